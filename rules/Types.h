@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+namespace quintavo {
+
+// All amounts are whole points. 64 bits so that no run, however long, overflows the credit.
+using Points = std::int64_t;
+
+}  // namespace quintavo

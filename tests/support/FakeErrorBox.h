@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/platform/ErrorBox.h"
+
+namespace quintavo::testing {
+
+class FakeErrorBox final : public ErrorBox {
+public:
+    struct Shown { std::string title, message; };
+    void ShowError(const std::string& title, const std::string& message) override {
+        shown.push_back({title, message});
+    }
+    std::vector<Shown> shown;
+};
+
+}  // namespace quintavo::testing

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/platform/Clock.h"
+
+namespace quintavo::testing {
+
+// Virtual time. Advance() fires every due tick in time order (equal times in
+// the order the timers were started), each handler run to its end before the next.
+class ManualClock final : public Clock {
+public:
+    std::unique_ptr<Timer> CreateTimer(Millis interval, std::function<void()> onTick) override;
+
+    Millis Now() const { return now_; }
+    void Advance(Millis by);
+    // Advances until nothing is running or the limit passes; returns the time spent.
+    Millis RunUntilIdle(Millis limit = Millis(24 * 3600 * 1000));
+    int RunningCount() const;
+
+private:
+    struct Entry {
+        Millis interval{};
+        std::function<void()> onTick;
+        bool running = false;
+        Millis due{};
+        std::uint64_t order = 0;  // start order, breaks ties
+        bool alive = true;
+    };
+    class ManualTimer;
+    Entry* NextDue(Millis until);
+
+    Millis now_{0};
+    std::uint64_t nextOrder_ = 0;
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace quintavo::testing
