@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "app/platform/Clock.h"
+
+namespace quintavo {
+
+// The game's clock: repeating QTimers with Qt::PreciseTimer, on the GUI thread.
+std::unique_ptr<Clock> MakeQtClock();
+
+}  // namespace quintavo

@@ -1,0 +1,213 @@
+#include "app/platform/Widgets.h"
+
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QPalette>
+
+namespace quintavo {
+
+QFont GameFont(int pixelHeight, bool bold) {
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"))
+                                      ? QStringLiteral("Verdana")
+                                      : QStringLiteral("DejaVu Sans");
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+void Place(QWidget* widget, const QString& objectName, QRect geometry) {
+    widget->setObjectName(objectName);
+    widget->setGeometry(geometry);
+}
+
+bool IsClick(const QWidget* widget, const QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+}  // namespace
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Fit fit)
+    : QLabel(parent), fit_(fit) {
+    Place(this, objectName, geometry);
+    setScaledContents(fit_ == Fit::Stretch);
+    setAlignment(Qt::AlignCenter);
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    Render();
+}
+
+void PictureBox::ClearPicture() {
+    picture_ = QPixmap();
+    clear();
+}
+
+void PictureBox::SetHandCursor(bool on) {
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void PictureBox::SetHint(const QString& tooltip) { setToolTip(tooltip); }
+
+void PictureBox::Render() {
+    if (picture_.isNull()) {
+        clear();
+        return;
+    }
+    switch (fit_) {
+    case Fit::Stretch:  // the label scales its contents to the box
+    case Fit::Centre:
+        setPixmap(picture_);
+        break;
+    case Fit::KeepAspectCentred:
+        setPixmap(picture_.size() == size() ? picture_
+                                            : picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        break;
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (IsClick(this, event)) emit clicked();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (fit_ == Fit::KeepAspectCentred) Render();
+}
+
+// ---- GifAnimator
+
+GifAnimator::GifAnimator(QWidget* parent, const QString& objectName, QRect geometry, const QString& resource)
+    : QLabel(parent), movie_(new QMovie(resource, QByteArray(), this)) {
+    Place(this, objectName, geometry);
+    setAlignment(Qt::AlignCenter);
+    movie_->setCacheMode(QMovie::CacheAll);
+    setMovie(movie_);
+    movie_->jumpToFrame(0);
+}
+
+void GifAnimator::Start() {
+    switch (movie_->state()) {
+    case QMovie::Running:
+        break;
+    case QMovie::Paused:
+        movie_->setPaused(false);
+        break;
+    case QMovie::NotRunning:
+        movie_->start();
+        break;
+    }
+}
+
+// Pausing rather than stopping keeps the frame on show, and the next Start goes on from it.
+void GifAnimator::Stop() {
+    if (movie_->state() == QMovie::Running) movie_->setPaused(true);
+}
+
+void GifAnimator::SetFrame(int frame) { movie_->jumpToFrame(frame); }
+
+bool GifAnimator::Animating() const { return movie_->state() == QMovie::Running; }
+
+int GifAnimator::CurrentFrame() const { return movie_->currentFrameNumber(); }
+
+int GifAnimator::FrameCount() const { return movie_->frameCount(); }
+
+// ---- TextLabel
+
+TextLabel::TextLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelHeight, QColor colour,
+                     Qt::Alignment align, bool autoWidth)
+    : QLabel(parent), colour_(colour), autoWidth_(autoWidth) {
+    Place(this, objectName, geometry);
+    setFont(GameFont(pixelHeight));
+    setAlignment(align);
+    setMargin(0);
+    ApplyPalette();
+}
+
+QColor TextLabel::DisabledColour() { return QColor(128, 128, 128); }
+
+void TextLabel::SetColour(QColor colour) {
+    colour_ = colour;
+    ApplyPalette();
+}
+
+void TextLabel::SetBackground(std::optional<QColor> colour) {
+    background_ = colour;
+    ApplyPalette();
+}
+
+void TextLabel::ApplyPalette() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, colour_);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, colour_);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, DisabledColour());
+    if (background_) pal.setColor(QPalette::Window, *background_);  // all groups: the box keeps its colour when disabled
+    setPalette(pal);
+    setAutoFillBackground(background_.has_value());
+}
+
+void TextLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    if (autoWidth_) FitWidth();
+}
+
+void TextLabel::FitWidth() {
+    const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2 * frameWidth();
+    QRect box = geometry();
+    if (alignment() & Qt::AlignRight)
+        box.setLeft(box.right() + 1 - width);  // a right-aligned label keeps its right edge
+    else
+        box.setWidth(width);
+    setGeometry(box);
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (IsClick(this, event)) emit clicked();
+}
+
+// ---- ShadowLabel
+
+ShadowLabel::ShadowLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
+                         int pixelHeight, QColor textColour, QColor shadowColour)
+    : QWidget(parent), text_(text), textColour_(textColour), shadowColour_(shadowColour) {
+    Place(this, objectName, geometry);
+    setFont(GameFont(pixelHeight));
+}
+
+void ShadowLabel::SetText(const QString& text) {
+    text_ = text;
+    update();
+}
+
+void ShadowLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(shadowColour_);
+    painter.drawText(rect().translated(-1, -1), Qt::AlignCenter, text_);
+    painter.setPen(textColour_);
+    painter.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+// ---- screen pictures
+
+QPixmap ScreenPicture(const QString& resource) {
+    QImageReader reader(resource);  // a GIF gives its first frame
+    const QImage image = reader.read();
+    Q_ASSERT_X(!image.isNull(), "ScreenPicture", qPrintable(resource + QStringLiteral(": ") + reader.errorString()));
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace quintavo
