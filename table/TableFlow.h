@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/platform/Clock.h"
+#include "app/platform/ErrorBox.h"
+#include "app/platform/PanelSaver.h"
+#include "app/platform/Sound.h"
+#include "rules/Random.h"
+#include "rules/TableState.h"
+#include "table/TableView.h"
+
+namespace quintavo {
+
+// The table screen without its widgets: owns the one TableState and the
+// table's timers, runs every operation and timer step in the order of the
+// game, plays the cues, and keeps what the screen shows in a TableView.
+//
+// The click operations ignore a click their control could not take (a
+// disabled control, the bottom row under the jackpot banner, anything after
+// game over), so the flow stays sound whatever calls it.
+class TableFlow {
+public:
+    TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox& errors, PanelSaver& saver);
+    ~TableFlow();
+    TableFlow(const TableFlow&) = delete;
+    TableFlow& operator=(const TableFlow&) = delete;
+
+    TableState& State();              // the one TableState, read and written in place
+    const TableState& State() const;
+    const TableView& View() const;    // built afresh from the state on every call
+
+    // Operations: the form's click handlers call exactly these.
+    void FormShow();            // the table's first showing
+    void DealHand();            // Image25Click (Button2)
+    void DrawCards();           // Image26Click (Button7)
+    void StepBet();             // Image29Click (Button1)
+    void ToggleSlot(int slot);  // IMAGE1Click .. Image5Click, Label23Click .. Label27Click; slot 0..4
+    void TakeWin();             // Image27Click (TAKE)
+    void StartDoubleUp();       // Image28Click (Button4)
+    void GameOver();            // Image6Click, and the double-up's closing
+    void TogglePanel();         // Image13Click
+    void SavePanelPicture();    // PANNELLOClick
+    void ToggleAmbient();       // Image15Click (Image15 and Image16)
+
+    // Used by the double-up screen's closing.
+    void ShowCardBacks();       // the five card pictures show "BASE"
+    void ChooseBonusPicture();  // PANNELLO takes the picture of the credit's band
+    void NotifyChanged();       // runs Changed
+
+    bool GameIsOver() const;
+
+    // Hooks, set by the program's start code.
+    std::function<void()> Changed;       // after every timer tick and NotifyChanged
+    std::function<void()> OpenDoubleUp;  // StartDoubleUp shows the double-up screen
+    std::function<void()> CloseProgram;  // the Gameover timer fired
+
+private:
+    enum class RevealKind { AfterDeal, AfterDraw };
+    enum class Music { Stopped, Playing, Paused };
+
+    // Timer steps.
+    void RevealTick(int slot);
+    void Timer15Timer();
+    void Timer16Timer();
+    void CountUpWin(Line line);
+    void JackpotPayoutTick();
+    void GameoverTimer();
+
+    // Steps run by the operations.
+    void StartReveal(RevealKind kind);
+    void CheckDealtHand();
+    void FinishHand();
+    void EvaluateHand();
+    void StartJackpotPayout();
+    void ShowMagicBonus();
+    void ApplyMagicBonus();
+    void OfferCollect();
+    void LockDealOnWin();
+    void EndCountUp(Line line);
+    void StartAmbient();
+    void MediaEnded(Cue media);
+    void KeepGameOverLocked();
+    bool BottomRowBlocked() const;
+    void Tick();  // a timer step is over: tell the form
+
+    Sound& sound_;
+    RandomSource& random_;
+    ErrorBox& errors_;
+    PanelSaver& saver_;
+
+    TableState state_;
+
+    std::array<std::string, kSlots> slotPicture_;
+    std::array<MarkState, kMarks> marks_{};
+    bool bannerShown_ = false;
+    std::string panelPicture_ = "STAGE";
+    bool panelShown_ = false;
+    bool panelClickable_ = true;
+    bool logoShown_ = true;
+    bool image15Shown_ = true;
+    bool image16Shown_ = false;
+    int shownMagicNumber_ = 0;
+    Music music_ = Music::Stopped;
+    bool gameOver_ = false;
+
+    RevealKind revealKind_ = RevealKind::AfterDeal;
+    bool checkWaiting_ = false;   // Timer15 came before the fifth reveal
+    bool finishWaiting_ = false;  // Timer16 came before the fifth reveal
+
+    std::array<std::unique_ptr<Timer>, kSlots> revealTimers_;        // Timer10 .. Timer14
+    std::unique_ptr<Timer> timer15_;
+    std::unique_ptr<Timer> timer16_;
+    std::array<std::unique_ptr<Timer>, kLineCount> countUpTimers_;   // by Index(Line): Timer9 .. Timer0
+    std::unique_ptr<Timer> jackTime_;
+    std::unique_ptr<Timer> gameoverTimer_;
+
+    mutable TableView view_;
+};
+
+}  // namespace quintavo
