@@ -85,6 +85,7 @@ private:
     void MediaEnded(Cue media);
     void KeepGameOverLocked();
     bool BottomRowBlocked() const;
+    bool FifthRevealPending() const;  // Timer14 still running
     void Tick();  // a timer step is over: tell the form
 
     Sound& sound_;
@@ -106,6 +107,7 @@ private:
     int shownMagicNumber_ = 0;
     Music music_ = Music::Stopped;
     bool gameOver_ = false;
+    bool shown_ = false;
 
     RevealKind revealKind_ = RevealKind::AfterDeal;
     bool checkWaiting_ = false;   // Timer15 came before the fifth reveal

@@ -1,0 +1,419 @@
+#include "table/TableFlow.h"
+
+#include <algorithm>
+
+#include "app/platform/SoundCues.h"
+#include "rules/Bet.h"
+#include "rules/Cards.h"
+#include "rules/Evaluation.h"
+#include "rules/Hand.h"
+#include "rules/Jackpot.h"
+#include "rules/Magic.h"
+#include "table/TableTimings.h"
+
+namespace quintavo {
+
+namespace {
+
+constexpr std::array<const char*, 4> kBandPicture{"STAGE", "SEXY01", "SEXY02", "SEXY03"};
+constexpr const char* kGameOverPicture = "LOSTALL";
+constexpr const char* kCardBack = "BASE";
+
+// The media cue of a line's jingle, by the player's name.
+std::optional<Cue> MediaCueNamed(std::string_view name) {
+    for (const auto& info : kCues)
+        if (info.player == Player::Media && info.name == name) return info.cue;
+    return std::nullopt;
+}
+
+std::string PanelFileName(Points credit) {
+    return "Quintavo00" + std::to_string(CreditBand(credit)) + ".jpg";
+}
+
+}  // namespace
+
+TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox& errors, PanelSaver& saver)
+    : sound_(sound), random_(random), errors_(errors), saver_(saver) {
+    slotPicture_.fill(kCardBack);
+    for (int slot = 0; slot < kSlots; ++slot)
+        revealTimers_[slot] = clock.CreateTimer(timings::kReveal[slot], [this, slot] { RevealTick(slot); });
+    timer15_ = clock.CreateTimer(timings::kCheckDealtHand, [this] { Timer15Timer(); });
+    timer16_ = clock.CreateTimer(timings::kFinishHand, [this] { Timer16Timer(); });
+    for (int i = 0; i < kLineCount; ++i)
+        countUpTimers_[i] = clock.CreateTimer(timings::kCountUpTick, [this, i] { CountUpWin(LineAt(i)); });
+    jackTime_ = clock.CreateTimer(timings::kJackpotTick, [this] { JackpotPayoutTick(); });
+    gameoverTimer_ = clock.CreateTimer(timings::kGameOverDelay, [this] { GameoverTimer(); });
+    sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
+}
+
+TableFlow::~TableFlow() { sound_.SetEndHandler(nullptr); }
+
+TableState& TableFlow::State() { return state_; }
+const TableState& TableFlow::State() const { return state_; }
+bool TableFlow::GameIsOver() const { return gameOver_; }
+
+const TableView& TableFlow::View() const {
+    TableView& v = view_;
+    for (int i = 0; i < kSlots; ++i) {
+        const SlotWord word = state_.SlotCaption[i];
+        v.Slots[i].Picture = slotPicture_[i];
+        v.Slots[i].Caption = std::string(CaptionText(word));
+        v.Slots[i].CaptionColour = word == SlotWord::Hold ? Colour::Red : Colour::Yellow;
+    }
+    for (int i = 0; i < kLineCount; ++i) {
+        v.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
+        v.Paytable[i].Payout = state_.LinePayout[i];
+        v.Paytable[i].Background = state_.LitLine == LineAt(i) ? Colour::Red : Colour::Black;
+    }
+    v.LitLine = state_.LitLine;
+    v.Credit = state_.Credit;
+    v.Jackpot = state_.Jackpot;
+    v.DealEnabled = state_.DealEnabled;
+    v.DrawShown = state_.DrawShown;
+    v.DrawEnabled = state_.DrawEnabled;
+    v.BetEnabled = state_.BetEnabled;
+    v.TakeEnabled = state_.TakeEnabled;
+    v.DoubleEnabled = state_.DoubleEnabled;
+    v.CardsEnabled = state_.CardsEnabled;
+    v.ToolsEnabled = state_.ToolsEnabled;
+    v.Marks = marks_;
+    v.JackpotBannerShown = bannerShown_;
+    v.PanelPicture = panelPicture_;
+    v.PanelShown = panelShown_;
+    v.PanelClickable = panelClickable_;
+    v.LogoShown = logoShown_;
+    v.Image15Shown = image15Shown_;
+    v.Image16Shown = image16Shown_;
+    v.MagicNumber = shownMagicNumber_;
+    v.MagicNumberPicture =
+        shownMagicNumber_ ? ":/chooser/Image" + std::to_string(shownMagicNumber_) + ".gif" : std::string();
+    return v;
+}
+
+// ---- the table's first showing
+
+void TableFlow::FormShow() {
+    if (shown_) return;  // the table is set up once; showing it again must not reset a game
+    shown_ = true;
+    bannerShown_ = false;
+    ShowCardBacks();
+    shownMagicNumber_ = state_.ChosenMagicNumber;
+    panelPicture_ = kBandPicture[0];
+    panelShown_ = false;
+    logoShown_ = true;
+    ResetBet(state_);
+    state_.BetEnabled = true;
+    state_.DealEnabled = true;
+    state_.DoubleEnabled = false;
+    state_.DrawEnabled = false;
+    state_.TakeEnabled = false;
+    state_.CardsEnabled = false;
+    state_.LitLine.reset();
+    state_.SlotCaption.fill(SlotWord::Draw);
+    state_.ToolsEnabled = true;
+    StartAmbient();
+    image16Shown_ = false;
+    image15Shown_ = true;
+}
+
+// ---- the hand
+
+bool TableFlow::BottomRowBlocked() const {
+    // The banner lies over the bottom row from the pay-out's start to its last tick.
+    return gameOver_ || bannerShown_ || jackTime_->Running();
+}
+
+void TableFlow::DealHand() {
+    if (!state_.DealEnabled || BottomRowBlocked()) return;
+    state_.DealEnabled = false;
+    if (state_.Credit <= 0) GameOver();  // the deal still runs its steps
+    DealCards(state_, random_);
+    ChooseBonusPicture();
+    StartReveal(RevealKind::AfterDeal);
+    PrepareDealtHand(state_);
+    timer15_->Start();
+    state_.DrawShown = true;
+    KeepGameOverLocked();
+}
+
+void TableFlow::DrawCards() {
+    if (!state_.DrawShown || !state_.DrawEnabled || BottomRowBlocked()) return;
+    state_.DrawEnabled = false;
+    DrawReplacements(state_, random_);
+    StartReveal(RevealKind::AfterDraw);
+    state_.LitLine.reset();
+    state_.CardsEnabled = false;
+    ChooseBonusPicture();
+    timer16_->Start();
+    state_.DrawShown = false;
+}
+
+void TableFlow::StepBet() {
+    if (!state_.BetEnabled || BottomRowBlocked()) return;
+    sound_.PlayEffect(Cue::betSound);
+    quintavo::StepBet(state_);
+}
+
+void TableFlow::ToggleSlot(int slot) {
+    if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
+    sound_.PlayEffect(Cue::ChangeSound);
+    quintavo::ToggleSlot(state_, slot);
+}
+
+void TableFlow::StartReveal(RevealKind kind) {
+    revealKind_ = kind;
+    for (auto& timer : revealTimers_) timer->Start();
+}
+
+void TableFlow::RevealTick(int slot) {
+    if (state_.SlotCaption[slot] == SlotWord::Change) sound_.PlayEffect(Cue::DrawSound);
+    const Reveal reveal = revealKind_ == RevealKind::AfterDeal ? Reveal::AfterDeal : Reveal::AfterDraw;
+    if (RevealSlot(state_, slot, reveal)) slotPicture_[slot] = PictureOf(state_.SlotCard[slot]);
+    revealTimers_[slot]->Stop();
+    if (slot == kSlots - 1) {
+        state_.DrawEnabled = true;
+        // A check whose time came before this reveal runs now.
+        if (checkWaiting_) {
+            checkWaiting_ = false;
+            CheckDealtHand();
+        }
+        if (finishWaiting_) {
+            finishWaiting_ = false;
+            FinishHand();
+        }
+    }
+    KeepGameOverLocked();
+    Tick();
+}
+
+bool TableFlow::FifthRevealPending() const { return revealTimers_[kSlots - 1]->Running(); }
+
+void TableFlow::Timer15Timer() {
+    timer15_->Stop();
+    if (FifthRevealPending())
+        checkWaiting_ = true;
+    else
+        CheckDealtHand();
+    KeepGameOverLocked();
+    Tick();
+}
+
+void TableFlow::Timer16Timer() {
+    timer16_->Stop();
+    if (FifthRevealPending())
+        finishWaiting_ = true;
+    else
+        FinishHand();
+    KeepGameOverLocked();
+    Tick();
+}
+
+void TableFlow::CheckDealtHand() {
+    EvaluateHand();
+    LockDealOnWin();
+}
+
+void TableFlow::FinishHand() {
+    state_.DrawEnabled = false;
+    state_.DealEnabled = true;
+    ReleaseAll(state_);
+    EvaluateHand();
+    ShowMagicBonus();
+    ApplyMagicBonus();
+    OfferCollect();
+    LockDealOnWin();
+    if (!state_.LitLine && state_.Credit < 1) GameOver();
+}
+
+void TableFlow::EvaluateHand() {
+    const Evaluation result = quintavo::EvaluateHand(state_);
+    if (result.startsJackpot) StartJackpotPayout();
+    if (result.lit) {
+        if (const auto cue = MediaCueNamed(result.jingle); cue && sound_.Open(*cue)) sound_.Play(*cue, true);
+    }
+}
+
+void TableFlow::OfferCollect() {
+    if (state_.LitLine) {
+        state_.TakeEnabled = true;
+        state_.DoubleEnabled = true;
+    }
+}
+
+void TableFlow::LockDealOnWin() {
+    if (state_.LitLine) state_.DealEnabled = false;
+    state_.BetEnabled = state_.DealEnabled;
+    if (state_.DealEnabled) state_.DrawEnabled = false;
+}
+
+// ---- jackpot
+
+void TableFlow::StartJackpotPayout() {
+    jackTime_->Start();  // a pay-out already running goes on; only its jingle starts afresh
+    sound_.PlayEffect(Cue::CreditSound);
+}
+
+void TableFlow::JackpotPayoutTick() {
+    bannerShown_ = true;
+    if (JackpotPayout(state_)) {
+        sound_.StopEffect();
+        jackTime_->Stop();
+    }
+    if (!jackTime_->Running()) bannerShown_ = false;
+    KeepGameOverLocked();
+    Tick();
+}
+
+// ---- magic number bonus
+
+void TableFlow::ShowMagicBonus() {
+    if (const int mark = MagicMarkFor(state_.LitLine, MagicCount(state_)); mark > 0)
+        marks_[mark - 1] = MarkState::Running;
+    if (std::ranges::find(marks_, MarkState::Running) != marks_.end() && sound_.Open(Cue::Magicsound))
+        sound_.Play(Cue::Magicsound, true);
+}
+
+void TableFlow::ApplyMagicBonus() { quintavo::ApplyMagicBonus(state_); }
+
+// ---- collecting a win
+
+void TableFlow::TakeWin() {
+    if (!state_.TakeEnabled || BottomRowBlocked()) return;
+    state_.DealEnabled = false;
+    if (state_.LitLine) {
+        countUpTimers_[Index(*state_.LitLine)]->Start();
+        sound_.PlayEffect(Cue::CreditSound);
+    }
+    state_.LitLine.reset();
+    state_.TakeEnabled = false;
+    state_.DoubleEnabled = false;
+}
+
+void TableFlow::CountUpWin(Line line) {
+    state_.LitLine = line;
+    if (CountUpStep(state_, line)) EndCountUp(line);
+    KeepGameOverLocked();
+    Tick();
+}
+
+void TableFlow::EndCountUp(Line line) {
+    state_.DealEnabled = true;
+    countUpTimers_[Index(line)]->Stop();
+    sound_.StopEffect();
+    state_.SlotCaption.fill(SlotWord::Draw);
+    state_.BetEnabled = true;
+    const auto marks = MarksOfLine(line);
+    for (int m = 0; m < kMarks; ++m)
+        if (marks.test(m)) marks_[m] = MarkState::AtFirstFrame;
+    ChooseBonusPicture();
+}
+
+void TableFlow::StartDoubleUp() {
+    if (!state_.DoubleEnabled || BottomRowBlocked()) return;
+    sound_.PlayEffect(Cue::doublesound);
+    marks_.fill(MarkState::AtFirstFrame);
+    if (OpenDoubleUp) OpenDoubleUp();
+}
+
+// ---- the end of the game
+
+void TableFlow::GameOver() {
+    if (gameOver_) return;  // the sequence runs once; the program is closing
+    gameOver_ = true;
+    KeepGameOverLocked();
+    sound_.Stop(Cue::play1);
+    music_ = Music::Stopped;
+    sound_.PlayEffect(Cue::lostsound);
+    gameoverTimer_->Start();
+}
+
+// Once the game is over nothing may bring a control back or cover the
+// game-over picture, whatever step of a hand still runs out its timer.
+void TableFlow::KeepGameOverLocked() {
+    if (!gameOver_) return;
+    state_.CardsEnabled = false;
+    state_.ToolsEnabled = false;
+    state_.BetEnabled = false;
+    state_.DealEnabled = false;
+    state_.DoubleEnabled = false;
+    state_.DrawEnabled = false;
+    state_.TakeEnabled = false;
+    logoShown_ = false;
+    panelShown_ = true;
+    panelPicture_ = kGameOverPicture;
+    panelClickable_ = false;
+}
+
+void TableFlow::GameoverTimer() {
+    gameoverTimer_->Stop();
+    if (CloseProgram) CloseProgram();
+}
+
+// ---- picture panel
+
+void TableFlow::ChooseBonusPicture() {
+    if (gameOver_) return;
+    panelPicture_ = kBandPicture[CreditBand(state_.Credit) - 1];
+}
+
+void TableFlow::ShowCardBacks() { slotPicture_.fill(kCardBack); }
+
+void TableFlow::TogglePanel() {
+    if (!state_.ToolsEnabled || gameOver_) return;
+    sound_.PlayEffect(Cue::rabbit);
+    panelShown_ = !panelShown_;
+    logoShown_ = !logoShown_;
+}
+
+void TableFlow::SavePanelPicture() {
+    if (!panelShown_ || !panelClickable_ || gameOver_) return;
+    sound_.PlayEffect(Cue::foto);
+    const std::string fileName = PanelFileName(state_.Credit);
+    if (const auto error = saver_.Save(panelPicture_, fileName))
+        errors_.ShowError("Quintavo", "The picture could not be saved as " + fileName + ".\n" + *error);
+}
+
+// ---- music
+
+void TableFlow::StartAmbient() {
+    if (!sound_.Open(Cue::play1)) return;  // the sound board has reported it; play goes on without music
+    sound_.Play(Cue::play1, true);
+    music_ = Music::Playing;
+}
+
+void TableFlow::ToggleAmbient() {
+    if (!state_.ToolsEnabled || gameOver_) return;
+    if (music_ == Music::Playing) {
+        sound_.Pause(Cue::play1);
+        music_ = Music::Paused;
+    } else if (music_ == Music::Paused) {
+        sound_.Pause(Cue::play1);
+        music_ = Music::Playing;
+    }
+}
+
+void TableFlow::MediaEnded(Cue media) {
+    switch (media) {
+        case Cue::play1:
+            if (music_ == Music::Playing) sound_.Play(Cue::play1, true);  // the music loops by replay
+            break;
+        case Cue::play2:
+        case Cue::play3:
+        case Cue::play4:
+        case Cue::play5:
+        case Cue::play6:
+        case Cue::Magicsound:
+            sound_.Close(media);
+            break;
+        default:
+            break;
+    }
+}
+
+void TableFlow::NotifyChanged() { Tick(); }
+
+void TableFlow::Tick() {
+    if (Changed) Changed();
+}
+
+}  // namespace quintavo
