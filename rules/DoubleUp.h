@@ -27,6 +27,8 @@ struct DoubleUpState {
     std::array<int, kDoublePositions> DoubleRank{};
     std::array<bool, kDoublePositions> Revealed{};
     CardSet UndrawnNumbers;
+    // Set by StartCollect: from then on only collection steps change the state.
+    bool Collecting = false;
 
     // Lowest position not yet turned, or none when all five are.
     std::optional<int> NextPosition() const;
@@ -34,13 +36,15 @@ struct DoubleUpState {
 
 void DealDoubleCards(DoubleUpState& d, RandomSource& random);
 
-// Turns the next card, decides and applies the outcome. Nothing when no position is left.
+// Turns the next card, decides and applies the outcome. Nothing when no position
+// is left or a collection has started.
 std::optional<DoubleOutcome> CallCard(DoubleUpState& d, DoubleCall call);
 DoubleOutcome OutcomeOf(int rank, DoubleCall call);
 void ApplyOutcome(DoubleUpState& d, DoubleOutcome outcome);
 
 // Half the stake into the credit; returns true when the stake is then 0 (the double-up ends).
-// A stake of 0 changes nothing and returns true.
+// A stake of 0 changes nothing and returns true; so does a call during a collection,
+// returning whether the stake is 0.
 bool TakeHalf(DoubleUpState& d);
 
 void StartCollect(DoubleUpState& d);

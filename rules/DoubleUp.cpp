@@ -1,0 +1,87 @@
+#include "DoubleUp.h"
+
+namespace quintavo {
+
+int RankOf(int card) {
+    if (card >= 1 && card <= 52) return (card - 1) % 13 + 1;
+    if (card == kJolly) return 0;
+    return -1;
+}
+
+CardClass ClassOf(int rank) {
+    if (rank == 0) return CardClass::Jolly;
+    if (rank < 0) return CardClass::BadJolly;
+    if (rank <= 6) return CardClass::Low;
+    if (rank == 7) return CardClass::Neutral;
+    return CardClass::High;
+}
+
+std::optional<int> DoubleUpState::NextPosition() const {
+    for (int k = 0; k < kDoublePositions; ++k) {
+        if (!Revealed[k]) return k;
+    }
+    return std::nullopt;
+}
+
+void DealDoubleCards(DoubleUpState& d, RandomSource& random) {
+    random.Reseed();
+    d.UndrawnNumbers = FullSet(kDoubleDeck);
+    for (int k = 0; k < kDoublePositions; ++k) {
+        d.DoubleCard[k] = TakeCard(d.UndrawnNumbers, random, kDoubleDeck);
+    }
+    for (int k = 0; k < kDoublePositions; ++k) d.DoubleRank[k] = RankOf(d.DoubleCard[k]);
+    d.Revealed.fill(false);
+    d.Collecting = false;
+}
+
+DoubleOutcome OutcomeOf(int rank, DoubleCall call) {
+    switch (ClassOf(rank)) {
+    case CardClass::Jolly: return DoubleOutcome::Jolly;
+    case CardClass::BadJolly: return DoubleOutcome::BadJolly;
+    case CardClass::Neutral: return DoubleOutcome::Neutral;
+    case CardClass::Low: return call == DoubleCall::Low ? DoubleOutcome::Win : DoubleOutcome::Lose;
+    case CardClass::High: return call == DoubleCall::High ? DoubleOutcome::Win : DoubleOutcome::Lose;
+    }
+    return DoubleOutcome::Neutral;
+}
+
+std::optional<DoubleOutcome> CallCard(DoubleUpState& d, DoubleCall call) {
+    if (d.Collecting) return std::nullopt;
+    const std::optional<int> k = d.NextPosition();
+    if (!k) return std::nullopt;
+    d.Revealed[*k] = true;
+    const DoubleOutcome outcome = OutcomeOf(d.DoubleRank[*k], call);
+    ApplyOutcome(d, outcome);
+    return outcome;
+}
+
+void ApplyOutcome(DoubleUpState& d, DoubleOutcome outcome) {
+    switch (outcome) {
+    case DoubleOutcome::Win: d.Stake *= 2; break;
+    case DoubleOutcome::Jolly:
+        d.Stake *= 3;
+        d.Jackpot += 100;
+        break;
+    case DoubleOutcome::Neutral: break;
+    case DoubleOutcome::BadJolly: d.Credit -= d.Credit / 10; break;
+    case DoubleOutcome::Lose: d.Stake = 0; break;
+    }
+}
+
+bool TakeHalf(DoubleUpState& d) {
+    if (d.Collecting || d.Stake <= 0) return d.Stake <= 0;
+    d.Stake /= 2;
+    d.Credit += d.Stake;
+    return d.Stake == 0;
+}
+
+void StartCollect(DoubleUpState& d) { d.Collecting = true; }
+
+bool CollectStep(DoubleUpState& d) {
+    if (d.Stake <= 0) return false;
+    d.Credit += 1;
+    d.Stake -= 1;
+    return d.Stake > 0;
+}
+
+}  // namespace quintavo
