@@ -1,0 +1,275 @@
+#include "doubleup/DoubleUpFlow.h"
+
+#include "rules/Bet.h"
+#include "rules/Cards.h"
+#include "rules/TableState.h"
+#include "table/TableFlow.h"
+
+namespace quintavo {
+
+namespace {
+
+// The next position read off the faces shown, tested from the last position
+// down: the one whose face is hidden while every face left of it is shown.
+std::optional<int> NextFromFaces(const std::array<bool, kDoublePositions>& faceShown) {
+    for (int k = kDoublePositions - 1; k >= 0; --k) {
+        if (faceShown[k]) continue;
+        bool leftShown = true;
+        for (int j = 0; j < k; ++j) leftShown = leftShown && faceShown[j];
+        if (leftShown) return k;
+    }
+    return std::nullopt;
+}
+
+void Run(Animation& a) {
+    a.visible = true;
+    a.animating = true;
+}
+
+void Halt(Animation& a) {
+    a.animating = false;
+    a.visible = false;
+}
+
+}  // namespace
+
+DoubleUpFlow::DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, TableFlow& table)
+    : clock_(clock), sound_(sound), random_(random), table_(table) {
+    timer1_ = clock_.CreateTimer(kTimer1Interval, [this] { Tick(&DoubleUpFlow::Timer1Timer); });
+    timerWin_ = clock_.CreateTimer(kTimerWinInterval, [this] { Tick(&DoubleUpFlow::TimerWinTimer); });
+    timerLost_ = clock_.CreateTimer(kTimerLostInterval, [this] { Tick(&DoubleUpFlow::TimerLostTimer); });
+}
+
+DoubleUpFlow::~DoubleUpFlow() = default;
+
+void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
+    (this->*handler)();
+    if (Changed) Changed();
+}
+
+void DoubleUpFlow::ShowFigures() {
+    view_.label1 = state_.Stake;
+    view_.Label22 = state_.Credit;
+    view_.Label29 = state_.Jackpot;
+}
+
+void DoubleUpFlow::SetMood(const char* left, const char* right) {
+    view_.Image15 = left;
+    view_.Image16 = right;
+}
+
+void DoubleUpFlow::FormShow() {
+    if (phase_ != Phase::Closed) return;  // shown again while open: the double-up goes on
+
+    // A display timer of the last double-up must not cut this one short.
+    timer1_->Stop();
+    timerWin_->Stop();
+    timerLost_->Stop();
+
+    TableState& table = table_.State();
+    state_ = DoubleUpState{};
+    view_ = DoubleUpView{};
+    litAtOpening_ = table.LitLine;
+
+    // The table opens the screen only while a line is lit; without one there is nothing at stake.
+    state_.Stake = table.LitLine ? table.PayoutOf(*table.LitLine) : 0;
+
+    DealDoubleCards(state_, random_);
+    for (int k = 0; k < kDoublePositions; ++k) {
+        view_.facePicture[k] = PictureOf(state_.DoubleCard[k]);
+        view_.faceShown[k] = false;
+        view_.backShown[k] = true;
+    }
+
+    state_.Credit = table.Credit;
+    state_.Jackpot = table.Jackpot;
+    ShowFigures();
+
+    SetButtons(true);
+    view_.doubleLightShown = true;
+    SetMood("pauraleft", "pauraright");
+    phase_ = Phase::Open;
+}
+
+void DoubleUpFlow::Image11Click() { Call(DoubleCall::Low); }
+void DoubleUpFlow::Image12Click() { Call(DoubleCall::High); }
+
+void DoubleUpFlow::Call(DoubleCall call) {
+    // Once a take has begun the stake belongs to the credit: a click that
+    // slips in before the first step disables the buttons must not risk it.
+    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
+    SetButtons(false);
+    const std::optional<int> position = NextFromFaces(view_.faceShown);
+    if (!position) return;  // all five turned: a pending TimerWin takes the stake
+    TurnPosition(*position, call);
+}
+
+void DoubleUpFlow::TurnPosition(int position, DoubleCall call) {
+    view_.backShown[position] = false;
+    view_.faceShown[position] = true;
+    state_.Revealed[position] = true;
+    switch (OutcomeOf(state_.DoubleRank[position], call)) {
+        case DoubleOutcome::Win: vinco1Click(); break;
+        case DoubleOutcome::Lose: perdo1Click(); break;
+        case DoubleOutcome::Neutral: niente1Click(); break;
+        case DoubleOutcome::Jolly: jolly1Click(); break;
+        case DoubleOutcome::BadJolly: BadJollyClick(); break;
+    }
+}
+
+void DoubleUpFlow::vinco1Click() {
+    sound_.PlayEffect(Cue::Vinciradd);
+    ApplyOutcome(state_, DoubleOutcome::Win);
+    ShowFigures();
+    view_.doubleLightShown = false;
+    Run(view_.YOUWIN);
+    SetMood("vincileft", "vinciright");
+    timerWin_->Start();
+}
+
+void DoubleUpFlow::perdo1Click() {
+    sound_.PlayEffect(Cue::PerdiRadd);
+    ApplyOutcome(state_, DoubleOutcome::Lose);
+    ShowFigures();
+    phase_ = Phase::Lost;
+    view_.doubleLightShown = false;
+    Run(view_.youlost);
+    view_.youlostRewound = false;
+    SetMood("perdileft", "perdiright");
+    timerLost_->Start();
+    SetButtons(false);
+}
+
+void DoubleUpFlow::niente1Click() {
+    sound_.PlayEffect(Cue::Tryagain);
+    if (LastPositionTurned()) Button3Click();
+    SetButtons(true);
+    view_.doubleLightShown = true;
+}
+
+void DoubleUpFlow::jolly1Click() {
+    sound_.PlayEffect(Cue::MagicSound);
+    ApplyOutcome(state_, DoubleOutcome::Jolly);
+    ShowFigures();
+    SetMood("vincileft", "vinciright");
+    view_.Image16Shown = false;
+    Run(view_.jollywin);
+    view_.doubleLightShown = false;
+    Run(view_.YOUWIN);
+    timerWin_->Start();
+}
+
+void DoubleUpFlow::BadJollyClick() {
+    sound_.PlayEffect(Cue::BJolly);
+    SetButtons(true);
+    ApplyOutcome(state_, DoubleOutcome::BadJolly);
+    ShowFigures();
+    timerWin_->Start();
+}
+
+void DoubleUpFlow::TimerWinTimer() {
+    if (phase_ != Phase::Open) {  // lost, ended or collecting meanwhile
+        timerWin_->Stop();
+        return;
+    }
+    if (LastPositionTurned()) Button3Click();
+    Halt(view_.YOUWIN);
+    timerWin_->Stop();
+    if (view_.jollywin.animating) view_.jollywin.animating = false;
+    if (view_.jollywin.visible) view_.jollywin.visible = false;
+    view_.Image16Shown = true;
+    view_.doubleLightShown = true;
+    SetButtons(true);
+}
+
+void DoubleUpFlow::TimerLostTimer() {
+    view_.youlost.animating = false;
+    view_.youlostRewound = true;
+    view_.youlost.visible = false;
+    timerLost_->Stop();
+    CloseScreen();
+}
+
+void DoubleUpFlow::Image13Click() {
+    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
+    if (state_.Stake <= 0) return;
+    sound_.PlayEffect(Cue::half);
+    const bool ended = TakeHalf(state_);
+    ShowFigures();
+    if (ended) CloseScreen();
+}
+
+void DoubleUpFlow::Image29Click() {
+    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
+    Button3Click();
+}
+
+void DoubleUpFlow::Button3Click() {
+    sound_.PlayEffect(Cue::CreditSound);
+    if (state_.Stake > kTecnoAbove) {
+        sound_.StopEffect();
+        sound_.PlayEffect(Cue::tecno);
+    }
+    SetMood("vincileft", "vinciright");
+    StartCollect(state_);
+    phase_ = Phase::Collecting;
+    timer1_->Start();
+}
+
+void DoubleUpFlow::Timer1Timer() {
+    if (state_.Stake == 0) {
+        timer1_->Stop();
+        Halt(view_.YOUWIN);
+        CloseScreen();
+        return;
+    }
+    CollectStep(state_);
+    ShowFigures();
+    view_.doubleLightShown = false;
+    Run(view_.YOUWIN);
+    SetButtons(false);
+    if (state_.Stake == 0) {
+        Halt(view_.YOUWIN);
+        timer1_->Stop();
+        CloseScreen();
+    }
+}
+
+void DoubleUpFlow::CloseScreen() {
+    FormClose();
+    if (Close) Close();
+}
+
+void DoubleUpFlow::FormClose() {
+    if (phase_ == Phase::Closed) return;
+    phase_ = Phase::Closed;
+    // Nothing of this double-up may tick into the next one.
+    timer1_->Stop();
+    timerWin_->Stop();
+    timerLost_->Stop();
+
+    TableState& table = table_.State();
+    table_.ShowCardBacks();
+    table.LitLine.reset();
+    table.TakeEnabled = false;
+    table.DoubleEnabled = false;
+    table.BetEnabled = true;
+    table.DealEnabled = true;
+
+    // A magic bonus on "Jacks or Better" multiplied the bet itself; "Two Pairs"
+    // still holds twice the bet of the hand.
+    if (litAtOpening_ == Line::JacksOrBetter) table.Bet() = table.PayoutOf(Line::TwoPairs) / 2;
+    RaiseBet(table);
+    LowerBet(table);
+
+    table.SlotCaption.fill(SlotWord::Draw);
+    table.Credit = state_.Credit;
+    table.Jackpot = state_.Jackpot;
+    table_.ChooseBonusPicture();
+    sound_.StopEffect();
+    if (BringTableToFront) BringTableToFront();
+    if (table.Credit <= 0) table_.GameOver();
+    table_.NotifyChanged();
+}
+
+}  // namespace quintavo

@@ -1,0 +1,122 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/platform/Clock.h"
+#include "app/platform/Sound.h"
+#include "rules/DoubleUp.h"
+#include "rules/Paytable.h"
+#include "rules/Random.h"
+#include "rules/Types.h"
+
+namespace quintavo {
+
+class TableFlow;
+
+inline constexpr Millis kTimer1Interval{10};      // one collection step
+inline constexpr Millis kTimerWinInterval{1000};  // a win, jolly or bad-jolly display
+inline constexpr Millis kTimerLostInterval{1500}; // a loss display
+inline constexpr Points kTecnoAbove = 1000;       // a larger stake is collected to tecno
+
+struct Animation {
+    bool visible = false;
+    bool animating = false;
+};
+
+// Everything the double-up screen shows, as plain data. Positions are indexed 0..4.
+struct DoubleUpView {
+    Points label1 = 0;   // stake
+    Points Label22 = 0;  // credit
+    Points Label29 = 0;  // jackpot
+
+    std::array<std::string, kDoublePositions> facePicture{};  // store name of each card (Image1 .. JOLLYBAD)
+    std::array<bool, kDoublePositions> faceShown{};            // Image1 .. Image5 visible
+    std::array<bool, kDoublePositions> backShown{true, true, true, true, true};  // Image6 .. Image10 show BASE
+
+    bool buttonsEnabled = false;  // Image11, Image12, Image13, Image29 together
+    bool doubleLightShown = true;
+
+    Animation YOUWIN;
+    Animation youlost;
+    bool youlostRewound = true;  // set back to its first frame when last stopped
+    Animation jollywin;
+
+    std::string Image15 = "pauraleft";
+    std::string Image16 = "pauraright";
+    bool Image16Shown = true;
+};
+
+// The double-up screen without its widgets: owns the DoubleUpState from the
+// opening to the closing, runs the timers and cues, and hands the result back
+// to the table.
+class DoubleUpFlow {
+public:
+    DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, TableFlow& table);
+    ~DoubleUpFlow();
+    DoubleUpFlow(const DoubleUpFlow&) = delete;
+    DoubleUpFlow& operator=(const DoubleUpFlow&) = delete;
+
+    const DoubleUpView& View() const { return view_; }
+    const DoubleUpState& State() const { return state_; }
+    bool IsOpen() const { return phase_ != Phase::Closed; }
+    bool Collecting() const { return phase_ == Phase::Collecting; }
+
+    // Opening: the win of the lit line becomes the stake and five cards are dealt.
+    void FormShow();
+    // Closing: hands credit, jackpot, bet and buttons back to the table.
+    // Runs once per opening; the screen runs it itself when it closes.
+    void FormClose();
+
+    // The four picture buttons.
+    void Image11Click();  // Low
+    void Image12Click();  // High
+    void Image13Click();  // half-take
+    void Image29Click();  // take
+
+    // Hooks, set by whoever shows the screen.
+    std::function<void()> Changed;            // after every timer tick
+    std::function<void()> Close;              // hide the window
+    std::function<void()> BringTableToFront;
+
+private:
+    enum class Phase { Closed, Open, Lost, Collecting };
+
+    void Call(DoubleCall call);
+    void TurnPosition(int position, DoubleCall call);  // Button1Click .. Button13Click
+    void vinco1Click();
+    void perdo1Click();
+    void niente1Click();
+    void jolly1Click();
+    void BadJollyClick();
+    void Button3Click();  // the take, automatic or chosen
+
+    void TimerWinTimer();
+    void TimerLostTimer();
+    void Timer1Timer();
+
+    void SetButtons(bool enabled) { view_.buttonsEnabled = enabled; }
+    void SetMood(const char* left, const char* right);
+    void ShowFigures();
+    bool LastPositionTurned() const { return view_.faceShown[kDoublePositions - 1]; }
+    void CloseScreen();
+    void Tick(void (DoubleUpFlow::*handler)());
+
+    Clock& clock_;
+    Sound& sound_;
+    RandomSource& random_;
+    TableFlow& table_;
+
+    DoubleUpState state_;
+    DoubleUpView view_;
+    Phase phase_ = Phase::Closed;
+    std::optional<Line> litAtOpening_;
+
+    std::unique_ptr<Timer> timer1_;
+    std::unique_ptr<Timer> timerWin_;
+    std::unique_ptr<Timer> timerLost_;
+};
+
+}  // namespace quintavo

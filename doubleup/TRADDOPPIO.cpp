@@ -1,0 +1,179 @@
+#include "doubleup/TRADDOPPIO.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMovie>
+#include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace quintavo {
+
+namespace {
+
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+constexpr std::array<int, kDoublePositions> kCardLeft{7, 144, 280, 416, 552};
+constexpr int kCardTop = 184;
+constexpr QSize kCardSize(130, 140);
+
+void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
+    if (wanted.animating && !gif->Animating()) gif->Start();
+    if (!wanted.animating && gif->Animating()) gif->Stop();
+    gif->setVisible(wanted.visible);
+}
+
+}  // namespace
+
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), flow_(flow), store_(store) {
+    setObjectName(QStringLiteral("RADDOPPIO"));
+    setWindowTitle(QStringLiteral("RADDOPPIO"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Created in the screen's order: a later element lies above an earlier one.
+    for (int k = 0; k < kDoublePositions; ++k) {
+        Image1to5[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 1),
+                                      QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
+        Image1to5[k]->hide();
+    }
+    label1 = new TextLabel(this, QStringLiteral("label1"), QRect(208, 96, 281, 57), 48, kYellow, Qt::AlignCenter);
+    label1->setText(QStringLiteral("0"));
+    for (int k = 0; k < kDoublePositions; ++k) {
+        Image6to10[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6),
+                                       QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
+        ShowPicture(Image6to10[k], backShown_[k], "BASE");
+    }
+    Image11 = new PictureBox(this, QStringLiteral("Image11"), QRect(0, 392, 160, 80));
+    Image11->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image11.jpg")));
+    Image12 = new PictureBox(this, QStringLiteral("Image12"), QRect(320, 392, 160, 80));
+    Image12->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image12.jpg")));
+    Image29 = new PictureBox(this, QStringLiteral("Image29"), QRect(480, 392, 160, 80));
+    Image29->SetPicture(store_.Picture("TAKE"));
+    Label11 = new TextLabel(this, QStringLiteral("Label11"), QRect(392, 168, 52, 16), 13, kWhite);
+    Label11->setText(QStringLiteral("CREDIT"));
+    Label22 = new TextLabel(this, QStringLiteral("Label22"), QRect(448, 168, 0, 16), 13, kRed,
+                            Qt::AlignLeft | Qt::AlignVCenter, true);
+    YOUWIN = new GifAnimator(this, QStringLiteral("YOUWIN"), QRect(200, 24, 300, 80),
+                             QStringLiteral(":/doubleup/YOUWIN.gif"));
+    YOUWIN->hide();
+    youlost = new GifAnimator(this, QStringLiteral("youlost"), QRect(264, 8, 169, 145),
+                              QStringLiteral(":/doubleup/youlost.gif"));
+    youlost->Movie()->setScaledSize(youlost->size());  // stretched to the element
+    youlost->setAutoFillBackground(true);                // opaque
+    youlost->hide();
+    Image13 = new PictureBox(this, QStringLiteral("Image13"), QRect(160, 392, 160, 80));
+    Image13->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image13.jpg")));
+    Image14 = new PictureBox(this, QStringLiteral("Image14"), QRect(8, 336, 680, 40), Fit::KeepAspectCentred);
+    Image14->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image14.jpg")));
+    jollywin = new GifAnimator(this, QStringLiteral("jollywin"), QRect(552, 40, 100, 100),
+                               QStringLiteral(":/doubleup/jollywin.gif"));
+    jollywin->hide();
+    DOUBLELIGHT = new PictureBox(this, QStringLiteral("DOUBLELIGHT"), QRect(200, 24, 300, 80));
+    DOUBLELIGHT->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/DOUBLELIGHT.jpg")));
+    Image15 = new PictureBox(this, QStringLiteral("Image15"), QRect(8, 8, 180, 160), Fit::Stretch);
+    Image16 = new PictureBox(this, QStringLiteral("Image16"), QRect(504, 8, 180, 160), Fit::Centre);
+    Label28 = new TextLabel(this, QStringLiteral("Label28"), QRect(188, 168, 64, 16), 13, kWhite);
+    Label28->setText(QStringLiteral("JACKPOT"));
+    Label29 = new TextLabel(this, QStringLiteral("Label29"), QRect(255, 168, 0, 16), 13, kAqua,
+                            Qt::AlignLeft | Qt::AlignVCenter, true);
+
+    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->SetHandCursor(true);
+    connect(Image11, &PictureBox::clicked, this, &TRADDOPPIO::Image11Click);
+    connect(Image12, &PictureBox::clicked, this, &TRADDOPPIO::Image12Click);
+    connect(Image13, &PictureBox::clicked, this, &TRADDOPPIO::Image13Click);
+    connect(Image29, &PictureBox::clicked, this, &TRADDOPPIO::Image29Click);
+
+    flow_.Changed = [this] { Refresh(); };
+    flow_.Close = [this] { hide(); };
+
+    Refresh();
+}
+
+void TRADDOPPIO::Image11Click() {
+    flow_.Image11Click();
+    Refresh();
+}
+
+void TRADDOPPIO::Image12Click() {
+    flow_.Image12Click();
+    Refresh();
+}
+
+void TRADDOPPIO::Image13Click() {
+    flow_.Image13Click();
+    Refresh();
+}
+
+void TRADDOPPIO::Image29Click() {
+    flow_.Image29Click();
+    Refresh();
+}
+
+void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::string& name) {
+    if (shown == name) return;
+    shown = name;
+    if (name.empty())
+        box->ClearPicture();
+    else
+        box->SetPicture(store_.Picture(name));
+}
+
+void TRADDOPPIO::Refresh() {
+    const DoubleUpView& v = flow_.View();
+    label1->setText(QString::number(v.label1));
+    Label22->setText(QString::number(v.Label22));
+    Label29->setText(QString::number(v.Label29));
+
+    for (int k = 0; k < kDoublePositions; ++k) {
+        if (!v.facePicture[k].empty()) ShowPicture(Image1to5[k], faceShown_[k], v.facePicture[k]);
+        Image1to5[k]->setVisible(v.faceShown[k]);
+        ShowPicture(Image6to10[k], backShown_[k], v.backShown[k] ? "BASE" : "");
+    }
+
+    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->setEnabled(v.buttonsEnabled);
+    DOUBLELIGHT->setVisible(v.doubleLightShown);
+
+    ShowAnimation(YOUWIN, v.YOUWIN);
+    ShowAnimation(youlost, v.youlost);
+    if (v.youlostRewound && !v.youlost.animating && youlost->CurrentFrame() != 0) youlost->SetFrame(0);
+    ShowAnimation(jollywin, v.jollywin);
+
+    ShowPicture(Image15, image15Shown_, v.Image15);
+    ShowPicture(Image16, image16Shown_, v.Image16);
+    Image16->setVisible(v.Image16Shown);
+}
+
+void TRADDOPPIO::CentreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TRADDOPPIO::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;  // restored by the window system: no new double-up
+    CentreOnScreen();
+    flow_.FormShow();
+    Refresh();
+}
+
+// The screen closes only itself; a close from the window system while a
+// double-up runs would hand back the credit without the stake.
+void TRADDOPPIO::closeEvent(QCloseEvent* event) {
+    if (flow_.IsOpen())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+}  // namespace quintavo
