@@ -1,0 +1,359 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestWav.h"
+#include "app/platform/DataPaths.h"
+#include "app/platform/SdlSound.h"
+#include "app/platform/SoundCues.h"
+#include "tests/support/FakeErrorBox.h"
+
+// These checks run a real mixer on SDL's dummy device, which consumes sound in
+// real time. Where a check needs sound to have been mixed, it waits for the
+// mixer to report it (bounded), never for a fixed time; the test sounds are short.
+
+namespace quintavo {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeErrorBox;
+using testing::MakeWav;
+using testing::WaitFor;
+using testing::WriteFile;
+
+// Counts what the mixer takes from one channel, through a mixer effect.
+class ChannelMeter {
+public:
+    explicit ChannelMeter(int channel) : channel_(channel) {
+        Mix_RegisterEffect(channel_, &ChannelMeter::Take, nullptr, this);
+    }
+    ~ChannelMeter() {
+        // The mixer drops a channel's effects when the channel ends; this may find none.
+        Mix_UnregisterEffect(channel_, &ChannelMeter::Take);
+    }
+    long Bytes() const { return bytes_.load(); }
+    bool Heard() const { return heard_.load(); }
+
+private:
+    static void Take(int, void* stream, int len, void* self) {
+        auto* me = static_cast<ChannelMeter*>(self);
+        me->bytes_ += len;
+        const auto* s = static_cast<const Sint16*>(stream);
+        for (int i = 0; i < len / 2; ++i)
+            if (s[i] != 0) { me->heard_ = true; break; }
+    }
+    int channel_;
+    std::atomic<long> bytes_{0};
+    std::atomic<bool> heard_{false};
+};
+
+long DeviceBytes(int millis) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return static_cast<long>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8) * millis / 1000;
+}
+
+constexpr int kLong = 3000;   // outlasts any check made on it
+constexpr int kShort = 30;
+constexpr int kPausable = 300;
+
+class SdlSoundTest : public ::testing::Test {
+protected:
+    SdlSoundTest() {
+        Write(Cue::betSound, kLong);
+        Write(Cue::ChangeSound, kLong);
+        Write(Cue::CreditSound, kShort);  // looped
+        Write(Cue::Vinciradd, kShort);
+        Write(Cue::play1, kLong);
+        Write(Cue::play3, kLong);
+        Write(Cue::play2, kShort);
+        Write(Cue::play4, kShort);
+        Write(Cue::play5, kPausable);
+        WriteFile(folder.path(), "Settings\\max.pcx", "this is no sound");  // Tryagain
+        WriteFile(folder.path(), "Sounds\\06.wav", "RIFF....WAVEbroken");  // Magicsound
+        sound = std::make_unique<SdlSound>(errors, paths);
+        sound->SetEndHandler([this](Cue cue) {
+            ended.push_back(cue);
+            endThreads.push_back(QThread::currentThread());
+        });
+    }
+    void Write(Cue cue, int millis) {
+        WriteFile(folder.path(), QString::fromUtf8(InfoOf(cue).file.data(), InfoOf(cue).file.size()), MakeWav(millis));
+    }
+    void SetUp() override { ASSERT_TRUE(sound->AudioAvailable()) << SDL_GetError(); }
+
+    QTemporaryDir folder;
+    DataPaths paths{{folder.path()}, folder.path()};
+    FakeErrorBox errors;
+    std::unique_ptr<SdlSound> sound;
+    std::vector<Cue> ended;
+    std::vector<QThread*> endThreads;
+};
+
+TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
+    sound->PlayEffect(Cue::betSound);
+    EXPECT_EQ(sound->CurrentEffect(), Cue::betSound);
+    sound->PlayEffect(Cue::ChangeSound);
+    EXPECT_EQ(sound->CurrentEffect(), Cue::ChangeSound);
+    EXPECT_EQ(Mix_Playing(-1), 1);  // one channel sounds, not two
+    sound->StopEffect();
+    EXPECT_EQ(sound->CurrentEffect(), std::nullopt);
+    EXPECT_EQ(Mix_Playing(0), 0);
+
+    // An effect whose file is missing still takes the channel, and sounds nothing.
+    sound->PlayEffect(Cue::betSound);
+    sound->PlayEffect(Cue::DrawSound);
+    EXPECT_EQ(Mix_Playing(0), 0);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(SdlSoundTest, StopEffectLeavesTheMediaPlaying) {
+    ASSERT_TRUE(sound->Open(Cue::play1));
+    sound->Play(Cue::play1, false);
+    sound->PlayEffect(Cue::betSound);
+    sound->StopEffect();
+    EXPECT_TRUE(sound->IsPlaying(Cue::play1));
+}
+
+TEST_F(SdlSoundTest, ALoopedEffectGoesOnPastItsLengthAPlainOneEnds) {
+    sound->PlayEffect(Cue::CreditSound);
+    ChannelMeter meter(0);
+    ASSERT_TRUE(WaitFor([&] { return meter.Bytes() > 4 * DeviceBytes(kShort); }));
+    EXPECT_EQ(sound->CurrentEffect(), Cue::CreditSound);
+    EXPECT_EQ(Mix_Playing(0), 1);
+
+    sound->PlayEffect(Cue::Vinciradd);  // as short, not looped
+    EXPECT_EQ(sound->CurrentEffect(), Cue::Vinciradd);
+    EXPECT_TRUE(WaitFor([&] { return !sound->CurrentEffect(); }));
+}
+
+TEST_F(SdlSoundTest, MediaMixWithEachOtherAndTheEffect) {
+    ASSERT_TRUE(sound->Open(Cue::play1));
+    ASSERT_TRUE(sound->Open(Cue::play3));
+    sound->Play(Cue::play1, true);
+    sound->Play(Cue::play3, true);
+    sound->PlayEffect(Cue::betSound);
+    ChannelMeter effect(0), music(sound->ChannelOf(Cue::play1)), jingle(sound->ChannelOf(Cue::play3));
+    EXPECT_NE(sound->ChannelOf(Cue::play1), sound->ChannelOf(Cue::play3));
+    ASSERT_TRUE(WaitFor([&] { return effect.Heard() && music.Heard() && jingle.Heard(); }));
+    EXPECT_TRUE(sound->IsPlaying(Cue::play1));
+    EXPECT_TRUE(sound->IsPlaying(Cue::play3));
+    EXPECT_EQ(sound->CurrentEffect(), Cue::betSound);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(SdlSoundTest, TheEndOfAPlayIsNotifiedOnTheGuiThread) {
+    ASSERT_TRUE(sound->Open(Cue::play2));
+    sound->Play(Cue::play2, true);
+    ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
+    EXPECT_THAT(ended, ElementsAre(Cue::play2));
+    EXPECT_THAT(endThreads, ElementsAre(QCoreApplication::instance()->thread()));
+    EXPECT_FALSE(sound->IsPlaying(Cue::play2));
+    EXPECT_TRUE(sound->IsOpen(Cue::play2));
+
+    // At its end a piece plays again from the beginning, as the music's replay needs.
+    sound->Play(Cue::play2, true);
+    EXPECT_TRUE(sound->IsPlaying(Cue::play2));
+    ASSERT_TRUE(WaitFor([&] { return ended.size() == 2; }));
+}
+
+TEST_F(SdlSoundTest, APlayThatAskedForNoNotificationEndsQuietly) {
+    ASSERT_TRUE(sound->Open(Cue::play4));
+    sound->Play(Cue::play4, false);
+    ASSERT_TRUE(WaitFor([&] { return !sound->IsPlaying(Cue::play4); }));
+    QCoreApplication::processEvents();  // the mixer has posted whatever it had to post
+    EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(SdlSoundTest, StopCloseAndReopenAreNeverNotified) {
+    for (Cue cue : {Cue::play1, Cue::play3, Cue::play5}) {
+        ASSERT_TRUE(sound->Open(cue));
+        sound->Play(cue, true);
+    }
+    sound->Stop(Cue::play1);
+    sound->Close(Cue::play3);
+    ASSERT_TRUE(sound->Open(Cue::play5));  // over a playing piece
+    EXPECT_FALSE(sound->IsPlaying(Cue::play1));
+    EXPECT_TRUE(sound->IsOpen(Cue::play1));
+    EXPECT_FALSE(sound->IsOpen(Cue::play3));
+    EXPECT_FALSE(sound->IsPlaying(Cue::play5));
+
+    // Notifications come in order: one that ends later shows the others never came.
+    ASSERT_TRUE(sound->Open(Cue::play2));
+    sound->Play(Cue::play2, true);
+    ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
+    EXPECT_THAT(ended, ElementsAre(Cue::play2));
+}
+
+TEST_F(SdlSoundTest, PauseHoldsThePieceInPlaceAndKeepsItsNotification) {
+    ASSERT_TRUE(sound->Open(Cue::play1));
+    ASSERT_TRUE(sound->Open(Cue::play5));
+    sound->Play(Cue::play5, true);
+    ChannelMeter piece(sound->ChannelOf(Cue::play5));
+    sound->Pause(Cue::play5);
+    ASSERT_TRUE(sound->IsPaused(Cue::play5));
+    const long atPause = piece.Bytes();
+
+    // Let more than the whole piece's length go by on another channel.
+    sound->Play(Cue::play1, false);
+    ChannelMeter clock(sound->ChannelOf(Cue::play1));
+    ASSERT_TRUE(WaitFor([&] { return clock.Bytes() > 2 * DeviceBytes(kPausable); }));
+    EXPECT_EQ(piece.Bytes(), atPause);
+    EXPECT_TRUE(sound->IsPaused(Cue::play5));
+    EXPECT_TRUE(ended.empty());
+
+    sound->Pause(Cue::play5);  // resumes
+    EXPECT_TRUE(sound->IsPlaying(Cue::play5));
+    ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
+    EXPECT_THAT(ended, ElementsAre(Cue::play5));
+    // Resumed, not restarted: the piece was mixed once, give or take the last buffer.
+    EXPECT_LE(piece.Bytes(), DeviceBytes(kPausable) + DeviceBytes(100));
+}
+
+TEST_F(SdlSoundTest, PlayResumesAPausedPiece) {
+    ASSERT_TRUE(sound->Open(Cue::play5));
+    sound->Play(Cue::play5, false);
+    ChannelMeter piece(sound->ChannelOf(Cue::play5));
+    sound->Pause(Cue::play5);
+    sound->Play(Cue::play5, true);
+    EXPECT_TRUE(sound->IsPlaying(Cue::play5));
+    ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
+    EXPECT_LE(piece.Bytes(), DeviceBytes(kPausable) + DeviceBytes(100));
+}
+
+TEST_F(SdlSoundTest, AnEffectThatCannotBePlayedIsSilent) {
+    for (Cue cue : {Cue::DrawSound /* missing */, Cue::Tryagain /* not a sound */}) {
+        sound->PlayEffect(cue);
+        EXPECT_EQ(sound->CurrentEffect(), std::nullopt);
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(SdlSoundTest, AMediaFileThatCannotBeOpenedIsReportedByItsPath) {
+    for (Cue cue : {Cue::play6 /* missing */, Cue::Magicsound /* broken */}) {
+        SCOPED_TRACE(std::string(CueName(cue)));
+        errors.shown.clear();
+        EXPECT_FALSE(sound->Open(cue));
+        ASSERT_EQ(errors.shown.size(), 1u);
+        const std::string path = paths.Resolve(InfoOf(cue).file).toStdString();
+        EXPECT_NE(errors.shown[0].message.find(path), std::string::npos) << errors.shown[0].message;
+        // The mixer's reason follows the path.
+        EXPECT_GT(errors.shown[0].message.size(), path.size() + 30) << errors.shown[0].message;
+        EXPECT_FALSE(sound->IsOpen(cue));
+        sound->Play(cue, true);  // a closed player plays nothing and says nothing more
+        EXPECT_FALSE(sound->IsPlaying(cue));
+        EXPECT_EQ(errors.shown.size(), 1u);
+    }
+}
+
+TEST(SdlSoundCues, EveryCueFileIsAWavBesideTheProgram) {
+    const DataPaths paths;
+    const QString beside = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    for (const auto& info : kCues) {
+        SCOPED_TRACE(std::string(info.name));
+        const QString path = paths.Resolve(info.file);
+        EXPECT_TRUE(path.startsWith(beside)) << path.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray head = file.read(12);
+        EXPECT_TRUE(head.startsWith("RIFF"));
+        EXPECT_EQ(head.mid(8, 4), "WAVE");
+    }
+}
+
+TEST(SdlSoundCues, EveryCuePlaysFromItsFile) {
+    const DataPaths paths;
+    FakeErrorBox errors;
+    SdlSound sound(errors, paths);
+    ASSERT_TRUE(sound.AudioAvailable());
+    for (const auto& info : kCues) {
+        SCOPED_TRACE(std::string(info.name));
+        if (info.player == Player::Effect) {
+            sound.PlayEffect(info.cue);
+            EXPECT_EQ(sound.CurrentEffect(), info.cue);
+        } else {
+            ASSERT_TRUE(sound.Open(info.cue));
+            sound.Play(info.cue, false);
+            EXPECT_TRUE(sound.IsPlaying(info.cue));
+            sound.Close(info.cue);
+        }
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// Sets environment variables for one scope, restoring them after.
+class ScopedEnv {
+public:
+    void Set(const char* name, const QByteArray& value) {
+        saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            it->was ? qputenv(it->name, it->value) : qunsetenv(it->name);
+    }
+
+private:
+    struct Saved { const char* name; QByteArray value; bool was; };
+    std::vector<Saved> saved_;
+};
+
+TEST(SdlSoundDevice, APlayedCueReachesTheDeviceAsSound) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath("out.raw");
+    {
+        ScopedEnv env;
+        env.Set("SDL_AUDIODRIVER", "disk");
+        env.Set("SDL_DISKAUDIOFILE", QFile::encodeName(out));
+        env.Set("SDL_DISKAUDIODELAY", "0");  // write as fast as it mixes: no real time to wait
+        const DataPaths paths;
+        FakeErrorBox errors;
+        SdlSound sound(errors, paths);
+        ASSERT_TRUE(sound.AudioAvailable()) << SDL_GetError();
+        sound.PlayEffect(Cue::betSound);
+        ASSERT_TRUE(WaitFor([&] { return !sound.CurrentEffect(); }));
+    }
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    ASSERT_GT(raw.size(), 0);
+    EXPECT_TRUE(std::any_of(raw.begin(), raw.end(), [](char c) { return c != 0; }));
+}
+
+TEST(SdlSoundDevice, WithoutADeviceTheGameGoesOnInSilence) {
+    QTemporaryDir folder;
+    WriteFile(folder.path(), "Sounds\\07.wav", MakeWav(kShort));
+    const DataPaths paths({folder.path()}, folder.path());
+    FakeErrorBox errors;
+    ScopedEnv env;
+    env.Set("SDL_AUDIODRIVER", "no-such-driver");
+    SdlSound sound(errors, paths);
+    EXPECT_FALSE(sound.AudioAvailable());
+    sound.PlayEffect(Cue::betSound);
+    sound.StopEffect();
+    EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
+    EXPECT_TRUE(sound.Open(Cue::play1));
+    sound.Play(Cue::play1, true);
+    sound.Pause(Cue::play1);
+    sound.Stop(Cue::play1);
+    EXPECT_TRUE(errors.shown.empty());
+    // A missing music file is still the one fault worth a message.
+    EXPECT_FALSE(sound.Open(Cue::play3));
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_NE(errors.shown[0].message.find("01.wav"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quintavo

@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace quintavo::testing {
+
+// A mono 16-bit square wave of the given length, as a WAV file.
+inline QByteArray MakeWav(int millis, int rate = 22050) {
+    const int frames = rate * millis / 1000;
+    QByteArray pcm(frames * 2, '\0');
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = ((i / 25) % 2) ? 8000 : -8000;
+        qToLittleEndian(v, pcm.data() + 2 * i);
+    }
+    QByteArray wav;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    wav.append("RIFF");
+    u32(static_cast<quint32>(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(static_cast<quint32>(rate));
+    u32(static_cast<quint32>(rate * 2));
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(static_cast<quint32>(pcm.size()));
+    wav.append(pcm);
+    return wav;
+}
+
+// Writes a file under a folder, making its folders; "Settings\\win.dll" as stored.
+inline void WriteFile(const QString& folder, const QString& stored, const QByteArray& bytes) {
+    QString relative = stored;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString path = QDir(folder).filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(bytes);
+}
+
+// For the few checks that must let a real audio device run: polls the condition,
+// handling queued events, until it holds or the limit passes.
+inline bool WaitFor(const std::function<bool()>& condition,
+                    std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace quintavo::testing
