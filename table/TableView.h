@@ -34,12 +34,14 @@ struct SlotView {
     std::string Picture = "BASE";             // IMAGE1 .. Image5: store picture name
     std::string Caption = "DRAW";             // Label23 .. Label27
     Colour CaptionColour = Colour::Yellow;    // red while "HOLD"
+    friend bool operator==(const SlotView&, const SlotView&) = default;
 };
 
 struct PaytableRowView {
     std::string Caption;                   // Label1 .. Label10, lime on the background
     Points Payout = 0;                     // Label12 .. Label21, yellow on the background
     Colour Background = Colour::Black;     // red on the lit line, for both labels
+    friend bool operator==(const PaytableRowView&, const PaytableRowView&) = default;
 };
 
 // Everything the table screen shows, as plain data. Enabled flags grey and
@@ -75,6 +77,8 @@ struct TableView {
 
     int MagicNumber = 0;              // 2 .. 9 once the table is shown, 0 before
     std::string MagicNumberPicture;   // Image7: ":/chooser/Image<N>.gif", empty before the table is shown
+
+    friend bool operator==(const TableView&, const TableView&) = default;
 };
 
 }  // namespace quintavo
