@@ -1,6 +1,3 @@
-// The flow's fixture names a parameter "slots": it comes before Qt's keyword macros.
-#include "tests/table/TableFlowFixture.h"
-
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -8,21 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/platform/PanelSaver.h"
+#include "rules/Cards.h"
 #include "table/TPRINCIPALE.h"
+#include "tests/support/FakeErrorBox.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RecordingSound.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace quintavo::testing {
 namespace {
 
+class FakePanelSaver final : public PanelSaver {
+public:
+    std::optional<std::string> Save(std::string_view picture, std::string_view) override {
+        saved.emplace_back(picture);
+        return std::nullopt;
+    }
+    std::vector<std::string> saved;  // store picture names
+};
+
+using Codes = std::initializer_list<std::string_view>;
+
 // The real form over the real flow, in virtual time. Clicks go through the
 // window, so they land on whatever element lies on top at that point.
-class TableFormTest : public TableFlowTest {
+class TableFormTest : public ::testing::Test {
 public:
-    using TableFlowTest::flow;
-    using TableFlowTest::PlayHeldHand;
-    using TableFlowTest::sound;
-
+    ManualClock clock;
+    RecordingSound sound;
+    ScriptedRandom random;
+    FakeErrorBox errors;
+    FakePanelSaver saver;
+    TableFlow flow{clock, sound, random, errors, saver};
+    TableState& s = flow.State();
     TRISORSE store;
     TPRINCIPALE form{flow, store};
     int doubleUps = 0;
@@ -51,11 +72,30 @@ public:
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(name));
     }
     QString Text(const QString& label) { return LabelNamed(label)->text(); }
+    void After(int ms) { clock.Advance(Millis(ms)); }
+    // The next deal or draw takes these cards ("KC": king of hearts), in slot order.
+    void Script(Codes codes) {
+        for (auto code : codes) {
+            int card = kNoCard;
+            for (int n = 1; n <= kDeckSize; ++n)
+                if (CardCode(n) == code) card = n;
+            ASSERT_NE(card, kNoCard) << code;
+            random.Script({card});
+        }
+    }
     // Deals through the deal image and waits for the fifth reveal.
     void DealByClick(Codes codes) {
         Script(codes);
         Click("Button2");
         After(600);
+    }
+    // A hand held whole through the draw, ended 620 ms after it.
+    void PlayHeldHand(Codes codes) {
+        DealByClick(codes);
+        After(10);  // the dealt hand's check
+        for (const char* card : {"IMAGE1", "Image2", "Image3", "Image4", "Image5"}) Click(card);
+        Click("Button7");
+        After(620);
     }
 };
 
@@ -158,20 +198,20 @@ TEST_F(TableFormTest, BannerTakesTheBottomRowClicksWhileThePayoutRuns) {
 
 TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
     Click("Panel1");  // LOGO lies over the panel
-    EXPECT_TRUE(saver.calls.empty());
+    EXPECT_TRUE(saver.saved.empty());
     Click("Image13");
     ASSERT_TRUE(Find("PANNELLO")->isVisible());
     EXPECT_FALSE(Find("LOGO")->isVisible());
     Click("PANNELLO");
-    ASSERT_EQ(saver.calls.size(), 1u);
-    EXPECT_EQ(saver.calls[0].picture, "STAGE");
+    ASSERT_EQ(saver.saved.size(), 1u);
+    EXPECT_EQ(saver.saved[0], "STAGE");
 
     Click("Image6");
     EXPECT_TRUE(Find("PANNELLO")->isVisible());
     EXPECT_FALSE(Find("LOGO")->isVisible());
     for (const char* tool : {"Image6", "Image13", "Image14", "Image15"}) EXPECT_FALSE(Find(tool)->isEnabled()) << tool;
     Click("PANNELLO");
-    EXPECT_EQ(saver.calls.size(), 1u);
+    EXPECT_EQ(saver.saved.size(), 1u);
 }
 
 // ---- what the widgets show
