@@ -16,10 +16,11 @@ QImage DecodeJpeg(const QByteArray& jpeg) {
     QImage image;
     if (tjDecompressHeader3(handle, data, size, &width, &height, &subsampling, &colourspace) == 0 && width > 0 &&
         height > 0) {
-        image = QImage(width, height, QImage::Format_RGB888);
+        // Straight into the raster engine's own pixel layout: the pixmap takes it without conversion.
+        image = QImage(width, height, QImage::Format_RGB32);
         if (image.isNull() ||
             tjDecompress2(handle, data, size, image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
-                          TJPF_RGB, 0) != 0)
+                          Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB, 0) != 0)
             image = QImage();
     }
     tjDestroy(handle);
@@ -47,10 +48,10 @@ TRISORSE::TRISORSE(QWidget* parent) : QWidget(parent) {
         QFile file(resource);
         Entry entry;
         if (file.open(QIODevice::ReadOnly)) entry.jpeg = file.readAll();
-        const QImage image = DecodeJpeg(entry.jpeg);
+        QImage image = DecodeJpeg(entry.jpeg);
         // The pictures are built into the program: one missing is a build fault.
         Q_ASSERT_X(!image.isNull(), "TRISORSE", qPrintable(resource));
-        entry.picture = QPixmap::fromImage(image);
+        entry.picture = QPixmap::fromImage(std::move(image));
         entries_.emplace(name, std::move(entry));
     }
 }

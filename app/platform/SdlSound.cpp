@@ -89,6 +89,8 @@ SdlSound::SdlSound(ErrorBox& errors, const DataPaths& paths) : impl_(std::make_u
     }
 
     if (!alone) return;  // a second board stays silent rather than steal the device
+    // Ctrl+C and the window system's quit belong to Qt, not to SDL's event queue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     impl_->sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (impl_->sdlStarted && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         impl_->audio = true;

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,11 +168,19 @@ TEST(PictureBox, HintAndHandCursor) {
 }
 
 TEST(GifAnimator, StandsOnItsFirstFrameUntilStarted) {
-    GifAnimator mark(nullptr, "MagicAni1", QRect(70, 12, 45, 45), ":/table/MagicAni1.gif");
+    const QString resource = ":/table/MagicAni1.gif";
+    std::vector<QImage> frames;
+    for (QImageReader reader(resource); reader.canRead();)
+        frames.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
+    ASSERT_EQ(frames.size(), 4u);
+    ASSERT_NE(frames[0], frames[2]);
+    auto shown = [](const GifAnimator& g) { return g.Movie()->currentImage().convertToFormat(QImage::Format_ARGB32); };
+
+    GifAnimator mark(nullptr, "MagicAni1", QRect(70, 12, 45, 45), resource);
     EXPECT_EQ(mark.FrameCount(), 4);
     EXPECT_EQ(mark.CurrentFrame(), 0);
+    EXPECT_EQ(shown(mark), frames[0]);
     EXPECT_FALSE(mark.Animating());
-    ASSERT_NE(mark.pixmap().isNull(), true);
 
     mark.Start();
     EXPECT_TRUE(mark.Animating());
@@ -181,10 +190,11 @@ TEST(GifAnimator, StandsOnItsFirstFrameUntilStarted) {
     mark.Stop();
     EXPECT_FALSE(mark.Animating());
     EXPECT_EQ(mark.CurrentFrame(), 2);  // stopped where it was
+    EXPECT_EQ(shown(mark), frames[2]);
     mark.SetFrame(0);
     EXPECT_EQ(mark.CurrentFrame(), 0);
-    const QImage shown = mark.pixmap().toImage();
-    EXPECT_EQ(shown, mark.Movie()->currentImage());
+    EXPECT_EQ(shown(mark), frames[0]);
+    EXPECT_FALSE(mark.Animating());
     mark.Start();
     EXPECT_TRUE(mark.Animating());
 }
