@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+#include "DoubleUpFixture.h"
+#include "doubleup/TRADDOPPIO.h"
+
+namespace quintavo::testing {
+namespace {
+
+class TRADDOPPIOTest : public DoubleUpTest {
+protected:
+    std::unique_ptr<TRISORSE> store;
+    std::unique_ptr<TRADDOPPIO> form;
+
+    void SetUp() override {
+        DoubleUpTest::SetUp();
+        store = std::make_unique<TRISORSE>();
+        form = std::make_unique<TRADDOPPIO>(flow, *store);
+        table.OpenDoubleUp = [this] { form->show(); };
+    }
+
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    int ZOrder(QWidget* w) const { return static_cast<int>(form->children().indexOf(w)); }
+};
+
+TEST_F(TRADDOPPIOTest, LowClickReachesTheFlowOnlyWhileEnabled) {
+    WinOnTable(Line::FullHouse, 3, 250);
+    Double({card::Two, card::Queen, card::Three, card::Four, card::Five});
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(form->Image11->isEnabled());
+
+    Click(form->Image11);
+    EXPECT_TRUE(flow.View().faceShown[0]);
+    EXPECT_TRUE(form->Image1to5[0]->isVisible());
+    EXPECT_FALSE(form->Image6to10[0]->HasPicture()) << "the back is emptied";
+    EXPECT_EQ(form->label1->text(), "60");
+    EXPECT_TRUE(form->YOUWIN->isVisible());
+    EXPECT_TRUE(form->YOUWIN->Animating());
+    EXPECT_FALSE(form->DOUBLELIGHT->isVisible());
+    for (QWidget* button : {form->Image11, form->Image12, form->Image13, form->Image29})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+
+    Click(form->Image11);  // disabled: the click never reaches the flow
+    EXPECT_FALSE(flow.View().faceShown[1]);
+
+    Wait(1000);  // the tick refreshes the form
+    EXPECT_TRUE(form->Image11->isEnabled());
+    EXPECT_FALSE(form->YOUWIN->isVisible());
+    EXPECT_TRUE(form->DOUBLELIGHT->isVisible());
+    Click(form->Image12);  // High on a queen
+    EXPECT_TRUE(flow.View().faceShown[1]);
+    EXPECT_EQ(form->label1->text(), "120");
+}
+
+TEST_F(TRADDOPPIOTest, LabelsShowTheFlowsFiguresAndTheScreenItsLayout) {
+    WinOnTable(Line::FullHouse, 3, 250);
+    T().Jackpot = 700;
+    Double({card::BadJolly, card::King, card::Three, card::Four, card::Five});
+
+    EXPECT_EQ(form->windowTitle(), "RADDOPPIO");
+    EXPECT_EQ(form->size(), QSize(692, 473));
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form->label1->text(), "30");
+    EXPECT_EQ(form->Label22->text(), "250");
+    EXPECT_EQ(form->Label29->text(), "700");
+    EXPECT_EQ(form->label1->Colour(), QColor(Qt::yellow));
+    EXPECT_EQ(form->Label22->Colour(), QColor(Qt::red));
+    EXPECT_EQ(form->Label29->Colour(), QColor(Qt::cyan));
+    EXPECT_EQ(form->label1->geometry(), QRect(208, 96, 281, 57));
+    EXPECT_EQ(form->Label22->pos(), QPoint(448, 168));
+    EXPECT_EQ(form->Label29->pos(), QPoint(255, 168));
+    EXPECT_EQ(form->Label11->text(), "CREDIT");
+    EXPECT_EQ(form->Label28->text(), "JACKPOT");
+    EXPECT_EQ(form->Image1to5[4]->geometry(), QRect(552, 184, 130, 140));
+    EXPECT_EQ(form->Image6to10[2]->geometry(), QRect(280, 184, 130, 140));
+    EXPECT_EQ(form->Image29->geometry(), QRect(480, 392, 160, 80));
+    EXPECT_EQ(form->Image13->geometry(), QRect(160, 392, 160, 80));
+    EXPECT_EQ(form->youlost->geometry(), QRect(264, 8, 169, 145));
+    EXPECT_EQ(form->jollywin->geometry(), QRect(552, 40, 100, 100));
+    // Later in the screen's list lies above.
+    EXPECT_LT(ZOrder(form->Image1to5[0]), ZOrder(form->Image6to10[0]));
+    EXPECT_LT(ZOrder(form->YOUWIN), ZOrder(form->DOUBLELIGHT));
+    EXPECT_LT(ZOrder(form->jollywin), ZOrder(form->Image16));
+    for (int k = 0; k < kDoublePositions; ++k) {
+        EXPECT_FALSE(form->Image1to5[k]->isVisible());
+        EXPECT_TRUE(form->Image6to10[k]->HasPicture());
+    }
+
+    Click(form->Image11);  // the bad jolly: a tenth of 250
+    EXPECT_EQ(form->Label22->text(), "225");
+    EXPECT_GT(form->Label22->width(), 0) << "the credit label grows with its text";
+    Click(form->Image13);  // half: 15 credited
+    EXPECT_EQ(form->label1->text(), "15");
+    EXPECT_EQ(form->Label22->text(), "240");
+
+    form->close();  // the window system cannot end a double-up under way
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(flow.IsOpen());
+
+    Click(form->Image12);  // High on a king
+    Wait(1000);           // TimerWin of the bad jolly ends the display
+    EXPECT_FALSE(form->YOUWIN->isVisible());
+    Click(form->Image12);  // High on a 3: lost
+    EXPECT_TRUE(form->youlost->isVisible());
+    EXPECT_TRUE(form->youlost->Animating());
+    EXPECT_EQ(form->label1->text(), "0");
+    Wait(1500);
+    EXPECT_FALSE(form->isVisible()) << "the closing hides the screen";
+    EXPECT_FALSE(form->youlost->isVisible());
+    EXPECT_EQ(form->youlost->CurrentFrame(), 0);
+    EXPECT_EQ(T().Credit, 240);
+}
+
+}  // namespace
+}  // namespace quintavo::testing
