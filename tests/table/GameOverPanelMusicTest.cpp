@@ -56,6 +56,7 @@ TEST_F(GameOverTest, LostCreditEndsTheGameAndBlocksEverythingUntilTheProgramClos
     const auto events = sound.events.size();
     ClickEverything();
     sound.FinishMedia(Cue::play1);  // a stopped piece is not played again
+    flow.ChooseBonusPicture();      // as the double-up's closing would
     EXPECT_EQ(flow.View(), before);
     EXPECT_EQ(sound.events.size(), events);
     EXPECT_TRUE(saver.calls.empty());
