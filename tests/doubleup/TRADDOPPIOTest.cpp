@@ -108,6 +108,7 @@ TEST_F(TRADDOPPIOTest, LabelsShowTheFlowsFiguresAndTheScreenItsLayout) {
     EXPECT_TRUE(form->youlost->isVisible());
     EXPECT_TRUE(form->youlost->Animating());
     EXPECT_EQ(form->label1->text(), "0");
+    form->youlost->SetFrame(2);  // as if its frames had run in real time
     Wait(1500);
     EXPECT_FALSE(form->isVisible()) << "the closing hides the screen";
     EXPECT_FALSE(form->youlost->isVisible());
