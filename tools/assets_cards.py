@@ -1,6 +1,7 @@
 """Card pictures of the picture store: 52 suit balls, the jolly, the bad jolly, the back."""
 from PIL import Image, ImageChops, ImageDraw
 
+import assets_jester
 from assets_draw import (COND_BOLD, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, NAVY, NIGHT, ORANGE, PURPLE, RED,
                          SANS_BOLD, WHITE, YELLOW, canvas, darken, ellipse_mask, emoji_raw, fancy_text, fill,
                          finish, fit_font, font, glow, lighten, mix, over, paste_centre, rgrad, rrect_mask, s,
@@ -97,24 +98,6 @@ def number_card(n):
     return finish(img, W, H)
 
 
-def jester(height):
-    """The jester from the joker glyph, lifted off its card."""
-    raw = emoji_raw("\U0001F0CF").copy()
-    w, h = raw.size
-    # the card face is light; clear it from the edges inwards
-    probe = raw.copy()
-    ImageDraw.floodfill(probe, (w // 2, 3), (0, 0, 0, 0), thresh=60)
-    for corner in [(3, h // 2), (w - 4, h // 2), (w // 2, h - 4), (6, 6), (w - 6, h - 6)]:
-        ImageDraw.floodfill(probe, corner, (0, 0, 0, 0), thresh=60)
-    # keep the figure only: drop the card's corner stars
-    figure = probe.crop((int(w * 0.12), int(h * 0.14), int(w * 0.88), int(h * 0.86)))
-    figure = figure.crop(figure.getbbox())
-    a = figure.getchannel("A").point(lambda v: 255 if v > 90 else 0)
-    figure.putalpha(a)
-    nw = int(round(figure.width * height / figure.height))
-    return figure.resize((nw, int(height)), Image.LANCZOS)
-
-
 def sign_board(img, cx, cy, w, h, text, board, ink, tilt=0):
     size = img.size
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -133,15 +116,21 @@ def sign_board(img, cx, cy, w, h, text, board, ink, tilt=0):
 
 
 def hands(img, xs, y, colour=(250, 250, 250)):
-    """Two white gloves gripping the top edge of a sign."""
+    """Two white cartoon gloves gripping the top edge of a sign at height y."""
     size = img.size
+    line = (120, 120, 140)
     for x in xs:
-        m = ellipse_mask(size, sbox(x - 6, y - 5, x + 6, y + 5))
-        paint = rgrad(size, (s(x - 2), s(y - 2)), s(8), [(0, colour), (1, (185, 185, 200))])
-        over(img, shadow(fill(m, (0, 0, 0)), (0, s(1)), s(1), 0.6), fill(m, paint))
-        d = ImageDraw.Draw(img)
-        for k in (-3, 0, 3):
-            d.line([(s(x + k), s(y + 1)), (s(x + k), s(y + 4))], fill=(160, 160, 175, 255), width=s(0.5))
+        lay = Image.new("RGBA", size, (0, 0, 0, 0))
+        # the back of the hand above the edge, then four fingers curling over it
+        parts = [ellipse_mask(size, sbox(x - 7, y - 9, x + 7, y + 1))]
+        for k in range(4):
+            fx = x - 5.4 + k * 3.6
+            parts.append(ellipse_mask(size, sbox(fx - 2.1, y - 3, fx + 2.1, y + 5)))
+        for m in parts:
+            paint = rgrad(size, (s(x - 3), s(y - 6)), s(12), [(0, colour), (1, (190, 190, 205))])
+            ring = ImageChops.subtract(m, blur(m, s(0.5)).point(lambda v: 255 if v > 250 else 0))
+            over(lay, fill(m, paint), fill(ring, line))
+        over(img, shadow(lay, (s(0.5), s(1.5)), s(1.2), 0.6), lay)
 
 
 def jolly_card():
@@ -150,12 +139,12 @@ def jolly_card():
     # a golden spotlight behind the jester
     spot = rgrad(size, (s(W / 2), s(52)), s(58), [(0, (255, 220, 120, 150)), (1, (255, 220, 120, 0))])
     over(img, spot)
-    j = jester(s(86))
+    j = assets_jester.jester(s(94), "happy")
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
     paste_centre(lay, j, s(W / 2), s(52))
-    over(img, glow(lay, (255, 230, 150), s(3), 1.2), lay)
-    sign_board(img, W / 2, 110, 96, 30, "JOLLY", (255, 214, 80), (150, 20, 120), tilt=-4)
-    hands(img, (W / 2 - 38, W / 2 + 36), 98)
+    over(img, glow(lay, (255, 230, 150), s(3), 1.0), lay)
+    sign_board(img, W / 2, 112, 100, 30, "JOLLY", (255, 214, 80), (150, 20, 120), tilt=-4)
+    hands(img, (W / 2 - 34, W / 2 + 32), 101)
     return finish(img, W, H)
 
 
@@ -164,23 +153,12 @@ def jolly_bad_card():
     size = img.size
     spot = rgrad(size, (s(W / 2), s(54)), s(60), [(0, (255, 60, 40, 170)), (1, (120, 0, 0, 0))])
     over(img, spot)
-    j = jester(s(84))
-    # an evil hue: push the jester's colours towards red and purple
-    r, g, b, a = j.split()
-    g = g.point(lambda v: v * 6 // 10)
-    j = Image.merge("RGBA", (r, g, b, a))
+    j = assets_jester.jester(s(94), "evil")
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
     paste_centre(lay, j, s(W / 2), s(52))
-    over(img, glow(lay, (255, 40, 20), s(4), 1.4), lay)
-    # wide grin: a toothy smile drawn over the face
-    d = ImageDraw.Draw(img)
-    gx, gy = W / 2 + 0.5, 58
-    d.chord(sbox(gx - 9, gy - 6, gx + 9, gy + 7), 0, 180, fill=(60, 0, 20, 255))
-    d.chord(sbox(gx - 8, gy - 4, gx + 8, gy + 2), 0, 180, fill=(255, 255, 255, 255))
-    for k in range(-6, 7, 3):
-        d.line([(s(gx + k), s(gy)), (s(gx + k), s(gy + 3))], fill=(60, 0, 20, 255), width=s(0.6))
-    sign_board(img, W / 2, 112, 92, 32, "\u221210%", (250, 250, 240), (210, 0, 0), tilt=5)
-    hands(img, (W / 2 - 36, W / 2 + 36), 100)
+    over(img, glow(lay, (255, 40, 20), s(4), 1.3), lay)
+    sign_board(img, W / 2, 113, 96, 32, "\u221210%", (250, 250, 240), (210, 0, 0), tilt=5)
+    hands(img, (W / 2 - 32, W / 2 + 34), 101)
     return finish(img, W, H)
 
 

@@ -347,7 +347,7 @@ def ball(d, colour, **kw):
 # ------------------------------------------------------------------- plates
 
 def oval_plate(w, h, body, text=None, text_col=(255, 255, 255), rim=GOLD, font_path=SANS_BOLD,
-               text_h=None, bg=(0, 0, 0)):
+               text_h=None, bg=(0, 0, 0), widest=None):
     """A glossy oval plate with a metal rim, optionally with a word on it."""
     img = canvas(w, h, bg)
     size = img.size
@@ -377,7 +377,8 @@ def oval_plate(w, h, body, text=None, text_col=(255, 255, 255), rim=GOLD, font_p
     over(img, fill(blur(hl, s(0.8)), (255, 255, 255)))
     if text:
         th = text_h or h * 0.42
-        f = fit_font(font_path, text, s(w - 2 * rw - w * 0.16), s(th))
+        # one size for a family of plates: the size that fits the widest word
+        f = fit_font(font_path, widest or text, s(w - 2 * rw - w * 0.16), s(th))
         fancy_text(img, (size[0] / 2, size[1] / 2 + s(1)), text, f,
                    [(0, lighten(text_col, 0.3)), (1, darken(text_col, 0.1))],
                    outline=darken(body, 0.7), outline_w=s(1.2), shadow_off=(s(1), s(1.5)))

@@ -8,7 +8,7 @@ from assets_draw import (GOLD, GOLD_DARK, GOLD_LIGHT, RED, SANS_BOLD, SERIF_BOLD
                          canvas, darken, ellipse_mask, emoji, fancy_text, fill, finish, fit_font, font, glow,
                          hgrad, layer, lighten, mix, over, paste_centre, rgrad, rrect_mask, s, sbox, shadow,
                          sphere, text_mask, tint, vgrad)
-import assets_cards
+import assets_jester
 
 PW, PH = 313, 161
 
@@ -245,10 +245,10 @@ def palace():
         over(img, glow(lay, col, s(3), 1.2), lay)
     # palace, recoloured to gold, with a golden aura
     over(img, rgrad(size, (s(PW / 2), s(92)), s(120), [(0, (255, 210, 90, 200)), (1, (255, 170, 40, 0))], squash=0.7))
-    put_emoji(img, "\U0001F54C", PW / 2, 86, 100, halo=(255, 220, 120), halo_r=8,
+    put_emoji(img, "\U0001F3F0", PW / 2, 84, 96, halo=(255, 220, 120), halo_r=8,
               recolour=((90, 45, 0), (235, 170, 30), (255, 250, 200)))
     for x in (70, PW - 70):
-        put_emoji(img, "\U0001F54C", x, 100, 60, recolour=((80, 40, 0), (220, 150, 25), (255, 240, 180)),
+        put_emoji(img, "\U0001F3F0", x, 102, 54, recolour=((80, 40, 0), (220, 150, 25), (255, 240, 180)),
                   halo=(255, 200, 80), halo_r=5)
     # golden ground and treasure
     ground = Image.new("L", size, 0)
@@ -270,9 +270,9 @@ def lost_all():
     size = img.size
     over(img, rgrad(size, (s(PW / 2), s(PH / 2)), s(200),
                     [(0, (90, 0, 10, 255)), (0.6, (30, 0, 5, 255)), (1, (0, 0, 0, 255))], squash=0.55))
-    j = assets_cards.jester(s(110))
+    j = assets_jester.jester(s(124), "sad")
     lay = layer(img)
-    paste_centre(lay, j, s(245), s(84))
+    paste_centre(lay, j, s(246), s(76))
     over(img, glow(lay, (255, 60, 40), s(6), 1.0), lay)
     for text, y, px in (("GAME", 52, 50), ("OVER", 112, 50)):
         f = font(SANS_BOLD, s(px))
@@ -315,6 +315,8 @@ def _arm(img, kind, x0, y0, x1, y1, skin, shirt):
     m = Image.new("L", size, 0)
     ImageDraw.Draw(m).line([(s(x0), s(y0)), (s(x1), s(y1))], fill=255, width=s(15), joint="curve")
     over(img, fill(m, darken(shirt, 0.1)))
+    if kind == "none":
+        return
     hand = ellipse_mask(size, sbox(x1 - 9, y1 - 9, x1 + 9, y1 + 9))
     over(img, shadow(fill(hand, (0, 0, 0)), (0, s(1)), s(1.5), 0.5))
     over(img, fill(hand, rgrad(size, (s(x1 - 3), s(y1 - 4)), s(13), [(0, lighten(skin, 0.3)), (1, darken(skin, 0.2))])))
@@ -396,7 +398,7 @@ def character(mood):
             r = 60 + k * 16
             d.arc(sbox(90 - r, 70 - r, 90 + r, 70 + r), 0, 360, fill=(120, 140, 255, 40), width=s(1))
         skin = mix(SKIN, (200, 215, 255), 0.25)
-        _body(img, skin, SHIRT, [("open", (52, 130, 50, 92)), ("open", (128, 130, 132, 92))])
+        _body(img, skin, SHIRT, [("none", (54, 130, 48, 92)), ("none", (126, 130, 134, 92))])
         cx, cy = _head(img, skin)
         _eyes(img, cx + 2, cy + 4, "wide", skin)
         d = ImageDraw.Draw(img)
@@ -428,6 +430,19 @@ def character(mood):
             d.polygon([(s(90), s(70)), (s(90 + 160 * math.cos(a - 0.09)), s(70 + 160 * math.sin(a - 0.09))),
                        (s(90 + 160 * math.cos(a + 0.09)), s(70 + 160 * math.sin(a + 0.09)))], fill=(255, 250, 200, 50))
         over(img, lay)
+        cd = ImageDraw.Draw(img)
+        for _ in range(46):
+            x, y = rnd.uniform(5, CW - 5), rnd.uniform(5, CH - 20)
+            if math.hypot(x - 90, y - 64) < 50 or (40 < x < 140 and y > 100):
+                continue
+            col = rnd.choice([(255, 60, 90), (60, 200, 255), (120, 255, 90), (255, 240, 80), (200, 100, 255)])
+            w_, h_ = rnd.uniform(2, 4.5), rnd.uniform(1.2, 2.2)
+            a = rnd.uniform(0, math.pi)
+            pts = [(x + math.cos(a) * w_ - math.sin(a) * h_, y + math.sin(a) * w_ + math.cos(a) * h_),
+                   (x - math.cos(a) * w_ - math.sin(a) * h_, y - math.sin(a) * w_ + math.cos(a) * h_),
+                   (x - math.cos(a) * w_ + math.sin(a) * h_, y - math.sin(a) * w_ - math.cos(a) * h_),
+                   (x + math.cos(a) * w_ + math.sin(a) * h_, y + math.sin(a) * w_ - math.cos(a) * h_)]
+            cd.polygon([(s(px), s(py)) for px, py in pts], fill=col + (255,))
         _body(img, skin, SHIRT, [("fist", (54, 128, 32, 40)), ("fist", (126, 128, 150, 40))])
         cx, cy = _head(img, skin)
         _eyes(img, cx + 2, cy + 4, "happy", skin)
@@ -436,16 +451,6 @@ def character(mood):
                 width=s(1))
         d.chord(sbox(cx - 12, cy + 13, cx + 18, cy + 24), 0, 180, fill=(255, 255, 255, 255))
         d.ellipse(sbox(cx - 4, cy + 30, cx + 12, cy + 41), fill=(235, 95, 110, 255))
-        for _ in range(38):
-            x, y = rnd.uniform(5, CW - 5), rnd.uniform(5, CH - 20)
-            col = rnd.choice([(255, 60, 90), (60, 200, 255), (120, 255, 90), (255, 240, 80), (200, 100, 255)])
-            w_, h_ = rnd.uniform(2, 4.5), rnd.uniform(1.2, 2.2)
-            a = rnd.uniform(0, math.pi)
-            pts = [(x + math.cos(a) * w_ - math.sin(a) * h_, y + math.sin(a) * w_ + math.cos(a) * h_),
-                   (x - math.cos(a) * w_ - math.sin(a) * h_, y - math.sin(a) * w_ + math.cos(a) * h_),
-                   (x - math.cos(a) * w_ + math.sin(a) * h_, y - math.sin(a) * w_ - math.cos(a) * h_),
-                   (x + math.cos(a) * w_ + math.sin(a) * h_, y + math.sin(a) * w_ - math.cos(a) * h_)]
-            d.polygon([(s(px), s(py)) for px, py in pts], fill=col + (255,))
         for x, y, sz in ((20, 70, 7), (160, 80, 6), (40, 14, 5), (140, 12, 5)):
             sparkle(img, x, y, sz)
     else:
@@ -458,7 +463,12 @@ def character(mood):
             d.polygon([(s(x - 10), s(CH)), (s(x), s(CH - hgt)), (s(x + 10), s(CH))], fill=(255, 120, 0, 120))
         over(img, blur(lay, s(2)))
         skin = mix(SKIN, (240, 90, 70), 0.35)
-        _body(img, skin, SHIRT, [("fist", (54, 130, 40, 120)), ("fist", (126, 130, 140, 120))])
+        _body(img, skin, SHIRT, [("fist", (54, 130, 24, 98)), ("fist", (126, 130, 156, 98))])
+        d = ImageDraw.Draw(img)
+        for fx, sg in ((24, -1), (156, 1)):
+            for k in range(3):
+                d.arc(sbox(fx - 14 - k * 3, 84 - k * 3, fx + 14 + k * 3, 112 + k * 3), 200 if sg < 0 else 300,
+                      240 if sg < 0 else 340, fill=(255, 220, 180, 200), width=s(1))
         cx, cy = _head(img, skin)
         _eyes(img, cx + 2, cy + 4, "angry", skin)
         d = ImageDraw.Draw(img)
@@ -469,8 +479,6 @@ def character(mood):
             x = cx - 14 + k * 6.8
             d.line([(s(x), s(cy + 24)), (s(x), s(cy + 36))], fill=(60, 10, 10, 255), width=s(0.8))
         put_emoji(img, "\U0001F4A2", cx + 36, cy - 34, 22, shade=False)
-        for x in (30, 150):
-            put_emoji(img, "\U0001F4A8", x, 22, 24, shade=False, angle=90 if x < 90 else -90)
     return finish(img, CW, CH)
 
 

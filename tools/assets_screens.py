@@ -26,7 +26,7 @@ PLATE_BODIES = {
 
 
 def plate(word):
-    return oval_plate(160, 80, PLATE_BODIES[word], word, text_col=(255, 255, 255))
+    return oval_plate(160, 80, PLATE_BODIES[word], word, text_col=(255, 255, 255), widest="Change")
 
 
 def bottone():
@@ -128,6 +128,8 @@ def mark_frames(clover, box, text, stops, glow_col):
         r = n * 0.44
         badge = ellipse_mask(size, sbox(n / 2 - r, n / 2 - r, n / 2 + r, n / 2 + r))
         over(img, shadow(fill(badge, (0, 0, 0)), (0, s(1)), s(1.5), 0.8))
+        if level:
+            over(img, glow(fill(badge, (0, 0, 0)), lighten(glow_col, 0.3), s(1 + 2.5 * level), 0.6 + 1.2 * level))
         bpaint = rgrad(size, (c, c * 0.8), s(r * 1.1),
                        [(0, mix((20, 20, 30), glow_col, 0.15 + 0.35 * level)), (1, (5, 5, 10))])
         over(img, fill(badge, bpaint))
@@ -136,7 +138,7 @@ def mark_frames(clover, box, text, stops, glow_col):
         over(img, fill(ring, lighten(glow_col, 0.2 + 0.5 * level)))
         f = fit_font(COND_BOLD, text, s(n * 0.74), s(n * 0.46))
         col = [(0, lighten(stops[0], 0.5 * level)), (0.5, lighten(stops[1], 0.35 * level)), (1, stops[2])]
-        fancy_text(img, (c, c + s(0.5)), text, f, col, outline=(0, 0, 0), outline_w=s(0.8),
+        fancy_text(img, (c, c + s(0.5)), text, f, col, outline=(255, 255, 255), outline_w=s(0.6),
                    glow_col=glow_col, glow_r=s(1.5 + 3 * level), glow_strength=0.8 + 1.4 * level)
         # sparkle on the brighter frames
         if level > 0.5:
@@ -324,12 +326,12 @@ def chooser_title():
     size = img.size
     over(img, rgrad(size, (s(w / 2), s(h / 2)), s(160), [(0, (60, 25, 90, 255)), (1, (0, 0, 0, 255))], squash=0.3))
     for k, col in enumerate([RED, YELLOW]):
-        b = sphere(s(24), col)
-        paste_centre(img, b, s(20 + k * 22), s(h / 2 + 4))
+        b = sphere(s(22), col)
+        paste_centre(img, b, s(14 + k * 23), s(h / 2 + 2))
     for k, col in enumerate([GREEN, ORANGE]):
-        b = sphere(s(24), col)
-        paste_centre(img, b, s(w - 42 + k * 22), s(h / 2 + 4))
-    title_text(img, w / 2, h / 2 - 2, 44)
+        b = sphere(s(22), col)
+        paste_centre(img, b, s(w - 37 + k * 23), s(h / 2 + 2))
+    title_text(img, w / 2, h / 2 - 2, 42)
     return finish(img, w, h)
 
 
