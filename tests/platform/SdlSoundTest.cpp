@@ -190,6 +190,13 @@ TEST_F(SdlSoundTest, StopCloseAndReopenAreNeverNotified) {
     EXPECT_FALSE(sound->IsOpen(Cue::play3));
     EXPECT_FALSE(sound->IsPlaying(Cue::play5));
 
+    // A stopped piece played again at once: the stop's end must not pass for the new play's.
+    sound->Play(Cue::play1, true);
+    sound->Stop(Cue::play1);
+    sound->Play(Cue::play1, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sound->IsPlaying(Cue::play1));
+
     // Notifications come in order: one that ends later shows the others never came.
     ASSERT_TRUE(sound->Open(Cue::play2));
     sound->Play(Cue::play2, true);
