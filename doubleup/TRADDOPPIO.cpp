@@ -97,6 +97,12 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* paren
     Refresh();
 }
 
+// The flow may outlive the screen; it must not call into a screen that is gone.
+TRADDOPPIO::~TRADDOPPIO() {
+    flow_.Changed = nullptr;
+    flow_.Close = nullptr;
+}
+
 void TRADDOPPIO::Image11Click() {
     flow_.Image11Click();
     Refresh();

@@ -22,6 +22,7 @@ public:
     static constexpr int kClientHeight = 473;
 
     TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
+    ~TRADDOPPIO() override;
 
     // Shows the flow's data in the widgets.
     void Refresh();
