@@ -394,7 +394,7 @@ def suit_strip():
     for k in range(12):
         sign, col = suits[k % 4]
         x = step * (k + 0.5)
-        f = font(SANS_BOLD, s(32))
+        f = font(SANS_BOLD, s(38))
         m = text_mask(size, (s(x), s(h / 2)), sign, f)
         over(img, glow(fill(m, col), col, s(5), 1.1))
         fancy_text(img, (s(x), s(h / 2)), sign, f, [(0, lighten(col, 0.55)), (0.5, col), (1, darken(col, 0.35))],
@@ -482,13 +482,15 @@ def jolly_win_frames():
 def program_icon():
     w = 32
     img = Image.new("RGBA", (s(w), s(w)), (0, 0, 0, 0))
-    b = sphere(s(30), RED)
-    paste_centre(img, b, s(16), s(16))
     size = img.size
-    disc = ellipse_mask(size, sbox(8, 7, 23, 22))
-    over(img, fill(disc, (250, 250, 250)))
-    fancy_text(img, (s(15.5), s(14.2)), "Q", font(SANS_BOLD, s(13)), [(0, (170, 10, 20)), (1, (110, 0, 10))],
-               bevel=False)
+    b = sphere(s(31), RED)
+    paste_centre(img, b, s(16), s(16))
+    disc = ellipse_mask(size, sbox(7.5, 6.5, 23.5, 22.5))
+    over(img, fill(disc, rgrad(size, (s(13), s(11)), s(12), [(0, (255, 255, 255)), (1, (205, 205, 215))])))
+    fancy_text(img, (s(15.5), s(14.5)), "Q", font(SANS_BOLD, s(13)), [(0, (200, 20, 30)), (1, (120, 0, 10))],
+               bevel=False, anchor="mm")
+    hl = ellipse_mask(size, sbox(6, 3, 17, 8))
+    over(img, fill(blur(hl, s(1)).point(lambda v: v * 45 // 100), (255, 255, 255)))
     return finish(img, w, w)
 
 

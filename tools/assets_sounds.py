@@ -69,6 +69,14 @@ class Track:
 
 # ------------------------------------------------------------------ voices
 
+def _tail(out, ms=6):
+    """Fade the last few ms, so a voice cut at its length ends in silence."""
+    k = min(len(out), int(ms * RATE / 1000))
+    for i in range(k):
+        out[len(out) - 1 - i] *= i / k
+    return out
+
+
 def env(i, n, attack, release):
     a = int(attack * RATE)
     r = int(release * RATE)
@@ -82,13 +90,15 @@ def env(i, n, attack, release):
 def bell(freq, dur, partials=((1, 1.0, 1.0), (2.0, 0.5, 1.6), (3.0, 0.25, 2.4), (4.2, 0.18, 3.5)), decay=3.0):
     n = int(dur * RATE)
     out = []
+    # partials above Nyquist would fold back as harsh off-key tones
+    partials = [p for p in partials if freq * p[0] < 0.45 * RATE]
     for i in range(n):
         t = i / RATE
         v = 0.0
         for mult, amp, dk in partials:
             v += amp * math.exp(-decay * dk * t) * math.sin(TAU * freq * mult * t)
         out.append(v * min(1.0, i / (0.002 * RATE)))
-    return out
+    return _tail(out)
 
 
 def tone(freq, dur, harmonics=(1.0,), attack=0.01, release=0.05, vibrato=0.0, vib_rate=5.5, glide_to=None):
@@ -105,7 +115,7 @@ def tone(freq, dur, harmonics=(1.0,), attack=0.01, release=0.05, vibrato=0.0, vi
         for k, amp in enumerate(harmonics, 1):
             v += amp * math.sin(phase * k)
         out.append(v * env(i, n, attack, release))
-    return out
+    return _tail(out)
 
 
 def pluck(freq, dur, bright=0.5, decay=5.0):
@@ -117,7 +127,7 @@ def pluck(freq, dur, bright=0.5, decay=5.0):
         v = math.sin(TAU * freq * t) + bright * math.exp(-decay * 2 * t) * 0.5 * math.sin(TAU * 2 * freq * t) \
             + bright * math.exp(-decay * 4 * t) * 0.25 * math.sin(TAU * 3 * freq * t)
         out.append(v * e)
-    return out
+    return _tail(out)
 
 
 def noise(dur, seed, lp=0.5, hp=0.0, attack=0.001, decay=20.0):
@@ -134,7 +144,7 @@ def noise(dur, seed, lp=0.5, hp=0.0, attack=0.001, decay=20.0):
         prev = y
         t = i / RATE
         out.append(v * math.exp(-decay * t) * min(1.0, i / max(1, attack * RATE)))
-    return out
+    return _tail(out)
 
 
 def kick(dur=0.35):
@@ -146,7 +156,7 @@ def kick(dur=0.35):
         f = 48 + 110 * math.exp(-t * 30)
         phase += TAU * f / RATE
         out.append(math.sin(phase) * math.exp(-t * 9) * min(1.0, i / 40))
-    return out
+    return _tail(out)
 
 
 def chord_pad(freqs, dur, attack=0.6, release=0.9):
