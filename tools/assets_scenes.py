@@ -64,6 +64,42 @@ def coin_pile(img, rnd, cx, base_y, width, height, n):
     over(img, shadow(lay, (0, s(2)), s(3), 0.8), glow(lay, (255, 200, 60), s(5), 0.6), lay)
 
 
+def chest(img, cx, base_y, w, rnd):
+    """An open wooden treasure chest with gold glowing inside."""
+    h = w * 0.5
+    x0, x1 = cx - w / 2, cx + w / 2
+    top = base_y - h
+    lay = layer(img)
+    d = ImageDraw.Draw(lay)
+    wood, wood_dark = (140, 75, 30), (80, 40, 15)
+    # lid, tipped back
+    d.rounded_rectangle(sbox(x0 + w * 0.04, top - h * 0.95, x1 - w * 0.04, top - h * 0.05), radius=s(w * 0.12),
+                        fill=wood_dark + (255,))
+    d.rounded_rectangle(sbox(x0 + w * 0.1, top - h * 0.85, x1 - w * 0.1, top - h * 0.15), radius=s(w * 0.08),
+                        fill=(60, 30, 10, 255))
+    over(img, shadow(lay, (s(1), s(2)), s(2), 0.7), lay)
+    # gold heaped in the opening
+    over(img, rgrad(img.size, (s(cx), s(top)), s(w * 0.9), [(0, (255, 230, 120, 220)), (1, (255, 200, 60, 0))]))
+    coin_pile(img, rnd, cx, top + h * 0.15, w * 0.9, h * 0.5, int(w * 0.8))
+    body = layer(img)
+    bd = ImageDraw.Draw(body)
+    bd.rectangle(sbox(x0, top, x1, base_y), fill=wood + (255,))
+    for k in range(1, 4):
+        y = top + h * k / 4
+        bd.line([(s(x0), s(y)), (s(x1), s(y))], fill=wood_dark + (255,), width=s(0.6))
+    for bx in (x0 + w * 0.12, x1 - w * 0.12):
+        bd.rectangle(sbox(bx - w * 0.05, top, bx + w * 0.05, base_y), fill=GOLD + (255,))
+    bd.rectangle(sbox(x0, top, x1, top + h * 0.14), fill=GOLD + (255,))
+    bd.rectangle(sbox(cx - w * 0.07, top + h * 0.25, cx + w * 0.07, top + h * 0.6), fill=GOLD_LIGHT + (255,))
+    bd.ellipse(sbox(cx - w * 0.025, top + h * 0.36, cx + w * 0.025, top + h * 0.48), fill=(60, 30, 5, 255))
+    shade = vgrad(img.size, [(0, (255, 255, 255, 40)), (1, (0, 0, 0, 90))])
+    over(img, shadow(body, (s(1), s(2)), s(2), 0.7), body, fill(mask_of_layer(body), shade))
+
+
+def mask_of_layer(lay):
+    return lay.getchannel("A")
+
+
 def frame_border(img, colour=GOLD):
     size = img.size
     outer = rrect_mask(size, (0, 0, size[0] - 1, size[1] - 1), s(6))
@@ -170,8 +206,8 @@ def island():
     over(img, shadow(fill(sand, (0, 0, 0)), (0, s(2)), s(3), 0.4))
     over(img, fill(sand, vgrad(size, [(0, (255, 235, 170)), (0.75, (235, 200, 120)), (1, (200, 160, 90))])))
     put_emoji(img, "\U0001F334", 80, 78, 74)
-    put_emoji(img, "\U0001F4B0", 150, 112, 34, halo=(255, 220, 100), halo_r=5)
-    coin_pile(img, random.Random(5), 178, 130, 40, 10, 18)
+    chest(img, 156, 132, 40, random.Random(4))
+    coin_pile(img, random.Random(5), 190, 138, 28, 8, 14)
     put_emoji(img, "\U0001F41A", 112, 134, 12)
     for x, y, sz in ((150, 90, 6), (186, 112, 4), (130, 102, 3)):
         sparkle(img, x, y, sz)
@@ -211,7 +247,8 @@ def cave():
     over(img, rgrad(size, (s(PW / 2), s(130)), s(130), [(0, (255, 200, 80, 170)), (1, (255, 160, 40, 0))], squash=0.5))
     coin_pile(img, random.Random(21), PW / 2 - 60, 150, 110, 34, 140)
     coin_pile(img, random.Random(22), PW / 2 + 62, 152, 100, 28, 120)
-    put_emoji(img, "\U0001F451", PW / 2, 98, 40, halo=(255, 230, 120), halo_r=7)
+    chest(img, PW / 2, 140, 72, random.Random(24))
+    put_emoji(img, "\U0001F451", PW / 2, 92, 34, halo=(255, 230, 120), halo_r=7)
     coin_pile(img, random.Random(23), PW / 2, 156, 150, 30, 150)
     for x, y, h in ((98, 124, 22), (226, 126, 20), (150, 134, 18), (60, 138, 16)):
         put_emoji(img, "\U0001F48E", x, y, h, halo=(150, 220, 255), halo_r=4)
