@@ -1,0 +1,127 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+
+#include "app/TINFO.h"
+#include "app/TMagicNumber.h"
+#include "app/platform/DataPaths.h"
+#include "app/platform/PanelSaver.h"
+#include "app/platform/QtClock.h"
+#include "app/platform/QtErrorBox.h"
+#include "app/platform/SdlSound.h"
+#include "app/platform/Widgets.h"
+#include "doubleup/DoubleUpFlow.h"
+#include "doubleup/TRADDOPPIO.h"
+#include "rules/Random.h"
+#include "table/TPRINCIPALE.h"
+#include "table/TableFlow.h"
+
+namespace quintavo {
+
+// The table flow takes its saver when it is made, but the picture store it
+// saves from comes later in the order of creation: this one passes the calls
+// on once the store exists.
+class Program::LateSaver final : public PanelSaver {
+public:
+    void SetTarget(PanelSaver& target) { target_ = &target; }
+    std::optional<std::string> Save(std::string_view pictureName, std::string_view fileName) override {
+        if (!target_) return std::string("The pictures are not loaded yet.");
+        return target_->Save(pictureName, fileName);
+    }
+
+private:
+    PanelSaver* target_ = nullptr;
+};
+
+void Program::SetUpApplication(QApplication& app) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quintavo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintavo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+    app.setQuitOnLastWindowClosed(false);
+}
+
+Program::Program(Platform platform) : platform_(std::move(platform)) {
+    Platform& p = platform_;
+    if (!p.paths) p.paths = std::make_unique<DataPaths>();
+    if (!p.errors) p.errors = std::make_unique<QtErrorBox>();
+    if (!p.sound) p.sound = std::make_unique<SdlSound>(*p.errors, *p.paths);
+    if (!p.clock) p.clock = MakeQtClock();
+    if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
+    lateSaver_ = std::make_unique<LateSaver>();
+    PanelSaver& saver = p.saver ? *p.saver : *lateSaver_;
+
+    table_ = std::make_unique<TableFlow>(*p.clock, *p.sound, *p.random, *p.errors, saver);
+    doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
+
+    // The five screens; the first is the main window. The store comes before
+    // the double-up screen, which takes its pictures when it is made; nothing
+    // is shown before all five exist.
+    magicNumber_ = std::make_unique<TMagicNumber>();
+    screens_.push_back(magicNumber_.get());
+    principale_ = std::make_unique<TPRINCIPALE>(*table_);  // hidden until a number is picked
+    screens_.push_back(principale_.get());
+    risorse_ = std::make_unique<TRISORSE>();  // loads every store picture
+    screens_.push_back(risorse_.get());
+    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_, *risorse_);
+    screens_.push_back(raddoppio_.get());
+    info_ = std::make_unique<TINFO>(*risorse_);
+    screens_.push_back(info_.get());
+
+    if (!p.saver) {
+        p.saver = std::make_unique<FilePanelSaver>(*risorse_, *p.paths);
+        lateSaver_->SetTarget(*p.saver);
+    }
+    principale_->SetStore(*risorse_);
+    principale_->SetPictureFolder(p.paths->PictureFolderShown());
+
+    magicNumber_->AttachTable(*table_, *principale_);
+    QObject::connect(magicNumber_.get(), &TMagicNumber::Closed, [this] { End(); });
+    table_->CloseProgram = [this] { magicNumber_->close(); };
+    table_->OpenDoubleUp = [this] { raddoppio_->show(); };
+    principale_->ShowRules = [this] { info_->show(); };
+    doubleUp_->BringTableToFront = [this] {
+        principale_->raise();
+        principale_->activateWindow();
+    };
+}
+
+Program::~Program() {
+    table_->CloseProgram = nullptr;
+    table_->OpenDoubleUp = nullptr;
+    doubleUp_->BringTableToFront = nullptr;
+    // Screens before the store they show and the flows they call.
+    info_.reset();
+    raddoppio_.reset();
+    principale_.reset();
+    magicNumber_.reset();
+    risorse_.reset();
+    doubleUp_.reset();
+    table_.reset();
+    platform_.saver.reset();
+    platform_.sound.reset();
+}
+
+void Program::Start() { magicNumber_->show(); }
+
+int Program::Run() {
+    Start();
+    if (ended_) return 0;
+    running_ = true;
+    const int code = QCoreApplication::exec();
+    running_ = false;
+    return code;
+}
+
+void Program::End() {
+    if (ended_) return;
+    ended_ = true;
+    // Everything else only hides: the game ends here alone.
+    info_->hide();
+    raddoppio_->hide();
+    principale_->hide();
+    if (running_) QCoreApplication::exit(0);
+}
+
+}  // namespace quintavo

@@ -1,0 +1,91 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "app/platform/Clock.h"
+#include "app/platform/DataPaths.h"
+#include "app/platform/ErrorBox.h"
+#include "app/platform/PanelSaver.h"
+#include "app/platform/Sound.h"
+#include "rules/Random.h"
+
+class QApplication;
+class QWidget;
+
+namespace quintavo {
+
+class DoubleUpFlow;
+class TableFlow;
+class TINFO;
+class TMagicNumber;
+class TPRINCIPALE;
+class TRADDOPPIO;
+class TRISORSE;
+
+// The whole program: the platform pieces, the two flows and the five screens,
+// created once in the game's order and alive until the end.
+class Program {
+public:
+    // What the flows wait, sound, draw and save with. Whatever is left empty
+    // is made by the program: the real pieces of the platform.
+    struct Platform {
+        std::unique_ptr<DataPaths> paths;
+        std::unique_ptr<ErrorBox> errors;
+        std::unique_ptr<Sound> sound;
+        std::unique_ptr<Clock> clock;
+        std::unique_ptr<RandomSource> random;
+        std::unique_ptr<PanelSaver> saver;  // empty: saves store pictures to the picture folder
+    };
+
+    // Application-wide settings: the name shown on the taskbar, the icon, and
+    // an end decided by the chooser alone (the chooser is hidden while the
+    // table shows, and hiding a window must not end the game).
+    static void SetUpApplication(QApplication& app);
+
+    explicit Program(Platform platform = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the chooser.
+    void Start();
+    // Shows the chooser and runs the event loop until the chooser closes.
+    int Run();
+    // The chooser has closed: the program is over.
+    bool Ended() const { return ended_; }
+
+    TMagicNumber& MagicNumber() { return *magicNumber_; }
+    TPRINCIPALE& PRINCIPALE() { return *principale_; }
+    TRADDOPPIO& RADDOPPIO() { return *raddoppio_; }
+    TRISORSE& RISORSE() { return *risorse_; }
+    TINFO& INFO() { return *info_; }
+    TableFlow& Table() { return *table_; }
+    DoubleUpFlow& DoubleUp() { return *doubleUp_; }
+    // The five screens in the order they were created: chooser, table, store,
+    // double-up, rules.
+    const std::vector<QWidget*>& Screens() const { return screens_; }
+
+private:
+    class LateSaver;
+    void End();
+
+    Platform platform_;
+    std::unique_ptr<LateSaver> lateSaver_;
+    std::unique_ptr<TableFlow> table_;
+    std::unique_ptr<DoubleUpFlow> doubleUp_;
+
+    // Screens, destroyed before the flows they show.
+    std::unique_ptr<TMagicNumber> magicNumber_;
+    std::unique_ptr<TPRINCIPALE> principale_;
+    std::unique_ptr<TRADDOPPIO> raddoppio_;
+    std::unique_ptr<TRISORSE> risorse_;
+    std::unique_ptr<TINFO> info_;
+    std::vector<QWidget*> screens_;
+
+    bool ended_ = false;
+    bool running_ = false;
+};
+
+}  // namespace quintavo

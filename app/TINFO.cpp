@@ -1,0 +1,152 @@
+#include "app/TINFO.h"
+
+#include <QShowEvent>
+
+#include "app/ScreenWindow.h"
+#include "app/platform/Widgets.h"
+
+namespace quintavo {
+
+namespace {
+
+constexpr int kTextHeight = 13;
+constexpr int kNoteHeight = 9;
+constexpr int kHeadingHeight = 16;
+
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+struct LabelSpec {
+    const char* name;
+    QRect box;
+    const char* text;
+    QColor colour;
+    int height = kTextHeight;
+};
+
+struct HeadingSpec {
+    const char* name;
+    QRect box;
+    const char* text;
+    QColor colour;
+    QColor shadow;
+};
+
+const LabelSpec kLabels[] = {
+    {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, kNoteHeight},
+    {"Label3", {8, 96, 109, 16}, "Jacks or Better", kLime},
+    {"Label13", {128, 96, 22, 16}, "x 1", kYellow},
+    {"Label4", {8, 128, 69, 16}, "Two Pairs", kLime},
+    {"Label14", {128, 128, 22, 16}, "x 2", kYellow},
+    {"Label5", {8, 160, 107, 16}, "Three of a Kind", kLime},
+    {"Label15", {128, 160, 22, 16}, "x 3", kYellow},
+    {"Label6", {8, 192, 58, 16}, "Straight", kLime},
+    {"Label16", {128, 192, 22, 16}, "x 5", kYellow},
+    {"Label7", {8, 224, 39, 16}, "Flush", kLime},
+    {"Label17", {128, 224, 22, 16}, "x 7", kYellow},
+    {"Label8", {8, 256, 76, 16}, "Full House", kLime},
+    {"Label18", {128, 256, 31, 16}, "x 10", kYellow},
+    {"Label9", {8, 288, 99, 16}, "Four of a Kind", kLime},
+    {"Label19", {128, 288, 31, 16}, "x 40", kYellow},
+    {"Label10", {8, 320, 101, 16}, "Straight Flush", kLime},
+    {"Label20", {128, 320, 40, 16}, "x 100", kYellow},
+    {"Label11", {8, 352, 83, 16}, "Royal Flush", kLime},
+    {"Label21", {128, 352, 40, 16}, "x 500", kYellow},
+    {"Label24", {8, 408, 105, 16}, "All above plus ", kLime},
+    {"Label12", {8, 448, 97, 16}, "Five of a Kind", kLime},
+    {"Label22", {128, 448, 49, 16}, "x 1100", kYellow},
+    {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases 100 Points.", kLime},
+    {"Label2", {208, 392, 282, 16}, "You win Jackpot when you get a Poker.", kLime},
+    {"Label27", {512, 96, 116, 16}, "1 Magic Number", kLime},
+    {"Label38", {648, 96, 22, 16}, "x 2", kYellow},
+    {"Label28", {512, 128, 124, 16}, "2 Magic Numbers", kLime},
+    {"Label39", {648, 128, 22, 16}, "x 4", kYellow},
+    {"Label29", {512, 160, 124, 16}, "3 Magic Numbers", kLime},
+    {"Label40", {648, 160, 22, 16}, "x 8", kYellow},
+    {"Label30", {512, 192, 124, 16}, "4 Magic Numbers", kLime},
+    {"Label41", {648, 192, 31, 16}, "x 16", kYellow},
+    {"Label32", {512, 256, 57, 16}, "A to 6 =", kLime},
+    {"Label42", {584, 256, 33, 16}, "LOW", kYellow},
+    {"Label33", {512, 288, 56, 16}, "8 to K =", kLime},
+    {"Label43", {584, 288, 38, 16}, "HIGH", kYellow},
+    {"Label34", {544, 320, 24, 16}, "7 =", kLime},
+    {"Label44", {584, 320, 64, 16}, "NEUTRAL", kYellow},
+    {"Label35", {584, 368, 51, 16}, "win x 3", kYellow},
+    {"Label36", {576, 432, 100, 16}, "Loose 10% of", kWhite},
+    {"Label37", {576, 448, 101, 16}, "your credit !!!", kWhite},
+};
+
+const HeadingSpec kHeadings[] = {
+    {"RxLabel4", {8, 40, 155, 18}, "WINNING HANDS", kYellow, kRed},
+    {"RxLabel5", {8, 72, 124, 18}, "Normal Points", kRed, kYellow},
+    {"RxLabel6", {8, 376, 110, 18}, "Joker Points", kRed, kYellow},
+    {"RxLabel8", {296, 352, 85, 18}, "JACKPOT", kYellow, kRed},
+    {"RxLabel3", {512, 40, 155, 18}, "MAGIC NUMBERS", kYellow, kRed},
+    {"RxLabel9", {512, 72, 170, 18}, "Normal Points plus:", kRed, kYellow},
+    {"RxLabel2", {512, 232, 75, 18}, "DOUBLE", kYellow, kRed},
+    {"RxLabel7", {576, 408, 79, 18}, "Bad Jolly", kRed, kYellow},
+};
+
+// The boxes fit the texts in Verdana. Where the fallback font runs wider, a
+// label grows to the right and a heading on both sides (it is centred), so
+// that no text is ever cut.
+void FitLabel(TextLabel& label) {
+    const int needed = label.fontMetrics().horizontalAdvance(label.text());
+    if (needed > label.width()) label.resize(needed, label.height());
+}
+
+void FitHeading(ShadowLabel& heading) {
+    // The shadow lies one pixel to the left of the text.
+    const int needed = heading.fontMetrics().horizontalAdvance(heading.Text()) + 2;
+    if (needed <= heading.width()) return;
+    const int grow = needed - heading.width();
+    QRect box = heading.geometry();
+    box.adjust(-(grow / 2), 0, grow - grow / 2, 0);
+    heading.setGeometry(box);
+}
+
+}  // namespace
+
+TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(store) {
+    setObjectName("INFO");
+    MakeGameWindow(*this, QSize(692, 473));
+
+    image2_ = new PictureBox(this, "Image2", QRect(190, 7, 313, 161));
+    image2_->SetHandCursor(true);
+    image2_->SetHint("CLOSE");
+    connect(image2_, &PictureBox::clicked, this, &TINFO::Image2Click);
+
+    for (const auto& h : kHeadings)
+        FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
+
+    image3_ = new PictureBox(this, "Image3", QRect(128, 392, 49, 49), Fit::KeepAspectCentred);
+    image5_ = new PictureBox(this, "Image5", QRect(512, 352, 49, 49), Fit::KeepAspectCentred);
+    image4_ = new PictureBox(this, "Image4", QRect(512, 416, 49, 49), Fit::KeepAspectCentred);
+
+    for (const auto& l : kLabels) {
+        auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
+        label->setText(l.text);
+        FitLabel(*label);
+    }
+}
+
+void TINFO::FormShow() {
+    image2_->SetPicture(ScreenPicture(":/table/LOGO.jpg"));
+    image3_->SetPicture(store_.Picture("JOLLY"));
+    image5_->SetPicture(store_.Picture("JOLLY"));
+    image4_->SetPicture(store_.Picture("JOLLYBAD"));
+}
+
+void TINFO::Image2Click() { hide(); }
+
+void TINFO::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace quintavo

@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+namespace quintavo {
+
+class PictureBox;
+class TableFlow;
+
+// The magic number chooser, the program's main window: a click on one of the
+// numbers 2 .. 9 makes it the magic number of the run and opens the table.
+// Closing it ends the program.
+class TMagicNumber : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kFirstNumber = 2;
+    static constexpr int kLastNumber = 9;
+
+    explicit TMagicNumber(QWidget* parent = nullptr);
+
+    // The table is created after the chooser; the program attaches it once it exists.
+    void AttachTable(TableFlow& flow, QWidget& tableScreen);
+
+    // n = 2 .. 9: the click on the picture of n.
+    void ChooseMagicNumber(int n);
+
+    // The picture of number n (2 .. 9), Image2 .. Image9.
+    PictureBox* NumberPicture(int n) const;
+    // The chooser's own picture of number n, also shown on the table's clover.
+    static QString NumberResource(int n);
+
+signals:
+    // The window accepted a close: the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TableFlow* flow_ = nullptr;
+    QWidget* tableScreen_ = nullptr;
+    std::array<PictureBox*, kLastNumber - kFirstNumber + 1> numbers_{};
+};
+
+}  // namespace quintavo

@@ -1,0 +1,160 @@
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/TINFO.h"
+#include "app/TMagicNumber.h"
+#include "doubleup/DoubleUpFlow.h"
+#include "doubleup/TRADDOPPIO.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace quintavo::testing {
+namespace {
+
+TEST(ApplicationSetUp, NamesTheGameAndLeavesItsEndToTheChooser) {
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quintavo");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quintavo");
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(ProgramTest, StartCreatesTheFiveScreensInOrderAndShowsOnlyTheChooser) {
+    const std::vector<QWidget*>& screens = program->Screens();
+    ASSERT_EQ(screens.size(), 5u);
+    EXPECT_EQ(screens[0], &program->MagicNumber());
+    EXPECT_EQ(screens[1], &program->PRINCIPALE());
+    EXPECT_EQ(screens[2], &program->RISORSE());
+    EXPECT_EQ(screens[3], &program->RADDOPPIO());
+    EXPECT_EQ(screens[4], &program->INFO());
+    const char* names[] = {"MagicNumber", "PRINCIPALE", "RISORSE", "RADDOPPIO", "INFO"};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(screens[i]->objectName(), names[i]);
+
+    EXPECT_TRUE(VisibleWindows().empty());
+    program->Start();
+    EXPECT_EQ(VisibleWindows(), std::vector<QString>{"MagicNumber"});
+    // The table waits for a number: its first showing has not run.
+    EXPECT_TRUE(sound->events.empty());
+    EXPECT_EQ(program->Table().View().MagicNumber, 0);
+}
+
+TEST_F(ProgramTest, ChooserAndTableAreCentredOnTheScreen) {
+    program->Start();
+    const QRect desktop = program->MagicNumber().screen()->geometry();
+    EXPECT_EQ(program->MagicNumber().geometry().center(), desktop.center());
+    program->MagicNumber().ChooseMagicNumber(2);
+    EXPECT_LE((program->PRINCIPALE().geometry().center() - desktop.center()).manhattanLength(), 1);
+}
+
+// Runs the program's event loop with the given steps posted into it; a stuck
+// loop is ended after a generous bound and reported.
+int RunWith(Program& program, std::function<void()> steps, bool* stuck) {
+    QTimer::singleShot(0, steps);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [stuck] {
+        *stuck = true;
+        QCoreApplication::exit(99);
+    });
+    guard.start(10000);
+    return program.Run();
+}
+
+TEST_F(ProgramTest, GameOverEndsTheProgramOneAndAHalfSecondsLater) {
+    bool stuck = false;
+    bool endedEarly = true;
+    const int code = RunWith(*program, [&] {
+        program->MagicNumber().ChooseMagicNumber(6);
+        QTest::mouseClick(TableChild<PictureBox>("Image6"), Qt::LeftButton);  // exit icon
+        After(1499);
+        endedEarly = program->Ended();
+        After(1);
+    }, &stuck);
+
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(endedEarly);
+    EXPECT_TRUE(program->Ended());
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+TEST_F(ProgramTest, ClosingTheChooserBeforeAPickEndsTheProgram) {
+    bool stuck = false;
+    const int code = RunWith(*program, [&] { program->MagicNumber().close(); }, &stuck);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(program->Ended());
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(program->PRINCIPALE().isVisible());
+}
+
+// Counts the application's requests to quit.
+class QuitWatch : public QObject {
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    int requests = 0;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == qApp && event->type() == QEvent::Quit) ++requests;
+        return false;
+    }
+};
+
+TEST_F(ProgramTest, HidingOrClosingAnyOtherWindowDoesNotEndTheProgram) {
+    bool stuck = false;
+    bool endedAfterOthers = true;
+    int quitRequests = -1;
+    RunWith(*program, [&] {
+        QuitWatch watch;
+        program->MagicNumber().ChooseMagicNumber(8);
+        program->INFO().show();
+        program->PRINCIPALE().hide();
+        // The last window on screen is closed as the system closes it (Alt+F4).
+        ASSERT_NE(program->INFO().windowHandle(), nullptr);
+        program->INFO().windowHandle()->close();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        quitRequests = watch.requests;
+        endedAfterOthers = program->Ended();
+        program->MagicNumber().close();
+    }, &stuck);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(program->INFO().isVisible());
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_FALSE(endedAfterOthers);
+    EXPECT_TRUE(program->Ended());
+}
+
+TEST_F(ProgramTest, DoubleImageOpensTheDoubleUpScreenOverTheTable) {
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(9);
+    TableFlow& table = program->Table();
+    Script({1, 14, 3, 18, 35});  // a pair of aces, all held
+    table.DealHand();
+    After(700);
+    for (int slot = 0; slot < 5; ++slot) table.ToggleSlot(slot);
+    table.DrawCards();
+    After(700);
+    ASSERT_TRUE(table.View().DoubleEnabled);
+
+    QTest::mouseClick(TableChild<PictureBox>("Button4"), Qt::LeftButton);
+
+    EXPECT_TRUE(program->RADDOPPIO().isVisible());
+    EXPECT_TRUE(program->DoubleUp().IsOpen());
+    EXPECT_EQ(program->RADDOPPIO().pos(), program->PRINCIPALE().pos());
+
+    // Taking the stake at once hands the table back.
+    QTest::mouseClick(program->RADDOPPIO().Image29, Qt::LeftButton);
+    clock->RunUntilIdle(Millis(60000));
+    EXPECT_FALSE(program->DoubleUp().IsOpen());
+    EXPECT_FALSE(program->RADDOPPIO().isVisible());
+    EXPECT_TRUE(program->PRINCIPALE().isVisible());
+    EXPECT_TRUE(table.View().DealEnabled);
+    EXPECT_FALSE(program->Ended());
+}
+
+}  // namespace
+}  // namespace quintavo::testing
