@@ -6,6 +6,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace quintavo {
 
@@ -80,6 +81,24 @@ void PictureBox::Render() {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (IsClick(this, event)) emit clicked();
+}
+
+// A disabled picture only stops taking clicks: it keeps its colours, where
+// QLabel would grey it (the cards of a finished hand stay readable).
+void PictureBox::paintEvent(QPaintEvent* event) {
+    const QPixmap shown = pixmap();
+    if (isEnabled() || shown.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    if (hasScaledContents()) {
+        painter.drawPixmap(box, shown);
+    } else {
+        painter.drawPixmap(
+            QStyle::alignedRect(layoutDirection(), alignment(), shown.deviceIndependentSize().toSize(), box), shown);
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

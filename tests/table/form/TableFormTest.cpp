@@ -280,6 +280,18 @@ TEST_F(TableFormTest, MagicMarkFlickersFromTheBonusToTheEndOfTheCountUp) {
     EXPECT_EQ(mark->CurrentFrame(), 0);
 }
 
+TEST_F(TableFormTest, FinishedHandKeepsItsColoursWhileItsCardsTakeNoClicks) {
+    PlayHeldHand({"JC", "JQ", "BC", "EQ", "HP"});
+    for (const char* element : {"IMAGE1", "Image5", "Button7", "Button1"}) {
+        QWidget* w = Find(element);
+        ASSERT_FALSE(w->isEnabled()) << element;
+        const QImage disabled = w->grab().toImage();
+        w->setEnabled(true);
+        EXPECT_EQ(w->grab().toImage(), disabled) << element << " is drawn greyed";
+        w->setEnabled(false);
+    }
+}
+
 // ---- the design's layout
 
 struct Placement {
