@@ -202,6 +202,7 @@ TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
     Click("Image13");
     ASSERT_TRUE(Find("PANNELLO")->isVisible());
     EXPECT_FALSE(Find("LOGO")->isVisible());
+    EXPECT_EQ(Find<PictureBox>("PANNELLO")->Picture().toImage(), store.Picture("STAGE").toImage());
     Click("PANNELLO");
     ASSERT_EQ(saver.saved.size(), 1u);
     EXPECT_EQ(saver.saved[0], "STAGE");
@@ -210,6 +211,7 @@ TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
     EXPECT_TRUE(Find("PANNELLO")->isVisible());
     EXPECT_FALSE(Find("LOGO")->isVisible());
     for (const char* tool : {"Image6", "Image13", "Image14", "Image15"}) EXPECT_FALSE(Find(tool)->isEnabled()) << tool;
+    EXPECT_EQ(Find<PictureBox>("PANNELLO")->Picture().toImage(), store.Picture("LOSTALL").toImage());
     Click("PANNELLO");
     EXPECT_EQ(saver.saved.size(), 1u);
 }
@@ -219,6 +221,9 @@ TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
 TEST_F(TableFormTest, ShowsTheFlowsFiguresCaptionsAndColours) {
     EXPECT_EQ(Text("Label22"), "100");
     EXPECT_EQ(Text("Label29"), "0");
+    EXPECT_EQ(Find<PictureBox>("Image7")->Picture().toImage(), ScreenPicture(":/chooser/Image7.gif").toImage());
+    EXPECT_EQ(Find<PictureBox>("Image8")->Picture().toImage(), store.Picture("Bottone").toImage());
+    EXPECT_EQ(Find<PictureBox>("IMAGE1")->Picture().toImage(), store.Picture("BASE").toImage());
     const char* names[] = {"Five of a Kind", "Royal Flush", "Straight Flush", "Four of a Kind", "Full House",
                            "Flush", "Straight", "Three of a Kind", "Two Pairs", "Jacks or Better"};
     const int nameLabels[] = {1, 2, 3, 4, 5, 6, 7, 9, 8, 10};
@@ -248,7 +253,8 @@ TEST_F(TableFormTest, ShowsTheFlowsFiguresCaptionsAndColours) {
     EXPECT_TRUE(LabelNamed("Label24")->isEnabled());
     EXPECT_TRUE(Find("Button7")->isVisible());
     EXPECT_FALSE(Find("Button2")->isVisible());
-    EXPECT_TRUE(Find<PictureBox>("IMAGE1")->HasPicture());
+    EXPECT_EQ(Find<PictureBox>("IMAGE1")->Picture().toImage(), store.Picture("Image10").toImage());  // TC
+    EXPECT_EQ(Find<PictureBox>("Image5")->Picture().toImage(), store.Picture("Image44").toImage());   // HP
 
     // Both labels of the lit line turn red, and only those.
     s.LitLine = Line::TwoPairs;
