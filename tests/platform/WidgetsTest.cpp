@@ -155,6 +155,16 @@ TEST(PictureBox, FitsItsPicture) {
     }
 }
 
+TEST(PictureBox, ADisabledPictureKeepsItsColours) {
+    for (Fit fit : {Fit::Stretch, Fit::KeepAspectCentred, Fit::Centre}) {
+        SCOPED_TRACE(static_cast<int>(fit));
+        PictureBox box(nullptr, "Image25", QRect(0, 0, 40, 40), fit);
+        box.SetPicture(Solid({40, 40}, Qt::red));
+        box.setEnabled(false);
+        EXPECT_EQ(CountOf(Shot(box), Qt::red), 40 * 40);
+    }
+}
+
 TEST(PictureBox, HintAndHandCursor) {
     PictureBox box(nullptr, "Image13", QRect(152, 8, 29, 40));
     box.SetHint("SEXY/NORMAL");
