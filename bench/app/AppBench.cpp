@@ -1,0 +1,160 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/TMagicNumber.h"
+#include "app/platform/DataPaths.h"
+#include "app/platform/QtClock.h"
+#include "app/platform/SdlSound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace quintavo;
+
+QString ProbePath() { return QCoreApplication::applicationDirPath() + "/quintavo_launch_probe"; }
+
+// The value after a key in the probe's report ("shown_ms 123.4"), or -1.
+double ReportValue(const QByteArray& report, const char* key) {
+    for (const QByteArray& line : report.split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2 && parts[0] == key) return parts[1].toDouble();
+    }
+    return -1;
+}
+
+// From the start of the process to the chooser on screen, as the player
+// waits for it: process start, libraries, store decoding, first paint.
+void BM_LaunchToChooserShown(benchmark::State& state) {
+    double inProcessMs = 0;
+    for (auto _ : state) {
+        QProcess probe;
+        const auto start = Clock::now();
+        probe.start(ProbePath(), {"launch"});
+        QByteArray report;
+        while (ReportValue(report, "shown_ms") < 0 && probe.waitForReadyRead(10000))
+            report += probe.readAllStandardOutput();
+        const auto shown = Clock::now();
+        probe.waitForFinished(10000);
+        if (ReportValue(report, "shown_ms") < 0) {
+            state.SkipWithError(qPrintable("the probe did not show the chooser: " + probe.readAllStandardError()));
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        inProcessMs += ReportValue(report, "shown_ms");
+    }
+    state.counters["in_process_ms"] = benchmark::Counter(inProcessMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LaunchToChooserShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of a whole session: start, a number, a deal, a draw,
+// the win collected if any, game over and the end 1.5 s later.
+void BM_SessionPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(ProbePath(), {"session"});
+        if (!probe.waitForFinished(120000) || probe.exitCode() != 0) {
+            state.SkipWithError(qPrintable("the session did not end well: " + probe.readAllStandardError()));
+            return;
+        }
+        const double kb = ReportValue(probe.readAllStandardOutput(), "maxrss_kb");
+        state.counters["maxrss_MB"] = kb / 1024.0;
+    }
+}
+BENCHMARK(BM_SessionPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+// How many ticks a repeating game timer really delivers, against its nominal rate.
+void BM_QtClockTickRate(benchmark::State& state) {
+    const int intervalMs = static_cast<int>(state.range(0));
+    const auto clock = MakeQtClock();
+    for (auto _ : state) {
+        long ticks = 0;
+        auto timer = clock->CreateTimer(Millis(intervalMs), [&] { ++ticks; });
+        QEventLoop loop;
+        QTimer::singleShot(2000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        const auto start = Clock::now();
+        timer->Start();
+        loop.exec();
+        timer->Stop();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        const double perSecond = ticks / seconds;
+        state.counters["ticks_per_s"] = perSecond;
+        state.counters["percent_of_nominal"] = 100.0 * perSecond / (1000.0 / intervalMs);
+    }
+}
+BENCHMARK(BM_QtClockTickRate)->Arg(1)->Arg(10)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Reports errors on stderr instead of a modal box, so that nothing waits.
+class StderrErrorBox final : public ErrorBox {
+public:
+    void ShowError(const std::string& title, const std::string& message) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    }
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // every thread, the audio thread included
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The whole program waiting at the table with its music playing.
+void BM_IdleCpuWithMusic(benchmark::State& state) {
+    Program::Platform platform;
+    platform.paths = std::make_unique<DataPaths>();
+    platform.errors = std::make_unique<StderrErrorBox>();
+    auto sound = std::make_unique<SdlSound>(*platform.errors, *platform.paths);
+    SdlSound* music = sound.get();
+    platform.sound = std::move(sound);
+    Program program(std::move(platform));
+    program.Start();
+    program.MagicNumber().ChooseMagicNumber(5);
+    RunEventLoopFor(500);  // first paints, the music under way
+    if (!music->IsPlaying(Cue::play1)) {
+        state.SkipWithError("the music does not play");
+        return;
+    }
+    for (auto _ : state) {
+        const double cpuBefore = CpuSeconds();
+        const auto start = Clock::now();
+        RunEventLoopFor(3000);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / wall;
+    }
+    state.counters["audio_device"] = music->AudioAvailable() ? 1 : 0;
+}
+BENCHMARK(BM_IdleCpuWithMusic)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Headless unless told otherwise; the probe inherits the same.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    Program::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
