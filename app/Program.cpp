@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 
 #include "app/TINFO.h"
@@ -33,6 +34,24 @@ public:
 
 private:
     PanelSaver* target_ = nullptr;
+};
+
+// Once the table shows, only game over ends the game: a close from the
+// system (Alt+F4) would otherwise hide the table and leave the game running
+// with no window at all.
+class Program::KeepOpen final : public QObject {
+public:
+    explicit KeepOpen(const bool& ended) : ended_(ended) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || ended_) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    const bool& ended_;
 };
 
 void Program::SetUpApplication(QApplication& app) {
@@ -77,6 +96,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     principale_->SetPictureFolder(p.paths->PictureFolderShown());
 
     magicNumber_->AttachTable(*table_, *principale_);
+    keepTableOpen_ = std::make_unique<KeepOpen>(ended_);
+    principale_->installEventFilter(keepTableOpen_.get());
     QObject::connect(magicNumber_.get(), &TMagicNumber::Closed, [this] { End(); });
     table_->CloseProgram = [this] { magicNumber_->close(); };
     table_->OpenDoubleUp = [this] { raddoppio_->show(); };
@@ -91,6 +112,7 @@ Program::~Program() {
     table_->CloseProgram = nullptr;
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
+    principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the store they show and the flows they call.
     info_.reset();
     raddoppio_.reset();

@@ -69,10 +69,12 @@ public:
 
 private:
     class LateSaver;
+    class KeepOpen;
     void End();
 
     Platform platform_;
     std::unique_ptr<LateSaver> lateSaver_;
+    std::unique_ptr<KeepOpen> keepTableOpen_;
     std::unique_ptr<TableFlow> table_;
     std::unique_ptr<DoubleUpFlow> doubleUp_;
 

@@ -128,6 +128,22 @@ TEST_F(ProgramTest, HidingOrClosingAnyOtherWindowDoesNotEndTheProgram) {
     EXPECT_TRUE(program->Ended());
 }
 
+TEST_F(ProgramTest, TheSystemCannotCloseTheTableOnlyGameOverEndsTheGame) {
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(3);
+    ASSERT_NE(program->PRINCIPALE().windowHandle(), nullptr);
+
+    program->PRINCIPALE().windowHandle()->close();  // Alt+F4 on the table
+    program->PRINCIPALE().close();
+
+    EXPECT_TRUE(program->PRINCIPALE().isVisible());
+    EXPECT_FALSE(program->Ended());
+    program->Table().GameOver();
+    After(1500);
+    EXPECT_TRUE(program->Ended());
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
 TEST_F(ProgramTest, DoubleImageOpensTheDoubleUpScreenOverTheTable) {
     program->Start();
     program->MagicNumber().ChooseMagicNumber(9);
