@@ -2,6 +2,8 @@
 
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "app/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 
@@ -92,9 +94,12 @@ const HeadingSpec kHeadings[] = {
 // The boxes fit the texts in Verdana. Where the fallback font runs wider, a
 // label grows to the right and a heading on both sides (it is centred), so
 // that no text is ever cut.
-void FitLabel(TextLabel& label) {
+// A label at the window's right edge moves left rather than out of the window.
+void FitLabel(TextLabel& label, int windowWidth) {
     const int needed = label.fontMetrics().horizontalAdvance(label.text());
-    if (needed > label.width()) label.resize(needed, label.height());
+    if (needed <= label.width()) return;
+    label.resize(needed, label.height());
+    if (label.x() + needed > windowWidth) label.move(std::max(0, windowWidth - needed), label.y());
 }
 
 void FitHeading(ShadowLabel& heading) {
@@ -128,7 +133,7 @@ TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(s
     for (const auto& l : kLabels) {
         auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
         label->setText(l.text);
-        FitLabel(*label);
+        FitLabel(*label, width());
     }
 }
 

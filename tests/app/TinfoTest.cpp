@@ -101,11 +101,14 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
         EXPECT_EQ(label->font().pixelSize(), c.pixelHeight);
         EXPECT_TRUE(label->font().bold());
         EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
-        EXPECT_EQ(label->pos(), c.box.topLeft());
+        EXPECT_EQ(label->y(), c.box.y());
         EXPECT_EQ(label->height(), c.box.height());
-        // The designed width, or wider where the font in use needs it: never a cut text.
+        // The designed width, or wider where the font in use needs it: never a
+        // cut text, never past the window's edge.
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_EQ(label->width(), std::max(c.box.width(), needed));
+        EXPECT_EQ(label->x(), std::min(c.box.x(), info.width() - label->width()));
+        EXPECT_LE(label->geometry().right(), info.width() - 1);
     }
     for (const auto& c : kHeadingCases) {
         SCOPED_TRACE(c.name);
