@@ -74,17 +74,17 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     table_ = std::make_unique<TableFlow>(*p.clock, *p.sound, *p.random, *p.errors, saver);
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
 
-    // The five screens; the first is the main window. The store comes before
-    // the double-up screen, which takes its pictures when it is made; nothing
-    // is shown before all five exist.
+    // The five screens, in order; the first is the main window. The table and
+    // the double-up screen take their pictures only when shown, by which time
+    // the store exists.
     magicNumber_ = std::make_unique<TMagicNumber>();
     screens_.push_back(magicNumber_.get());
     principale_ = std::make_unique<TPRINCIPALE>(*table_);  // hidden until a number is picked
     screens_.push_back(principale_.get());
+    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_);
+    screens_.push_back(raddoppio_.get());
     risorse_ = std::make_unique<TRISORSE>();  // loads every store picture
     screens_.push_back(risorse_.get());
-    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_, *risorse_);
-    screens_.push_back(raddoppio_.get());
     info_ = std::make_unique<TINFO>(*risorse_);
     screens_.push_back(info_.get());
 
@@ -93,6 +93,7 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
         lateSaver_->SetTarget(*p.saver);
     }
     principale_->SetStore(*risorse_);
+    raddoppio_->SetStore(*risorse_);
     principale_->SetPictureFolder(p.paths->PictureFolderShown());
 
     magicNumber_->AttachTable(*table_, *principale_);

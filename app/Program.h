@@ -63,8 +63,8 @@ public:
     TINFO& INFO() { return *info_; }
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
-    // The five screens in the order they were created: chooser, table, store,
-    // double-up, rules.
+    // The five screens in the order they were created: chooser, table,
+    // double-up, store, rules.
     const std::vector<QWidget*>& Screens() const { return screens_; }
 
 private:

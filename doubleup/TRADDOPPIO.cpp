@@ -28,8 +28,12 @@ void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
 
 }  // namespace
 
-TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), flow_(flow), store_(store) {
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent) : TRADDOPPIO(flow, parent) {
+    SetStore(store);
+}
+
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), flow_(flow) {
     setObjectName(QStringLiteral("RADDOPPIO"));
     setWindowTitle(QStringLiteral("RADDOPPIO"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -49,14 +53,12 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* paren
     for (int k = 0; k < kDoublePositions; ++k) {
         Image6to10[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6),
                                        QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
-        ShowPicture(Image6to10[k], backShown_[k], "BASE");
     }
     Image11 = new PictureBox(this, QStringLiteral("Image11"), QRect(0, 392, 160, 80));
     Image11->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image11.jpg")));
     Image12 = new PictureBox(this, QStringLiteral("Image12"), QRect(320, 392, 160, 80));
     Image12->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image12.jpg")));
     Image29 = new PictureBox(this, QStringLiteral("Image29"), QRect(480, 392, 160, 80));
-    Image29->SetPicture(store_.Picture("TAKE"));
     Label11 = new TextLabel(this, QStringLiteral("Label11"), QRect(392, 168, 52, 16), 13, kWhite);
     Label11->setText(QStringLiteral("CREDIT"));
     Label22 = new TextLabel(this, QStringLiteral("Label22"), QRect(448, 168, 0, 16), 13, kRed,
@@ -123,13 +125,19 @@ void TRADDOPPIO::Image29Click() {
     Refresh();
 }
 
+void TRADDOPPIO::SetStore(const TRISORSE& store) {
+    store_ = &store;
+    Image29->SetPicture(store_->Picture("TAKE"));
+    Refresh();
+}
+
 void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::string& name) {
-    if (shown == name) return;
+    if (shown == name || !store_) return;
     shown = name;
     if (name.empty())
         box->ClearPicture();
     else
-        box->SetPicture(store_.Picture(name));
+        box->SetPicture(store_->Picture(name));
 }
 
 void TRADDOPPIO::Refresh() {

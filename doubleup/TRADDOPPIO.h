@@ -21,7 +21,11 @@ public:
     static constexpr int kClientWidth = 692;
     static constexpr int kClientHeight = 473;
 
+    // The picture store is made after this screen at start; it takes its
+    // pictures only when shown, so the store can be given later with SetStore.
+    explicit TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent = nullptr);
     TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
+    void SetStore(const TRISORSE& store);
     ~TRADDOPPIO() override;
 
     // Shows the flow's data in the widgets.
@@ -61,7 +65,7 @@ private:
     void CentreOnScreen();
 
     DoubleUpFlow& flow_;
-    const TRISORSE& store_;
+    const TRISORSE* store_ = nullptr;
 
     // Store names on show, so that a tick every 10 ms copies no picture it need not.
     std::array<std::string, kDoublePositions> faceShown_{};

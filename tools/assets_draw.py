@@ -298,7 +298,7 @@ def tint(img, dark, mid, light):
 # ------------------------------------------------------------------ spheres
 
 @lru_cache(maxsize=None)
-def sphere(d, colour, light=(-0.45, -0.6, 0.66), spec_power=50, gloss=0.9):
+def sphere(d, colour, light=(-0.45, -0.6, 0.66), specular_power=50, gloss=0.9):
     """A shaded ball of diameter d canvas pixels, with a soft anti-aliased rim."""
     lx, ly, lz = light
     n = math.sqrt(lx * lx + ly * ly + lz * lz)
@@ -326,13 +326,13 @@ def sphere(d, colour, light=(-0.45, -0.6, 0.66), spec_power=50, gloss=0.9):
                 nx2, ny2, nz = nx, ny, math.sqrt(1 - rr)
             diff = max(0.0, nx2 * lx + ny2 * ly + nz * lz)
             nh = max(0.0, nx2 * hx + ny2 * hy + nz * hz)
-            spec = gloss * nh ** spec_power
+            specular = gloss * nh ** specular_power
             sheen = 0.18 * nh ** 6
             bounce = 0.35 * max(0.0, ny2) * (1 - nz) ** 1.5
             rim = 0.55 + 0.45 * nz ** 0.35
             out = []
             for ch in c:
-                v = ch * (0.18 + 0.95 * diff + bounce) * rim + sheen + spec
+                v = ch * (0.18 + 0.95 * diff + bounce) * rim + sheen + specular
                 out.append(int(max(0, min(255, v * 255))))
             data.append((out[0], out[1], out[2], int(alpha * 255)))
     img = Image.new("RGBA", (d, d))

@@ -11,7 +11,14 @@ namespace {
 std::vector<QString> DefaultSearchFolders() {
     std::vector<QString> folders;
     // Without a QCoreApplication there is no program folder to ask for.
-    if (QCoreApplication::instance()) folders.push_back(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        folders.push_back(programFolder);
+#ifdef QUINTAVO_DATA_RELATIVE_DIR
+        // An installed tree may be moved as a whole (cmake --install --prefix).
+        folders.push_back(QDir::cleanPath(programFolder + QStringLiteral("/" QUINTAVO_DATA_RELATIVE_DIR)));
+#endif
+    }
 #ifdef QUINTAVO_DATA_DIR
     folders.push_back(QStringLiteral(QUINTAVO_DATA_DIR));
 #endif

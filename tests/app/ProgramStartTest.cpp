@@ -24,10 +24,10 @@ TEST_F(ProgramTest, StartCreatesTheFiveScreensInOrderAndShowsOnlyTheChooser) {
     ASSERT_EQ(screens.size(), 5u);
     EXPECT_EQ(screens[0], &program->MagicNumber());
     EXPECT_EQ(screens[1], &program->PRINCIPALE());
-    EXPECT_EQ(screens[2], &program->RISORSE());
-    EXPECT_EQ(screens[3], &program->RADDOPPIO());
+    EXPECT_EQ(screens[2], &program->RADDOPPIO());
+    EXPECT_EQ(screens[3], &program->RISORSE());
     EXPECT_EQ(screens[4], &program->INFO());
-    const char* names[] = {"MagicNumber", "PRINCIPALE", "RISORSE", "RADDOPPIO", "INFO"};
+    const char* names[] = {"MagicNumber", "PRINCIPALE", "RADDOPPIO", "RISORSE", "INFO"};
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(screens[i]->objectName(), names[i]);
 
     EXPECT_TRUE(VisibleWindows().empty());

@@ -49,10 +49,13 @@ TEST(DataPaths, StoredBackslashesBecomeSeparators) {
     EXPECT_EQ(DataPaths::Relative("Sounds\\01.wav"), "Sounds/01.wav");
 }
 
-TEST(DataPaths, ByDefaultLooksBesideTheProgramFirstAndInTheCurrentFolderLast) {
+TEST(DataPaths, ByDefaultLooksBesideTheProgramFirstThenInTheDataFoldersAndInTheCurrentFolderLast) {
     const DataPaths paths;
-    ASSERT_EQ(paths.SearchFolders().size(), 3u);
-    EXPECT_EQ(paths.SearchFolders().front(), QCoreApplication::applicationDirPath());
+    const QString program = QCoreApplication::applicationDirPath();
+    ASSERT_EQ(paths.SearchFolders().size(), 4u);
+    EXPECT_EQ(paths.SearchFolders()[0], program);
+    // The installed data folder, found from the program's folder so a moved install still works.
+    EXPECT_EQ(paths.SearchFolders()[1], QDir::cleanPath(program + "/../share/quintavo"));
     EXPECT_EQ(paths.SearchFolders().back(), QDir::currentPath());
 }
 
