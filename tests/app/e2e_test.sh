@@ -8,6 +8,8 @@ set -euo pipefail
 game=$(realpath "${1:?usage: e2e_test.sh <quintavo> [screenshot]}")
 shot=${2:-/tmp/quintavo_e2e_table.png}
 skip=77
+# CI installs every tool, so a missing one there is a failure, not a skip.
+[ -n "${CI:-}" ] && skip=1
 
 for tool in Xvfb xdotool xwininfo import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
