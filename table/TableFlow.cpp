@@ -190,10 +190,15 @@ bool TableFlow::FifthRevealPending() const { return revealTimers_[kSlots - 1]->R
 
 void TableFlow::Timer15Timer() {
     timer15_->Stop();
-    if (FifthRevealPending())
+    if (revealKind_ == RevealKind::AfterDraw) {
+        // A draw clicked between the fifth reveal and this check has replaced
+        // the dealt hand. Checking now would evaluate the drawn cards before
+        // FinishHand does it again: the jingle twice, a second jackpot pay-out.
+    } else if (FifthRevealPending()) {
         checkWaiting_ = true;
-    else
+    } else {
         CheckDealtHand();
+    }
     KeepGameOverLocked();
     Tick();
 }

@@ -353,6 +353,35 @@ TEST_F(TableFlowTest, DealtFourOfAKindPaysTheJackpotTwiceUnderTheBanner) {
     EXPECT_TRUE(flow.View().DealEnabled);
 }
 
+// The draw image is enabled by the fifth reveal at 600 ms, 10 ms before the
+// dealt hand's check: a draw in between leaves no dealt hand to check, and the
+// hand after it is evaluated once, by FinishHand.
+TEST_F(TableFlowTest, DrawBeforeTheDealtHandsCheckIsEvaluatedOnceAtTheEndOfTheHand) {
+    Show(9);
+    Deal({"KC", "KQ", "KF", "KP", "BC"});
+    After(600);
+    ASSERT_TRUE(flow.View().DrawEnabled);
+    ASSERT_FALSE(flow.View().LitLine);
+    Hold({0, 1, 2, 3});
+    const auto mark = sound.events.size();
+    Draw({"AC", "AQ", "AF", "AP", "EC"});  // the 2 becomes a 3: still four kings
+    After(619);
+    EXPECT_FALSE(flow.View().LitLine);
+    EXPECT_EQ(MediaSince(mark), Events{});
+    EXPECT_EQ(flow.View().Credit, 99);
+    After(1);
+    EXPECT_EQ(flow.View().LitLine, Line::FourOfAKind);
+    After(100);
+    EXPECT_EQ(MediaSince(mark), (Events{"open play2", "play play2 notify"}));
+    const Events effects = Since(mark);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "effect CreditSound"), 1);
+    EXPECT_EQ(flow.View().Credit, 100);  // one pay-out on the empty jackpot: one point
+    EXPECT_EQ(flow.View().Jackpot, 0);
+    EXPECT_TRUE(flow.View().TakeEnabled && flow.View().DoubleEnabled);
+    EXPECT_FALSE(flow.View().DealEnabled || flow.View().BetEnabled);
+    EXPECT_EQ(clock.RunningCount(), 0);
+}
+
 TEST_F(TableFlowTest, PayOutOnAnEmptyJackpotPaysOnePointInOneTick) {
     Show(9);
     Deal({"KC", "KQ", "KF", "KP", "BC"});
