@@ -44,6 +44,8 @@ TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox&
     jackTime_ = clock.CreateTimer(timings::kJackpotTick, [this] { JackpotPayoutTick(); });
     gameoverTimer_ = clock.CreateTimer(timings::kGameOverDelay, [this] { GameoverTimer(); });
     sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
+    // What never changes is written into the view once, not on every tick.
+    for (int i = 0; i < kLineCount; ++i) view_.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
 }
 
 TableFlow::~TableFlow() { sound_.SetEndHandler(nullptr); }
@@ -61,7 +63,6 @@ const TableView& TableFlow::View() const {
         v.Slots[i].CaptionColour = word == SlotWord::Hold ? Colour::Red : Colour::Yellow;
     }
     for (int i = 0; i < kLineCount; ++i) {
-        v.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
         v.Paytable[i].Payout = state_.LinePayout[i];
         v.Paytable[i].Background = state_.LitLine == LineAt(i) ? Colour::Red : Colour::Black;
     }
@@ -84,9 +85,6 @@ const TableView& TableFlow::View() const {
     v.LogoShown = logoShown_;
     v.Image15Shown = image15Shown_;
     v.Image16Shown = image16Shown_;
-    v.MagicNumber = shownMagicNumber_;
-    v.MagicNumberPicture =
-        shownMagicNumber_ ? ":/chooser/Image" + std::to_string(shownMagicNumber_) + ".gif" : std::string();
     return v;
 }
 
@@ -97,7 +95,8 @@ void TableFlow::FormShow() {
     shown_ = true;
     bannerShown_ = false;
     ShowCardBacks();
-    shownMagicNumber_ = state_.ChosenMagicNumber;
+    view_.MagicNumber = state_.ChosenMagicNumber;
+    view_.MagicNumberPicture = ":/chooser/Image" + std::to_string(state_.ChosenMagicNumber) + ".gif";
     panelPicture_ = kBandPicture[0];
     panelShown_ = false;
     logoShown_ = true;

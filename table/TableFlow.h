@@ -31,7 +31,7 @@ public:
 
     TableState& State();              // the one TableState, read and written in place
     const TableState& State() const;
-    const TableView& View() const;    // built afresh from the state on every call
+    const TableView& View() const;    // brought up to date from the state on every call
 
     // Operations: the form's click handlers call exactly these.
     void FormShow();            // the table's first showing
@@ -104,7 +104,6 @@ private:
     bool logoShown_ = true;
     bool image15Shown_ = true;
     bool image16Shown_ = false;
-    int shownMagicNumber_ = 0;
     Music music_ = Music::Stopped;
     bool gameOver_ = false;
     bool shown_ = false;
@@ -120,7 +119,7 @@ private:
     std::unique_ptr<Timer> jackTime_;
     std::unique_ptr<Timer> gameoverTimer_;
 
-    mutable TableView view_;
+    mutable TableView view_;  // its paytable captions and magic number are written once
 };
 
 }  // namespace quintavo
