@@ -90,6 +90,14 @@ TEST_F(TableFlowTest, HandWithoutWinRevealsSlotBySlotAndIsIdle620msAfterTheDraw)
     }
     After(619);
     EXPECT_FALSE(flow.View().DealEnabled);
+    // The fifth reveal enabled the draw image, hidden under the deal image: it takes no draw.
+    EXPECT_TRUE(flow.View().DrawEnabled);
+    EXPECT_FALSE(flow.View().DrawShown);
+    const auto cardsBefore = s.SlotCard;
+    Script({"AC", "AQ", "AF", "AP", "KC"});
+    flow.DrawCards();
+    EXPECT_EQ(s.SlotCard, cardsBefore);
+    EXPECT_EQ(clock.RunningCount(), 1);  // Timer16 alone
     After(1);
     const TableView& v = flow.View();
     EXPECT_TRUE(v.DealEnabled && v.BetEnabled);
