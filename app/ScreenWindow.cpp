@@ -21,7 +21,9 @@ void CentreOnScreen(QWidget& window) {
     QScreen* screen = window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect desktop = screen->geometry();
+    // The work area, as the table and the double-up screen use: a taskbar
+    // must not shift one screen against the others it lies over.
+    const QRect desktop = screen->availableGeometry();
     window.move(desktop.x() + (desktop.width() - window.width()) / 2,
                 desktop.y() + (desktop.height() - window.height()) / 2);
 }

@@ -149,6 +149,10 @@ void TINFO::Image2Click() { hide(); }
 void TINFO::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         CentreOnScreen(*this);
+        // Shown again, a window keeps its old place in the stack; the table
+        // is raised whenever a double-up closes and would hide the rules.
+        raise();
+        activateWindow();
         FormShow();
     }
     QWidget::showEvent(event);

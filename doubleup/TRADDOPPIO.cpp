@@ -177,6 +177,11 @@ void TRADDOPPIO::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system: no new double-up
     CentreOnScreen();
+    // A window shown again keeps its old place in the stack, and the table is
+    // raised at every closing: without this the second double-up would open
+    // under the table, whose take and double still accept clicks.
+    raise();
+    activateWindow();
     flow_.FormShow();
     Refresh();
 }

@@ -40,7 +40,7 @@ TEST_F(ProgramTest, StartCreatesTheFiveScreensInOrderAndShowsOnlyTheChooser) {
 
 TEST_F(ProgramTest, ChooserAndTableAreCentredOnTheScreen) {
     program->Start();
-    const QRect desktop = program->MagicNumber().screen()->geometry();
+    const QRect desktop = program->MagicNumber().screen()->availableGeometry();
     EXPECT_EQ(program->MagicNumber().geometry().center(), desktop.center());
     program->MagicNumber().ChooseMagicNumber(2);
     EXPECT_LE((program->PRINCIPALE().geometry().center() - desktop.center()).manhattanLength(), 1);
@@ -170,6 +170,67 @@ TEST_F(ProgramTest, DoubleImageOpensTheDoubleUpScreenOverTheTable) {
     EXPECT_TRUE(program->PRINCIPALE().isVisible());
     EXPECT_TRUE(table.View().DealEnabled);
     EXPECT_FALSE(program->Ended());
+}
+
+// Counts the requests to bring a window to the top of the stack.
+class RaiseWatch : public QObject {
+public:
+    explicit RaiseWatch(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~RaiseWatch() override { window_.removeEventFilter(this); }
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) ++raises;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// A window shown again keeps its old place in the stack, and the closing of a
+// double-up raises the table: every later showing of the double-up or rules
+// screen must come above the table again, or it opens unseen underneath.
+TEST_F(ProgramTest, DoubleUpAndRulesComeAboveTheTableEveryTimeTheyOpen) {
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(9);
+    TableFlow& table = program->Table();
+    RaiseWatch doubleUpRaises(program->RADDOPPIO());
+    RaiseWatch rulesRaises(program->INFO());
+    auto activeAfterEvents = [] {
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow();
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Script({1, 14, 3, 18, 35});  // a pair of aces, all held
+        table.DealHand();
+        After(700);
+        for (int slot = 0; slot < 5; ++slot) table.ToggleSlot(slot);
+        table.DrawCards();
+        After(700);
+        ASSERT_TRUE(table.View().DoubleEnabled);
+
+        const int raisedBefore = doubleUpRaises.raises;
+        QTest::mouseClick(TableChild<PictureBox>("Button4"), Qt::LeftButton);
+        ASSERT_TRUE(program->DoubleUp().IsOpen());
+        EXPECT_GT(doubleUpRaises.raises, raisedBefore);
+        EXPECT_EQ(activeAfterEvents(), &program->RADDOPPIO());
+
+        QTest::mouseClick(program->RADDOPPIO().Image29, Qt::LeftButton);
+        clock->RunUntilIdle(Millis(60000));  // the take closes it and raises the table
+        ASSERT_FALSE(program->DoubleUp().IsOpen());
+        EXPECT_EQ(activeAfterEvents(), &program->PRINCIPALE());
+
+        const int rulesBefore = rulesRaises.raises;
+        QTest::mouseClick(TableChild<PictureBox>("Image14"), Qt::LeftButton);
+        ASSERT_TRUE(program->INFO().isVisible());
+        EXPECT_GT(rulesRaises.raises, rulesBefore);
+        EXPECT_EQ(activeAfterEvents(), &program->INFO());
+        QTest::mouseClick(program->INFO().Image2(), Qt::LeftButton);
+    }
 }
 
 }  // namespace
