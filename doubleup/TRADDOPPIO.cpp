@@ -49,6 +49,7 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
         Image1to5[k]->hide();
     }
     label1 = new TextLabel(this, QStringLiteral("label1"), QRect(208, 96, 281, 57), 48, kYellow, Qt::AlignCenter);
+    label1->setFont(GameFont(48, false));  // the stake is the one figure not in bold
     label1->setText(QStringLiteral("0"));
     for (int k = 0; k < kDoublePositions; ++k) {
         Image6to10[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6),

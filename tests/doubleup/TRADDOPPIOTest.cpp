@@ -71,6 +71,13 @@ TEST_F(TRADDOPPIOTest, LabelsShowTheFlowsFiguresAndTheScreenItsLayout) {
     EXPECT_EQ(form->Label22->Colour(), QColor(Qt::red));
     EXPECT_EQ(form->Label29->Colour(), QColor(Qt::cyan));
     EXPECT_EQ(form->label1->geometry(), QRect(208, 96, 281, 57));
+    // The stake in plain 48 px; the four small labels in 13 px bold.
+    EXPECT_EQ(form->label1->font().pixelSize(), 48);
+    EXPECT_FALSE(form->label1->font().bold());
+    for (TextLabel* label : {form->Label11, form->Label22, form->Label28, form->Label29}) {
+        EXPECT_EQ(label->font().pixelSize(), 13) << label->objectName().toStdString();
+        EXPECT_TRUE(label->font().bold()) << label->objectName().toStdString();
+    }
     EXPECT_EQ(form->Label22->pos(), QPoint(448, 168));
     EXPECT_EQ(form->Label29->pos(), QPoint(255, 168));
     EXPECT_EQ(form->Label11->text(), "CREDIT");
