@@ -249,6 +249,7 @@ void DoubleUpFlow::FormClose() {
     timerLost_->Stop();
 
     TableState& table = table_.State();
+    table_.DoubleUpClosed();
     table_.ShowCardBacks();
     table.LitLine.reset();
     table.TakeEnabled = false;

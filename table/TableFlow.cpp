@@ -119,7 +119,7 @@ void TableFlow::FormShow() {
 
 bool TableFlow::BottomRowBlocked() const {
     // The banner lies over the bottom row from the pay-out's start to its last tick.
-    return gameOver_ || bannerShown_ || jackTime_->Running();
+    return gameOver_ || coveredByDoubleUp_ || bannerShown_ || jackTime_->Running();
 }
 
 void TableFlow::DealHand() {
@@ -316,8 +316,11 @@ void TableFlow::StartDoubleUp() {
     if (!state_.DoubleEnabled || BottomRowBlocked()) return;
     sound_.PlayEffect(Cue::doublesound);
     marks_.fill(MarkState::AtFirstFrame);
+    coveredByDoubleUp_ = true;
     if (OpenDoubleUp) OpenDoubleUp();
 }
+
+void TableFlow::DoubleUpClosed() { coveredByDoubleUp_ = false; }
 
 // ---- the end of the game
 

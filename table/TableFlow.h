@@ -47,6 +47,11 @@ public:
     void ToggleAmbient();       // Image15Click (Image15 and Image16)
 
     // Used by the double-up screen's closing.
+    // The double-up screen covers the table from StartDoubleUp until its
+    // closing calls this: meanwhile the table takes no bottom-row click, even
+    // if the window system brings it forward, since the closing writes the
+    // double-up's credit over the table's.
+    void DoubleUpClosed();
     void ShowCardBacks();       // the five card pictures show "BASE"
     void ChooseBonusPicture();  // PANNELLO takes the picture of the credit's band
     void NotifyChanged();       // runs Changed
@@ -106,6 +111,7 @@ private:
     bool image16Shown_ = false;
     Music music_ = Music::Stopped;
     bool gameOver_ = false;
+    bool coveredByDoubleUp_ = false;
     bool shown_ = false;
 
     RevealKind revealKind_ = RevealKind::AfterDeal;

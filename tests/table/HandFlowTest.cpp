@@ -297,8 +297,21 @@ TEST_F(TableFlowTest, DoublingAWinStopsTheMarksPlaysItsCueAndOpensTheDoubleUp) {
     EXPECT_EQ(Payout(Line::ThreeOfAKind), 6);
     EXPECT_TRUE(v.TakeEnabled && v.DoubleEnabled);
 
+    // Take and double stay enabled underneath, yet the covered table takes
+    // neither: the double-up's closing would write its credit over a take.
+    const Points credit = s.Credit;
+    flow.TakeWin();
+    flow.StartDoubleUp();
+    clock.Advance(Millis(100));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(s.Credit, credit);
+    EXPECT_EQ(Payout(Line::ThreeOfAKind), 6);
+
     flow.ShowCardBacks();
     EXPECT_THAT(Pictures(), Each(std::string("BASE")));
+    flow.DoubleUpClosed();
+    flow.TakeWin();
+    EXPECT_FALSE(flow.View().TakeEnabled);
 }
 
 // A dealt four of a kind pays the jackpot before the draw; kept, it starts a
