@@ -14,7 +14,7 @@
 
 #include "app/Program.h"
 #include "app/platform/DataPaths.h"
-#include "app/platform/PanelSaver.h"
+#include "tests/support/FakePanelSaver.h"
 #include "app/platform/Widgets.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
@@ -24,11 +24,6 @@
 #include "tests/support/ScriptedRandom.h"
 
 namespace quintavo::testing {
-
-class NullPanelSaver final : public PanelSaver {
-public:
-    std::optional<std::string> Save(std::string_view, std::string_view) override { return std::nullopt; }
-};
 
 // The whole program over virtual time and a recording sound board.
 class ProgramTest : public ::testing::Test {
@@ -48,7 +43,7 @@ protected:
         auto r = std::make_unique<ScriptedRandom>();
         random = r.get();
         p.random = std::move(r);
-        p.saver = std::make_unique<NullPanelSaver>();
+        p.saver = std::make_unique<FakePanelSaver>();
         program = std::make_unique<Program>(std::move(p));
     }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/PanelSaver.h"
+#include "tests/support/FakePanelSaver.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "rules/Bet.h"
 #include "table/TableFlow.h"
@@ -16,11 +16,6 @@
 #include "tests/support/ScriptedRandom.h"
 
 namespace quintavo::testing {
-
-class NoPanelSaver final : public PanelSaver {
-public:
-    std::optional<std::string> Save(std::string_view, std::string_view) override { return std::nullopt; }
-};
 
 // Double-up card numbers by what they do (hearts unless noted).
 namespace card {
@@ -37,7 +32,7 @@ protected:
     RecordingSound sound;
     ScriptedRandom random;
     FakeErrorBox errors;
-    NoPanelSaver saver;
+    FakePanelSaver saver;
     TableFlow table{clock, sound, random, errors, saver};
     DoubleUpFlow flow{clock, sound, random, table};
 

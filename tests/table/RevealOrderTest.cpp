@@ -59,7 +59,7 @@ protected:
     TableFlow flow{clock, sound, random, errors, saver};
 
     void Script(const Codes& codes) {
-        for (auto code : codes) random.Script({Card(code)});
+        for (auto code : codes) random.Script({CardOfCode(code)});
     }
     void FireFirstFourReveals() {
         for (int ms : {200, 300, 400, 500}) ASSERT_TRUE(clock.Fire(ms));

@@ -7,37 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform/PanelSaver.h"
 #include "rules/Cards.h"
 #include "table/TableFlow.h"
+#include "tests/support/CardCodes.h"
 #include "tests/support/FakeErrorBox.h"
+#include "tests/support/FakePanelSaver.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace quintavo::testing {
-
-class FakePanelSaver final : public PanelSaver {
-public:
-    struct Call {
-        std::string picture, file;
-        bool operator==(const Call&) const = default;
-    };
-    std::optional<std::string> Save(std::string_view picture, std::string_view file) override {
-        calls.push_back({std::string(picture), std::string(file)});
-        return failure;
-    }
-    std::vector<Call> calls;
-    std::optional<std::string> failure;
-};
-
-// Card number of a code: "KC" is the king of hearts, "W" the jolly.
-inline int Card(std::string_view code) {
-    for (int n = 1; n <= kDeckSize; ++n)
-        if (CardCode(n) == code) return n;
-    ADD_FAILURE() << "no card " << code;
-    return kNoCard;
-}
 
 using Codes = std::vector<std::string_view>;  // the codes live in string literals
 using Events = std::vector<std::string>;
@@ -58,7 +37,7 @@ protected:
     }
     // The cards the next deal or draw takes, in slot order.
     void Script(const Codes& codes) {
-        for (auto code : codes) random.Script({Card(code)});
+        for (auto code : codes) random.Script({CardOfCode(code)});
     }
     void Deal(const Codes& codes) {
         Script(codes);

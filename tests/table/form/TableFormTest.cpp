@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform/PanelSaver.h"
+#include "tests/support/CardCodes.h"
+#include "tests/support/FakePanelSaver.h"
 #include "rules/Cards.h"
 #include "table/TPRINCIPALE.h"
 #include "tests/support/FakeErrorBox.h"
@@ -21,15 +22,6 @@
 
 namespace quintavo::testing {
 namespace {
-
-class FakePanelSaver final : public PanelSaver {
-public:
-    std::optional<std::string> Save(std::string_view picture, std::string_view) override {
-        saved.emplace_back(picture);
-        return std::nullopt;
-    }
-    std::vector<std::string> saved;  // store picture names
-};
 
 using Codes = std::initializer_list<std::string_view>;
 
@@ -75,13 +67,7 @@ public:
     void After(int ms) { clock.Advance(Millis(ms)); }
     // The next deal or draw takes these cards ("KC": king of hearts), in slot order.
     void Script(Codes codes) {
-        for (auto code : codes) {
-            int card = kNoCard;
-            for (int n = 1; n <= kDeckSize; ++n)
-                if (CardCode(n) == code) card = n;
-            ASSERT_NE(card, kNoCard) << code;
-            random.Script({card});
-        }
+        for (auto code : codes) random.Script({CardOfCode(code)});
     }
     // Deals through the deal image and waits for the fifth reveal.
     void DealByClick(Codes codes) {
@@ -198,14 +184,14 @@ TEST_F(TableFormTest, BannerTakesTheBottomRowClicksWhileThePayoutRuns) {
 
 TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
     Click("Panel1");  // LOGO lies over the panel
-    EXPECT_TRUE(saver.saved.empty());
+    EXPECT_TRUE(saver.calls.empty());
     Click("Image13");
     ASSERT_TRUE(Find("PANNELLO")->isVisible());
     EXPECT_FALSE(Find("LOGO")->isVisible());
     EXPECT_EQ(Find<PictureBox>("PANNELLO")->Picture().toImage(), store.Picture("STAGE").toImage());
     Click("PANNELLO");
-    ASSERT_EQ(saver.saved.size(), 1u);
-    EXPECT_EQ(saver.saved[0], "STAGE");
+    ASSERT_EQ(saver.calls.size(), 1u);
+    EXPECT_EQ(saver.calls[0].picture, "STAGE");
 
     Click("Image6");
     EXPECT_TRUE(Find("PANNELLO")->isVisible());
@@ -213,7 +199,7 @@ TEST_F(TableFormTest, PanelTakesClicksOnlyWhenShownAndUntilTheGameIsOver) {
     for (const char* tool : {"Image6", "Image13", "Image14", "Image15"}) EXPECT_FALSE(Find(tool)->isEnabled()) << tool;
     EXPECT_EQ(Find<PictureBox>("PANNELLO")->Picture().toImage(), store.Picture("LOSTALL").toImage());
     Click("PANNELLO");
-    EXPECT_EQ(saver.saved.size(), 1u);
+    EXPECT_EQ(saver.calls.size(), 1u);
 }
 
 // ---- what the widgets show
