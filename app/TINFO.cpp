@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ScreenWindow.h"
+#include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 
 namespace quintavo {

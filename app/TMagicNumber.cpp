@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "app/ScreenWindow.h"
+#include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 #include "table/TableFlow.h"
 

@@ -1,4 +1,5 @@
 #include "doubleup/TRADDOPPIO.h"
+#include "app/platform/ScreenWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,14 +34,10 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* paren
 }
 
 TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), flow_(flow) {
+    : QWidget(parent), flow_(flow) {
     setObjectName(QStringLiteral("RADDOPPIO"));
     setWindowTitle(QStringLiteral("RADDOPPIO"));
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    MakeGameWindow(*this, QSize(kClientWidth, kClientHeight));
 
     // Created in the screen's order: a later element lies above an earlier one.
     for (int k = 0; k < kDoublePositions; ++k) {
@@ -166,18 +163,10 @@ void TRADDOPPIO::Refresh() {
     Image16->setVisible(v.Image16Shown);
 }
 
-void TRADDOPPIO::CentreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
-
 void TRADDOPPIO::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;  // restored by the window system: no new double-up
-    CentreOnScreen();
+    CentreOnScreen(*this);
     // A window shown again keeps its old place in the stack, and the table is
     // raised at every closing: without this the second double-up would open
     // under the table, whose take and double still accept clicks.

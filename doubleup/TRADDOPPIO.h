@@ -62,7 +62,6 @@ protected:
 
 private:
     void ShowPicture(PictureBox* box, std::string& shown, const std::string& name);
-    void CentreOnScreen();
 
     DoubleUpFlow& flow_;
     const TRISORSE* store_ = nullptr;

@@ -1,4 +1,5 @@
 #include "table/TPRINCIPALE.h"
+#include "app/platform/ScreenWindow.h"
 
 #include <QDir>
 #include <QFrame>
@@ -49,14 +50,10 @@ TPRINCIPALE::TPRINCIPALE(TableFlow& flow, const TRISORSE& store, QWidget* parent
 }
 
 TPRINCIPALE::TPRINCIPALE(TableFlow& flow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), flow_(flow) {
+    : QWidget(parent), flow_(flow) {
     setObjectName(QStringLiteral("PRINCIPALE"));
     setWindowTitle(QStringLiteral("Quintavo"));
-    setFixedSize(kClientWidth, kClientHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBlack);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    MakeGameWindow(*this, QSize(kClientWidth, kClientHeight));
     Build();
     SetPictureFolder(DefaultFolderShown());
     flow_.Changed = [this] { Refresh(); };
@@ -191,7 +188,7 @@ void TPRINCIPALE::Build() {
 void TPRINCIPALE::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    PlaceAtScreenCentre();
+    CentreOnScreen(*this);
     if (!formShown_) FormShow();
 }
 
@@ -199,14 +196,6 @@ void TPRINCIPALE::FormShow() {
     formShown_ = true;
     flow_.FormShow();
     Refresh();
-}
-
-void TPRINCIPALE::PlaceAtScreenCentre() {
-    const QScreen* where = screen();
-    if (!where) return;
-    QRect box = frameGeometry();
-    box.moveCenter(where->availableGeometry().center());
-    move(box.topLeft());
 }
 
 void TPRINCIPALE::ShowPicture(PictureBox* box, const std::string& storeName) {

@@ -69,7 +69,6 @@ private:
     void FormShow();
     void SlotClick(int slot);
     void ShowPicture(PictureBox* box, const std::string& storeName);
-    void PlaceAtScreenCentre();
 
     TableFlow& flow_;
     const TRISORSE* store_ = nullptr;

@@ -1,4 +1,4 @@
-#include "app/ScreenWindow.h"
+#include "app/platform/ScreenWindow.h"
 
 #include <QGuiApplication>
 #include <QPalette>
