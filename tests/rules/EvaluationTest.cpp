@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SetOf({L::FullHouse, L::ThreeOfAKind, L::TwoPairs, L::JacksOrBetter}), L::FullHouse}),
     NameOf);
 
-TEST(Evaluation, HandCodesOfTheDesignExample) {
+TEST(Evaluation, HandCodesOfAHandWithTheJolly) {
     EXPECT_EQ(EncodeHand({1, 25, 53, 36, 49}), "AC DQ W TF TP");
     EXPECT_EQ(EncodeHand({1, 2, 3, 4, 5}).size(), 14u);
 }

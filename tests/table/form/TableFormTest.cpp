@@ -284,7 +284,7 @@ TEST_F(TableFormTest, FinishedHandKeepsItsColoursWhileItsCardsTakeNoClicks) {
     }
 }
 
-// ---- the design's layout
+// ---- the screen's layout
 
 struct Placement {
     const char* name;
