@@ -72,6 +72,18 @@ protected:
 
     void After(int ms) { clock->Advance(Millis(ms)); }
 
+    // A pair of aces dealt and held through the draw: the hand ends on a lit
+    // "Jacks or Better", ready to be taken or doubled.
+    void PlayWinningHand() {
+        TableFlow& table = program->Table();
+        Script({1, 14, 3, 18, 35});
+        table.DealHand();
+        After(700);
+        for (int slot = 0; slot < 5; ++slot) table.ToggleSlot(slot);
+        table.DrawCards();
+        After(700);
+    }
+
     ManualClock* clock = nullptr;
     RecordingSound* sound = nullptr;
     FakeErrorBox* errors = nullptr;

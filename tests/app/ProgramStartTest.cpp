@@ -148,12 +148,7 @@ TEST_F(ProgramTest, DoubleImageOpensTheDoubleUpScreenOverTheTable) {
     program->Start();
     program->MagicNumber().ChooseMagicNumber(9);
     TableFlow& table = program->Table();
-    Script({1, 14, 3, 18, 35});  // a pair of aces, all held
-    table.DealHand();
-    After(700);
-    for (int slot = 0; slot < 5; ++slot) table.ToggleSlot(slot);
-    table.DrawCards();
-    After(700);
+    PlayWinningHand();
     ASSERT_TRUE(table.View().DoubleEnabled);
 
     QTest::mouseClick(TableChild<PictureBox>("Button4"), Qt::LeftButton);
@@ -205,12 +200,7 @@ TEST_F(ProgramTest, DoubleUpAndRulesComeAboveTheTableEveryTimeTheyOpen) {
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        Script({1, 14, 3, 18, 35});  // a pair of aces, all held
-        table.DealHand();
-        After(700);
-        for (int slot = 0; slot < 5; ++slot) table.ToggleSlot(slot);
-        table.DrawCards();
-        After(700);
+        PlayWinningHand();
         ASSERT_TRUE(table.View().DoubleEnabled);
 
         const int raisedBefore = doubleUpRaises.raises;
