@@ -282,17 +282,26 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
             above[4] = 0;
             for (int j = 3; j >= 0; --j) above[j] = above[j + 1] + C(q[j], j + 2);
             const int magicCount = t.magic[q[0]] + t.magic[q[1]] + t.magic[q[2]] + t.magic[q[3]];
-            WideSum sum;
+            // One slot per line and one for none, so the loop needs no test.
+            std::uint64_t count[kLineCount + 1] = {}, pay[kLineCount + 1] = {}, fourWithJolly = 0;
             int j = 0;
             for (int c = 0; c < n; ++c) {
                 if (j < 4 && q[j] == c) {
                     ++j;
                     continue;
                 }
-                const std::int64_t hand = below[j] + C(c, j + 1) + above[j];
-                sum.Add(t.OfHand(cats, hand, magicCount + t.magic[c]));
+                const std::uint8_t code = cats.Code(below[j] + C(c, j + 1) + above[j]);
+                const int line = code & HandCategories::kLineMask;
+                ++count[line];
+                pay[line] += t.payOf[line][magicCount + t.magic[c]];
+                fourWithJolly += code == (kFour | HandCategories::kJollyBit);
             }
-            t.tally[static_cast<std::size_t>(index++)] = sum.Divided(1);
+            Tally& out = t.tally[static_cast<std::size_t>(index++)];
+            for (int i = 0; i < kLineCount; ++i) {
+                out.count[i] = Narrow(count[i]);
+                out.pay[i] = Narrow(pay[i]);
+            }
+            out.fourWithJolly = Narrow(fourWithJolly);
         } while (NextSet(q, 4, n));
     }
     // Fewer cards: each set of k+1 hands its tally to its k+1 subsets; a final
@@ -559,6 +568,7 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         how == Enumeration::SuitClasses && SuitSymmetric(cats) ? SuitClasses(cats) : EveryDeal(cats);
 
     LineSums bonus, plain;
+    std::vector<std::int64_t> bonusWeight(t.tally.size()), plainWeight(t.tally.size());
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
         weights += deal.weight;
@@ -601,27 +611,46 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
             }
             return b;
         };
-        const auto addLines = [&](unsigned hold, LineSums& sums, bool bonusPays) {
-            WideTally v;
+        // A hold's lines are a signed sum of the tallies of the sets between
+        // it and the hand: gather each set's weight over all deals, and read
+        // the tallies once at the end.
+        const auto addLines = [&](unsigned hold, std::vector<std::int64_t>& weightOf, LineSums& sums, bool bonusPays) {
+            const std::int64_t scale = t.scale[kSlots - std::popcount(hold)] * deal.weight;
             for (unsigned mask = hold;; mask = (mask + 1) | hold) {
-                const std::int64_t sign = (std::popcount(mask ^ hold) & 1) ? -1 : 1;
+                const std::int64_t signedScale = (std::popcount(mask ^ hold) & 1) ? -scale : scale;
                 const int size = std::popcount(mask);
-                if (size == kSlots)
-                    v.Add(whole, sign);
-                else
-                    v.Add(t.tally[static_cast<std::size_t>(t.offset[size] + index[mask])], sign);
+                if (size == kSlots) {
+                    for (int i = 0; i < kLineCount; ++i) {
+                        if (!whole.count[i]) continue;
+                        const std::int64_t pay = bonusPays ? whole.pay[i] : t.pays[i];
+                        sums.count[i] += signedScale;
+                        sums.pay[i] += static_cast<Int128>(signedScale) * pay;
+                        sums.total += static_cast<Int128>(signedScale) * pay;
+                    }
+                } else {
+                    weightOf[static_cast<std::size_t>(t.offset[size] + index[mask])] += signedScale;
+                }
                 if (mask == kHolds - 1) break;
             }
-            const Int128 scale = static_cast<Int128>(t.scale[kSlots - std::popcount(hold)]) * deal.weight;
-            for (int i = 0; i < kLineCount; ++i) {
-                const std::int64_t pay = bonusPays ? v.pay[i] : v.count[i] * t.pays[i];
-                sums.count[i] += scale * v.count[i];
-                sums.pay[i] += scale * pay;
-                sums.total += scale * pay;
-            }
         };
-        addLines(best(withBonus), bonus, true);
-        addLines(best(without), plain, false);
+        addLines(best(withBonus), bonusWeight, bonus, true);
+        addLines(best(without), plainWeight, plain, false);
+    }
+    for (std::size_t set = 0; set < t.tally.size(); ++set) {
+        const Tally& tally = t.tally[set];
+        if (const std::int64_t w = bonusWeight[set])
+            for (int i = 0; i < kLineCount; ++i) {
+                bonus.count[i] += static_cast<Int128>(w) * tally.count[i];
+                bonus.pay[i] += static_cast<Int128>(w) * tally.pay[i];
+                bonus.total += static_cast<Int128>(w) * tally.pay[i];
+            }
+        if (const std::int64_t w = plainWeight[set])
+            for (int i = 0; i < kLineCount; ++i) {
+                const Int128 pay = static_cast<Int128>(w) * tally.count[i] * t.pays[i];
+                plain.count[i] += static_cast<Int128>(w) * tally.count[i];
+                plain.pay[i] += pay;
+                plain.total += pay;
+            }
     }
     if (weights != cats.HandCount()) throw std::logic_error("the deal classes do not cover every deal");
 
