@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QIcon>
 
+#include "app/OddsAdvisor.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
@@ -73,6 +74,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
 
     table_ = std::make_unique<TableFlow>(*p.clock, *p.sound, *p.random, *p.errors, saver);
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
+    advisor_ = std::make_unique<OddsAdvisor>();
+    table_->SetAdvisor(advisor_.get());
 
     // The five screens, in order; the first is the main window. The table and
     // the double-up screen take their pictures only when shown, by which time
@@ -121,6 +124,8 @@ Program::~Program() {
     magicNumber_.reset();
     risorse_.reset();
     doubleUp_.reset();
+    table_->SetAdvisor(nullptr);
+    advisor_.reset();
     table_.reset();
     platform_.saver.reset();
     platform_.sound.reset();

@@ -17,6 +17,7 @@ class QWidget;
 namespace quintavo {
 
 class DoubleUpFlow;
+class OddsAdvisor;
 class TableFlow;
 class TINFO;
 class TMagicNumber;
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<LateSaver> lateSaver_;
     std::unique_ptr<KeepOpen> keepTableOpen_;
     std::unique_ptr<TableFlow> table_;
+    std::unique_ptr<OddsAdvisor> advisor_;  // the hint key's; prepares nothing until asked
     std::unique_ptr<DoubleUpFlow> doubleUp_;
 
     // Screens, destroyed before the flows they show.

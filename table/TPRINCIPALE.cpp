@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
@@ -356,6 +357,19 @@ void TPRINCIPALE::Image15Click() {
 
 void TPRINCIPALE::PANNELLOClick() {
     flow_.SavePanelPicture();
+    Refresh();
+}
+
+void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_H && !event->isAutoRepeat()) {
+        HintKey();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPRINCIPALE::HintKey() {
+    flow_.ShowHint();
     Refresh();
 }
 

@@ -60,9 +60,11 @@ public:
     void Image14Click();  // rules
     void Image15Click();  // music, also for Image16
     void PANNELLOClick();
+    void HintKey();       // key H: the advisor's best hold
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Build();

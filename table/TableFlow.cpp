@@ -127,6 +127,7 @@ void TableFlow::DealHand() {
     state_.DealEnabled = false;
     if (state_.Credit <= 0) GameOver();  // the deal still runs its steps
     DealCards(state_, random_);
+    ++dealCount_;
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
@@ -157,6 +158,32 @@ void TableFlow::ToggleSlot(int slot) {
     if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
     sound_.PlayEffect(Cue::ChangeSound);
     quintavo::ToggleSlot(state_, slot);
+}
+
+bool TableFlow::HintRefused() const {
+    // A hint under the banner would cut the pay-out's jingle with ChangeSound.
+    return !state_.CardsEnabled || gameOver_ || coveredByDoubleUp_ || bannerShown_ || jackTime_->Running();
+}
+
+Points TableFlow::PoolAtDraw() const {
+    // The check of a dealt Four of a Kind pays the pool out before the draw.
+    if (KeepTopLine(MarkLines(CountLetters(EncodeHand(state_.SlotCard)))) == Line::FourOfAKind) return 0;
+    Points pool = state_.Jackpot;
+    for (int slot = 0; slot < kSlots; ++slot)  // a dealt jolly not shown yet
+        if (revealKind_ == RevealKind::AfterDeal && revealTimers_[slot]->Running() && state_.SlotCard[slot] == kJolly)
+            pool += kJackpotPerJolly;
+    return pool;
+}
+
+void TableFlow::ShowHint() {
+    if (!advisor_ || HintRefused()) return;
+    const HoldQuestion question{state_.SlotCard, state_.ChosenMagicNumber, state_.Bet(), PoolAtDraw()};
+    advisor_->Advise(question, [this, deal = dealCount_](const std::array<bool, kSlots>& keep) {
+        if (deal != dealCount_ || HintRefused()) return;  // another hand, or the cards no longer take clicks
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (state_.SlotHeld[slot] != keep[slot]) ToggleSlot(slot);
+        Tick();
+    });
 }
 
 void TableFlow::StartReveal(RevealKind kind) {

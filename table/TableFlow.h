@@ -11,6 +11,7 @@
 #include "app/platform/Sound.h"
 #include "rules/Random.h"
 #include "rules/TableState.h"
+#include "table/HoldAdvisor.h"
 #include "table/TableView.h"
 
 namespace quintavo {
@@ -45,6 +46,10 @@ public:
     void TogglePanel();         // Image13Click
     void SavePanelPicture();    // PANNELLOClick
     void ToggleAmbient();       // Image15Click (Image15 and Image16)
+    // Key H: the advisor's best hold, set by ToggleSlot on every slot whose
+    // hold differs. Refused where a card click is, and under the jackpot banner.
+    void ShowHint();
+    void SetAdvisor(HoldAdvisor* advisor) { advisor_ = advisor; }
 
     // Used by the double-up screen's closing.
     // The double-up screen covers the table from StartDoubleUp until its
@@ -91,6 +96,8 @@ private:
     void KeepGameOverLocked();
     bool BottomRowBlocked() const;
     bool FifthRevealPending() const;  // Timer14 still running
+    bool HintRefused() const;
+    Points PoolAtDraw() const;
     void Tick();  // a timer step is over: tell the form
 
     Sound& sound_;
@@ -113,6 +120,8 @@ private:
     bool gameOver_ = false;
     bool coveredByDoubleUp_ = false;
     bool shown_ = false;
+    HoldAdvisor* advisor_ = nullptr;
+    unsigned long long dealCount_ = 0;  // a hint answers only the deal it was asked for
 
     RevealKind revealKind_ = RevealKind::AfterDeal;
     bool checkWaiting_ = false;   // Timer15 came before the fifth reveal

@@ -362,5 +362,27 @@ TEST_F(TableFormTest, LooksAsDrawn) {
     EXPECT_LT(Find("Panel1")->children().indexOf(Find("PANNELLO")), Find("Panel1")->children().indexOf(Find("LOGO")));
 }
 
+// Key H reaches the flow's hint; the form only shows the result.
+TEST_F(TableFormTest, KeyHAsksForTheHintAndShowsTheHolds) {
+    struct Advisor final : HoldAdvisor {
+        void Advise(const HoldQuestion& q, Answer answer) override {
+            asked.push_back(q.cards);
+            answer({true, false, false, false, true});
+        }
+        std::vector<std::array<int, kSlots>> asked;
+    } advisor;
+    flow.SetAdvisor(&advisor);
+    QTest::keyClick(&form, Qt::Key_H);  // before the deal: refused
+    EXPECT_TRUE(advisor.asked.empty());
+    DealByClick({"TC", "TQ", "BC", "EQ", "HP"});
+    QTest::keyClick(&form, Qt::Key_H);
+    ASSERT_EQ(advisor.asked.size(), 1u);
+    EXPECT_EQ(advisor.asked[0], s.SlotCard);
+    EXPECT_EQ(Text("Label23"), "HOLD");
+    EXPECT_EQ(Text("Label24"), "CHANGE");
+    EXPECT_EQ(Text("Label27"), "HOLD");
+    flow.SetAdvisor(nullptr);
+}
+
 }  // namespace
 }  // namespace quintavo::testing

@@ -1,0 +1,97 @@
+// The exact-odds engine: preparing it, one hand's 32 holds, and the return of
+// perfect play over every deal.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "odds/Odds.h"
+
+namespace quintavo::odds {
+namespace {
+
+const std::shared_ptr<const HandCategories>& Categories() {
+    static const auto categories = std::make_shared<const HandCategories>(GameDeck());
+    return categories;
+}
+
+const Analyzer& Prepared() {
+    static const Analyzer analyzer(Categories(), GamePays(), 7);
+    return analyzer;
+}
+
+std::vector<Hand> SomeHands(int count) {
+    std::mt19937 random(7);
+    std::vector<Hand> hands;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> deck = GameDeck();
+        std::shuffle(deck.begin(), deck.end(), random);
+        hands.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return hands;
+}
+
+// Every five-card hand evaluated once.
+void BM_Categories(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(HandCategories(GameDeck()));
+    state.counters["bytes"] = static_cast<double>(Categories()->MemoryBytes());
+}
+BENCHMARK(BM_Categories)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The tallies of one magic number over categories already made.
+void BM_Tallies(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Analyzer(Categories(), GamePays(), 7));
+    state.counters["bytes"] = static_cast<double>(Prepared().MemoryBytes());
+}
+BENCHMARK(BM_Tallies)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the game's first hint waits for: categories and tallies from nothing.
+void BM_Preparation(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Analyzer(GameDeck(), GamePays(), 7));
+}
+BENCHMARK(BM_Preparation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HandAllHolds(benchmark::State& state) {
+    const Analyzer& analyzer = Prepared();
+    const std::vector<Hand> hands = SomeHands(1024);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(analyzer.Analyze(hands[i++ % hands.size()], Stake{5, Points{300}}));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HandAllHolds)->Unit(benchmark::kMicrosecond);
+
+// The whole game for one number once the categories exist, on one core.
+void BM_WholeGameOneNumber(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Analyzer(Categories(), GamePays(), 7).WholeGame());
+}
+BENCHMARK(BM_WholeGameOneNumber)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same from nothing: the categories made too.
+void BM_WholeGameOneNumberFromNothing(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Analyzer(GameDeck(), GamePays(), 7).WholeGame());
+}
+BENCHMARK(BM_WholeGameOneNumberFromNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The enumeration of deals alone, tallies ready.
+void BM_WholeGameEnumerationOnly(benchmark::State& state) {
+    const Analyzer& analyzer = Prepared();
+    for (auto _ : state) benchmark::DoNotOptimize(analyzer.WholeGame());
+}
+BENCHMARK(BM_WholeGameEnumerationOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// All eight numbers, categories included, on both cores.
+void BM_AllEightTwoThreads(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(AllMagicNumbers(GameDeck(), GamePays(), 2));
+}
+BENCHMARK(BM_AllEightTwoThreads)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_NineSixJacksOrBetter(benchmark::State& state) {
+    const Pays pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1};
+    for (auto _ : state) benchmark::DoNotOptimize(Analyzer(FrenchDeck(), pays, 0).WholeGame());
+}
+BENCHMARK(BM_NineSixJacksOrBetter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace quintavo::odds
+
+BENCHMARK_MAIN();

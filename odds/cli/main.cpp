@@ -1,0 +1,335 @@
+// quintavo-odds: exact odds of the game from the command line.
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "odds/CardNotation.h"
+#include "odds/DoubleUpOdds.h"
+#include "odds/Odds.h"
+
+namespace quintavo::odds {
+namespace {
+
+constexpr const char* kHelp = R"(quintavo-odds: exact odds of the Quintavo game, by counting every draw.
+
+Usage:
+  quintavo-odds hold --magic N [--bet B] [--jackpot J] [--all] [--json] CARD CARD CARD CARD CARD
+      The holds of a dealt hand ranked by expected payout, in points: the best
+      ten (all 32 with --all), each with the cards it keeps.
+        --magic N    the magic number, 2 to 9
+        --bet B      the bet, 1 to 20 points (default 1)
+        --jackpot J  the jackpot pool at the draw, 0 to 1000000000 (default 0);
+                     paid as the game pays it on a final Four of a Kind: the
+                     pool, 100 more if the jolly comes in the draw, 1 point
+                     when the pool is empty
+  quintavo-odds return [--magic N] [--json]
+      The return of perfect play over every deal, as a percentage of the bet,
+      with and without the magic bonus (the jackpot is not counted): the table
+      of lines for one magic number, or one row for each of 2 to 9.
+  quintavo-odds double --stake S [--credit C] [--json] [CARD ...]
+      One call of the double-up, Low and High: the chance of each outcome and
+      the expected stake, credit and jackpot after it. CARDs are the double-up
+      cards already turned (up to four); the bad jolly is BJ.
+  quintavo-odds --help
+
+Cards: a rank and a suit, in either case.
+  ranks  A 2 3 4 5 6 7 8 9 T (or 10) J Q K
+  suits  h (hearts) d (diamonds) c (clubs) s (spades)
+  the jolly is W or JK.     Examples: AH 10s td Qc W
+
+Exit status: 0 done, 2 bad input (one line on stderr says what).
+)";
+
+struct UsageError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw UsageError{message}; }
+
+Points Number(std::string_view option, std::string_view text, Points lo, Points hi) {
+    Points value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        Fail(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+             ", not '" + std::string(text) + "'");
+    return value;
+}
+
+struct Options {
+    std::optional<int> magic;
+    Points bet = 1;
+    Points jackpot = 0;
+    std::optional<Points> stake;
+    Points credit = 100;
+    bool all = false;
+    bool json = false;
+    std::vector<std::string> words;  // everything that is not an option
+};
+
+Options Parse(const std::vector<std::string>& args, std::string_view command) {
+    Options o;
+    const bool hold = command == "hold", ret = command == "return", dbl = command == "double";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&]() -> std::string_view {
+            if (i + 1 >= args.size()) Fail(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--magic" && (hold || ret)) {
+            o.magic = static_cast<int>(Number(a, value(), 2, 9));
+        } else if (a == "--bet" && hold) {
+            o.bet = Number(a, value(), 1, kMaxBet);
+        } else if (a == "--jackpot" && hold) {
+            o.jackpot = Number(a, value(), 0, 1'000'000'000);
+        } else if (a == "--all" && hold) {
+            o.all = true;
+        } else if (a == "--stake" && dbl) {
+            o.stake = Number(a, value(), 0, 1'000'000'000);
+        } else if (a == "--credit" && dbl) {
+            o.credit = Number(a, value(), 0, 1'000'000'000'000);
+        } else if (a.size() > 1 && a[0] == '-' && !(a.size() >= 2 && std::isdigit(static_cast<unsigned char>(a[1])))) {
+            Fail("unknown option '" + a + "' for " + std::string(command) + "; see quintavo-odds --help");
+        } else {
+            o.words.push_back(a);
+        }
+    }
+    return o;
+}
+
+std::vector<int> Cards(const std::vector<std::string>& words, bool badJolly) {
+    std::vector<int> cards;
+    for (const auto& w : words) {
+        const auto card = ParseCard(w, badJolly);
+        if (!card) Fail("'" + w + "' is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)");
+        if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + w + " is given twice");
+        cards.push_back(*card);
+    }
+    return cards;
+}
+
+std::string Fixed(long double v, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Lf", places, v);
+    return buf;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// ---- hold
+
+int Hold(const Options& o) {
+    if (!o.magic) Fail("hold needs --magic N, the magic number 2 to 9");
+    const std::vector<int> cards = Cards(o.words, false);
+    if (cards.size() != kSlots) Fail("a hand is exactly five cards; " + std::to_string(cards.size()) + " given");
+    Hand hand;
+    std::copy(cards.begin(), cards.end(), hand.begin());
+
+    const Analyzer analyzer(GameDeck(), GamePays(), *o.magic);
+    const HandOdds odds = analyzer.Analyze(hand, Stake{o.bet, o.jackpot});
+    const std::vector<unsigned> ranked = odds.Ranked();
+    const std::size_t shown = o.all ? ranked.size() : 10;
+
+    std::ostringstream out;
+    if (o.json) {
+        out << "{\"hand\":[";
+        for (int s = 0; s < kSlots; ++s) out << (s ? "," : "") << Quoted(CardName(hand[s]));
+        out << "],\"magic\":" << *o.magic << ",\"bet\":" << o.bet << ",\"jackpot\":" << o.jackpot << ",\"holds\":[";
+        for (std::size_t r = 0; r < shown; ++r) {
+            const HoldOdds& h = odds.holds[ranked[r]];
+            out << (r ? "," : "") << "{\"rank\":" << r + 1 << ",\"held\":[";
+            bool first = true;
+            for (int s = 0; s < kSlots; ++s)
+                if (h.held & (1u << s)) {
+                    out << (first ? "" : ",") << Quoted(CardName(hand[s]));
+                    first = false;
+                }
+            out << "],\"mask\":" << h.held << ",\"draws\":" << h.draws << ",\"payoutSum\":" << h.payoutSum
+                << ",\"expected\":" << Fixed(static_cast<long double>(h.payoutSum) / h.draws, 9) << ",\"lines\":{";
+            for (int i = 0; i < kLineCount; ++i)
+                out << (i ? "," : "") << Quoted(kPaytable[i].caption) << ":"
+                    << Fixed(static_cast<long double>(h.lineDraws[i]) / h.draws, 12);
+            out << "}}";
+        }
+        out << "]}\n";
+    } else {
+        out << "Hand";
+        for (const int c : hand) out << ' ' << CardName(c);
+        out << "   magic number " << *o.magic << ", bet " << o.bet << ", jackpot " << o.jackpot << "\n";
+        out << "Rank  Hold              Expected payout (points)\n";
+        for (std::size_t r = 0; r < shown; ++r) {
+            const HoldOdds& h = odds.holds[ranked[r]];
+            char rank[24];
+            std::snprintf(rank, sizeof rank, "%4zu", r + 1);
+            std::string held;
+            for (int s = 0; s < kSlots; ++s) {
+                std::string name = h.held & (1u << s) ? CardName(hand[s]) : "--";
+                name.resize(3, ' ');
+                held += name;
+            }
+            out << rank << "  " << held << "   " << Fixed(static_cast<long double>(h.payoutSum) / h.draws, 6) << "\n";
+        }
+        out << "(-- marks a card to change; each figure is exact over every draw from the 48 unseen cards)\n";
+    }
+    std::cout << out.str();
+    return 0;
+}
+
+// ---- return
+
+void LinesText(std::ostringstream& out, const GameReturn& g) {
+    out << "Line               Probability   Return %   |  without bonus: Probability   Return %\n";
+    for (int i = 0; i < kLineCount; ++i) {
+        char row[160];
+        std::snprintf(row, sizeof row, "%-17s %13.10Lf %10.6Lf   |                 %13.10Lf %10.6Lf\n",
+                      std::string(kPaytable[i].caption).c_str(), g.withBonus.probability[i],
+                      g.withBonus.returnPercentOf[i], g.withoutBonus.probability[i], g.withoutBonus.returnPercentOf[i]);
+        out << row;
+    }
+    char total[160];
+    std::snprintf(total, sizeof total, "%-17s %13s %10.6Lf   |                 %13s %10.6Lf\n", "Total", "",
+                  g.withBonus.returnPercent, "", g.withoutBonus.returnPercent);
+    out << total;
+}
+
+void TableJson(std::ostringstream& out, const LineTable& t) {
+    out << "{\"returnPercent\":" << Fixed(t.returnPercent, 9) << ",\"lines\":[";
+    for (int i = 0; i < kLineCount; ++i)
+        out << (i ? "," : "") << "{\"line\":" << Quoted(kPaytable[i].caption)
+            << ",\"probability\":" << Fixed(t.probability[i], 15) << ",\"returnPercent\":" << Fixed(t.returnPercentOf[i], 9)
+            << "}";
+    out << "]}";
+}
+
+void GameJson(std::ostringstream& out, const GameReturn& g) {
+    out << "{\"magic\":" << g.magicNumber << ",\"deals\":" << g.deals << ",\"withBonus\":";
+    TableJson(out, g.withBonus);
+    out << ",\"withoutBonus\":";
+    TableJson(out, g.withoutBonus);
+    out << "}";
+}
+
+int Return(const Options& o) {
+    if (!o.words.empty()) Fail("return takes no cards; '" + o.words.front() + "' given");
+    std::ostringstream out;
+    if (o.magic) {
+        const GameReturn g = Analyzer(GameDeck(), GamePays(), *o.magic).WholeGame();
+        if (o.json) {
+            GameJson(out, g);
+            out << "\n";
+        } else {
+            out << "Magic number " << g.magicNumber << ": perfect play returns " << Fixed(g.withBonus.returnPercent, 6)
+                << " % of the bet (" << Fixed(g.withoutBonus.returnPercent, 6)
+                << " % without the magic bonus), over all " << g.deals << " deals; the jackpot is not counted.\n\n";
+            LinesText(out, g);
+        }
+    } else {
+        const bool bar = isatty(STDERR_FILENO);
+        std::mutex lock;
+        const auto progress = [&](int done) {
+            if (!bar) return;
+            const std::lock_guard guard(lock);
+            std::cerr << "\r[" << std::string(done * 4, '#') << std::string((8 - done) * 4, '.') << "] " << done
+                      << "/8 magic numbers" << std::flush;
+        };
+        if (bar) progress(0);
+        const std::vector<GameReturn> all = AllMagicNumbers(GameDeck(), GamePays(), 0, progress);
+        if (bar) std::cerr << "\r" << std::string(60, ' ') << "\r" << std::flush;
+        if (o.json) {
+            out << "{\"returns\":[";
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                out << (i ? "," : "");
+                GameJson(out, all[i]);
+            }
+            out << "]}\n";
+        } else {
+            out << "Perfect play over all " << all.front().deals << " deals, % of the bet (jackpot not counted)\n";
+            out << "Magic   Return %   Without bonus %\n";
+            for (const auto& g : all) {
+                char row[96];
+                std::snprintf(row, sizeof row, "%5d %10.6Lf   %15.6Lf\n", g.magicNumber, g.withBonus.returnPercent,
+                              g.withoutBonus.returnPercent);
+                out << row;
+            }
+        }
+    }
+    std::cout << out.str();
+    return 0;
+}
+
+// ---- double
+
+int Double(const Options& o) {
+    if (!o.stake) Fail("double needs --stake S, the points at stake");
+    const std::vector<int> turned = Cards(o.words, true);
+    if (turned.size() >= static_cast<std::size_t>(kDoublePositions))
+        Fail("at most four cards can be turned before a call; " + std::to_string(turned.size()) + " given");
+    static constexpr const char* kOutcomes[] = {"win", "lose", "neutral", "jolly", "badJolly"};
+    std::ostringstream out;
+    if (o.json) out << "{\"stake\":" << *o.stake << ",\"credit\":" << o.credit << ",\"calls\":[";
+    else
+        out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n"
+            << "Call   Win     Lose    7       Jolly   Bad     Stake after  Credit change  Jackpot change  Gain\n";
+    for (const DoubleCall call : {DoubleCall::Low, DoubleCall::High}) {
+        const CallOdds c = OddsOfCall(*o.stake, o.credit, call, turned);
+        const char* name = call == DoubleCall::Low ? "Low" : "High";
+        if (o.json) {
+            out << (call == DoubleCall::High ? "," : "") << "{\"call\":" << Quoted(name) << ",\"cardsLeft\":" << c.cardsLeft;
+            for (int i = 0; i < 5; ++i) out << ",\"" << kOutcomes[i] << "\":" << c.outcomes[i];
+            out << ",\"expectedStake\":" << Fixed(c.ExpectedStake(), 9)
+                << ",\"expectedCreditChange\":" << Fixed(c.ExpectedCreditChange(), 9)
+                << ",\"expectedJackpotChange\":" << Fixed(c.ExpectedJackpotChange(), 9)
+                << ",\"expectedGain\":" << Fixed(c.ExpectedGain(*o.stake), 9) << "}";
+        } else {
+            char row[200];
+            std::snprintf(row, sizeof row, "%-5s  %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %11.4f  %13.4f  %14.4f  %+.4f\n",
+                          name, c.outcomes[0], c.cardsLeft, c.outcomes[1], c.cardsLeft, c.outcomes[2], c.cardsLeft,
+                          c.outcomes[3], c.cardsLeft, c.outcomes[4], c.cardsLeft, c.ExpectedStake(),
+                          c.ExpectedCreditChange(), c.ExpectedJackpotChange(), c.ExpectedGain(*o.stake));
+            out << row;
+        }
+    }
+    if (o.json) out << "]}\n";
+    std::cout << out.str();
+    return 0;
+}
+
+int Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) Fail("a command is needed: hold, return or double; see quintavo-odds --help");
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        std::cout << kHelp;
+        return 0;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "hold") return Hold(Parse(args, command));
+    if (command == "return") return Return(Parse(args, command));
+    if (command == "double") return Double(Parse(args, command));
+    Fail("unknown command '" + command + "'; the commands are hold, return and double (see --help)");
+}
+
+}  // namespace
+}  // namespace quintavo::odds
+
+int main(int argc, char** argv) {
+    try {
+        return quintavo::odds::Run(argc, argv);
+    } catch (const quintavo::odds::UsageError& e) {
+        std::cerr << "quintavo-odds: " << e.message << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "quintavo-odds: " << e.what() << "\n";
+        return 1;
+    }
+}

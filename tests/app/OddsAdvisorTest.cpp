@@ -1,0 +1,67 @@
+// The hint's advisor: nothing at start, the engine prepared off the GUI
+// thread at the first question, the answer delivered on the GUI thread.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <optional>
+
+#include "app/OddsAdvisor.h"
+#include "odds/Odds.h"
+
+namespace quintavo {
+namespace {
+
+using Keep = std::array<bool, kSlots>;
+
+// Waits for a worker thread, not for a timer of the game.
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 120'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
+    OddsAdvisor advisor;
+    EXPECT_FALSE(advisor.Ready());
+    const HoldQuestion question{{1, 50, kJolly, 6, 48}, 7, 3, 250};
+    std::optional<Keep> first;
+    std::optional<Keep> superseded;
+    advisor.Advise(question, [&](const Keep&) { superseded = Keep{}; });
+    advisor.Advise(question, [&](const Keep& keep) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        first = keep;
+    });
+    EXPECT_FALSE(first);  // preparing
+    ASSERT_TRUE(RunEventsUntil([&] { return first.has_value(); }));
+    EXPECT_FALSE(superseded);  // only the latest question waiting is answered
+    EXPECT_TRUE(advisor.Ready());
+
+    const unsigned best = odds::Analyzer(odds::GameDeck(), odds::GamePays(), 7)
+                              .BestHold(question.cards, odds::Stake{question.bet, question.jackpot});
+    for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ((*first)[slot], ((best >> slot) & 1u) != 0) << slot;
+
+    std::optional<Keep> second;
+    advisor.Advise(question, [&](const Keep& keep) { second = keep; });
+    ASSERT_TRUE(second);  // no event loop needed
+    EXPECT_EQ(*second, *first);
+}
+
+TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
+    bool answered = false;
+    {
+        OddsAdvisor advisor;
+        advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 2, 1, 0}, [&](const Keep&) { answered = true; });
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
+}  // namespace quintavo
