@@ -44,4 +44,10 @@ void DebitBet(TableState& s) {
     if (s.Bet() != 0) s.Credit -= s.Bet();
 }
 
+void RestoreBetAfterDoubleUp(TableState& s, std::optional<Line> litAtOpening) {
+    if (litAtOpening == Line::JacksOrBetter) s.Bet() = s.PayoutOf(Line::TwoPairs) / 2;
+    RaiseBet(s);
+    LowerBet(s);
+}
+
 }  // namespace quintavo
