@@ -45,7 +45,10 @@ void DebitBet(TableState& s) {
 }
 
 void RestoreBetAfterDoubleUp(TableState& s, std::optional<Line> litAtOpening) {
-    if (litAtOpening == Line::JacksOrBetter) s.Bet() = s.PayoutOf(Line::TwoPairs) / 2;
+    if (litAtOpening == Line::JacksOrBetter) {
+        s.Bet() = 0;
+        RecoverBet(s);
+    }
     RaiseBet(s);
     LowerBet(s);
 }
