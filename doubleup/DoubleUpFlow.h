@@ -97,7 +97,7 @@ private:
     void SetButtons(bool enabled) { view_.buttonsEnabled = enabled; }
     void SetMood(const char* left, const char* right);
     void ShowFigures();
-    bool LastPositionTurned() const { return view_.faceShown[kDoublePositions - 1]; }
+    bool LastPositionTurned() const { return !state_.NextPosition(); }
     void CloseScreen();
     void Tick(void (DoubleUpFlow::*handler)());
 
