@@ -65,7 +65,12 @@ void Program::SetUpApplication(QApplication& app) {
 Program::Program(Platform platform) : platform_(std::move(platform)) {
     Platform& p = platform_;
     if (!p.paths) p.paths = std::make_unique<DataPaths>();
-    if (!p.errors) p.errors = std::make_unique<QtErrorBox>();
+    QtErrorBox* qtErrors = nullptr;
+    if (!p.errors) {
+        auto made = std::make_unique<QtErrorBox>();
+        qtErrors = made.get();
+        p.errors = std::move(made);
+    }
     if (!p.sound) p.sound = std::make_unique<SdlSound>(*p.errors, *p.paths);
     if (!p.clock) p.clock = MakeQtClock();
     if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
@@ -106,6 +111,18 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     table_->CloseProgram = [this] { magicNumber_->close(); };
     table_->OpenDoubleUp = [this] { raddoppio_->show(); };
     principale_->ShowRules = [this] { info_->show(); };
+    if (qtErrors) {
+        // An error box comes over the screen in front.
+        qtErrors->CurrentWindow = [this]() -> QWidget* {
+            for (QWidget* w : {static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(raddoppio_.get()),
+                               static_cast<QWidget*>(principale_.get())})
+                if (w && w->isVisible() && w->isActiveWindow()) return w;
+            for (QWidget* w : {static_cast<QWidget*>(raddoppio_.get()), static_cast<QWidget*>(info_.get()),
+                               static_cast<QWidget*>(principale_.get()), static_cast<QWidget*>(magicNumber_.get())})
+                if (w && w->isVisible()) return w;
+            return nullptr;
+        };
+    }
     doubleUp_->BringTableToFront = [this] {
         principale_->raise();
         principale_->activateWindow();
@@ -113,6 +130,7 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
 }
 
 Program::~Program() {
+    if (auto* qtErrors = dynamic_cast<QtErrorBox*>(platform_.errors.get())) qtErrors->CurrentWindow = nullptr;
     table_->CloseProgram = nullptr;
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;

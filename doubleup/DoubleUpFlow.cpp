@@ -1,6 +1,5 @@
 #include "doubleup/DoubleUpFlow.h"
 
-#include "rules/Bet.h"
 #include "rules/Cards.h"
 #include "rules/TableState.h"
 #include "table/TableFlow.h"
@@ -8,18 +7,6 @@
 namespace quintavo {
 
 namespace {
-
-// The next position read off the faces shown, tested from the last position
-// down: the one whose face is hidden while every face left of it is shown.
-std::optional<int> NextFromFaces(const std::array<bool, kDoublePositions>& faceShown) {
-    for (int k = kDoublePositions - 1; k >= 0; --k) {
-        if (faceShown[k]) continue;
-        bool leftShown = true;
-        for (int j = 0; j < k; ++j) leftShown = leftShown && faceShown[j];
-        if (leftShown) return k;
-    }
-    return std::nullopt;
-}
 
 void Run(Animation& a) {
     a.visible = true;
@@ -59,7 +46,7 @@ void DoubleUpFlow::SetMood(const char* left, const char* right) {
 }
 
 void DoubleUpFlow::FormShow() {
-    if (phase_ != Phase::Closed) return;  // shown again while open: the double-up goes on
+    if (open_) return;  // shown again while open: the double-up goes on
 
     // A display timer of the last double-up must not cut this one short.
     timer1_->Stop();
@@ -88,7 +75,7 @@ void DoubleUpFlow::FormShow() {
     SetButtons(true);
     view_.doubleLightShown = true;
     SetMood("pauraleft", "pauraright");
-    phase_ = Phase::Open;
+    open_ = true;
 }
 
 void DoubleUpFlow::Image11Click() { Call(DoubleCall::Low); }
@@ -97,18 +84,14 @@ void DoubleUpFlow::Image12Click() { Call(DoubleCall::High); }
 void DoubleUpFlow::Call(DoubleCall call) {
     // Once a take has begun the stake belongs to the credit: a click that
     // slips in before the first step disables the buttons must not risk it.
-    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
     SetButtons(false);
-    const std::optional<int> position = NextFromFaces(view_.faceShown);
-    if (!position) return;  // all five turned: a pending TimerWin takes the stake
-    TurnPosition(*position, call);
-}
-
-void DoubleUpFlow::TurnPosition(int position, DoubleCall call) {
-    view_.backShown[position] = false;
-    view_.faceShown[position] = true;
-    state_.Revealed[position] = true;
-    switch (OutcomeOf(state_.DoubleRank[position], call)) {
+    const std::optional<int> position = state_.NextPosition();
+    const std::optional<DoubleOutcome> outcome = CallCard(state_, call);
+    if (!position || !outcome) return;  // all five turned: a pending TimerWin takes the stake
+    view_.backShown[*position] = false;
+    view_.faceShown[*position] = true;
+    switch (*outcome) {
         case DoubleOutcome::Win: vinco1Click(); break;
         case DoubleOutcome::Lose: perdo1Click(); break;
         case DoubleOutcome::Neutral: niente1Click(); break;
@@ -117,9 +100,9 @@ void DoubleUpFlow::TurnPosition(int position, DoubleCall call) {
     }
 }
 
+// The outcome is already in the state (CallCard); these show it.
 void DoubleUpFlow::vinco1Click() {
     sound_.PlayEffect(Cue::Vinciradd);
-    ApplyOutcome(state_, DoubleOutcome::Win);
     ShowFigures();
     view_.doubleLightShown = false;
     Run(view_.YOUWIN);
@@ -129,9 +112,7 @@ void DoubleUpFlow::vinco1Click() {
 
 void DoubleUpFlow::perdo1Click() {
     sound_.PlayEffect(Cue::PerdiRadd);
-    ApplyOutcome(state_, DoubleOutcome::Lose);
     ShowFigures();
-    phase_ = Phase::Lost;
     view_.doubleLightShown = false;
     Run(view_.youlost);
     view_.youlostRewound = false;
@@ -149,7 +130,6 @@ void DoubleUpFlow::niente1Click() {
 
 void DoubleUpFlow::jolly1Click() {
     sound_.PlayEffect(Cue::MagicSound);
-    ApplyOutcome(state_, DoubleOutcome::Jolly);
     ShowFigures();
     SetMood("vincileft", "vinciright");
     view_.Image16Shown = false;
@@ -162,13 +142,12 @@ void DoubleUpFlow::jolly1Click() {
 void DoubleUpFlow::BadJollyClick() {
     sound_.PlayEffect(Cue::BJolly);
     SetButtons(true);
-    ApplyOutcome(state_, DoubleOutcome::BadJolly);
     ShowFigures();
     timerWin_->Start();
 }
 
 void DoubleUpFlow::TimerWinTimer() {
-    if (phase_ != Phase::Open) {  // lost, ended or collecting meanwhile
+    if (!open_ || state_.Phase != DoublePhase::Open) {  // lost, ended or collecting meanwhile
         timerWin_->Stop();
         return;
     }
@@ -191,8 +170,8 @@ void DoubleUpFlow::TimerLostTimer() {
 }
 
 void DoubleUpFlow::Image13Click() {
-    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
-    if (state_.Stake <= 0) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
+    if (state_.Stake <= 0) return;  // nothing to halve, and no cue for it
     sound_.PlayEffect(Cue::half);
     const bool ended = TakeHalf(state_);
     ShowFigures();
@@ -200,7 +179,7 @@ void DoubleUpFlow::Image13Click() {
 }
 
 void DoubleUpFlow::Image29Click() {
-    if (phase_ != Phase::Open || !view_.buttonsEnabled) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
     Button3Click();
 }
 
@@ -212,23 +191,23 @@ void DoubleUpFlow::Button3Click() {
     }
     SetMood("vincileft", "vinciright");
     StartCollect(state_);
-    phase_ = Phase::Collecting;
     timer1_->Start();
 }
 
 void DoubleUpFlow::Timer1Timer() {
-    if (state_.Stake == 0) {
+    const Points before = state_.Stake;
+    const bool more = CollectStep(state_);
+    if (before == 0) {  // an empty stake: closed at once, nothing shown
         timer1_->Stop();
         Halt(view_.YOUWIN);
         CloseScreen();
         return;
     }
-    CollectStep(state_);
     ShowFigures();
     view_.doubleLightShown = false;
     Run(view_.YOUWIN);
     SetButtons(false);
-    if (state_.Stake == 0) {
+    if (!more) {
         Halt(view_.YOUWIN);
         timer1_->Stop();
         CloseScreen();
@@ -241,35 +220,17 @@ void DoubleUpFlow::CloseScreen() {
 }
 
 void DoubleUpFlow::FormClose() {
-    if (phase_ == Phase::Closed) return;
-    phase_ = Phase::Closed;
+    if (!open_) return;
+    open_ = false;
     // Nothing of this double-up may tick into the next one.
     timer1_->Stop();
     timerWin_->Stop();
     timerLost_->Stop();
 
-    TableState& table = table_.State();
-    table_.DoubleUpClosed();
-    table_.ShowCardBacks();
-    table.LitLine.reset();
-    table.TakeEnabled = false;
-    table.DoubleEnabled = false;
-    table.BetEnabled = true;
-    table.DealEnabled = true;
-
-    // A magic bonus on "Jacks or Better" multiplied the bet itself; "Two Pairs"
-    // still holds twice the bet of the hand.
-    if (litAtOpening_ == Line::JacksOrBetter) table.Bet() = table.PayoutOf(Line::TwoPairs) / 2;
-    RaiseBet(table);
-    LowerBet(table);
-
-    table.SlotCaption.fill(SlotWord::Draw);
-    table.Credit = state_.Credit;
-    table.Jackpot = state_.Jackpot;
-    table_.ChooseBonusPicture();
+    table_.DoubleUpClosed(state_.Credit, state_.Jackpot, litAtOpening_);
     sound_.StopEffect();
     if (BringTableToFront) BringTableToFront();
-    if (table.Credit <= 0) table_.GameOver();
+    if (table_.State().Credit <= 0) table_.GameOver();
     table_.NotifyChanged();
 }
 

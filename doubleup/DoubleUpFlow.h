@@ -61,8 +61,8 @@ public:
 
     const DoubleUpView& View() const { return view_; }
     const DoubleUpState& State() const { return state_; }
-    bool IsOpen() const { return phase_ != Phase::Closed; }
-    bool Collecting() const { return phase_ == Phase::Collecting; }
+    bool IsOpen() const { return open_; }
+    bool Collecting() const { return open_ && state_.Phase == DoublePhase::Collecting; }
 
     // Opening: the win of the lit line becomes the stake and five cards are dealt.
     void FormShow();
@@ -82,10 +82,7 @@ public:
     std::function<void()> BringTableToFront;
 
 private:
-    enum class Phase { Closed, Open, Lost, Collecting };
-
-    void Call(DoubleCall call);
-    void TurnPosition(int position, DoubleCall call);  // Button1Click .. Button13Click
+    void Call(DoubleCall call);  // Button1Click .. Button13Click
     void vinco1Click();
     void perdo1Click();
     void niente1Click();
@@ -100,7 +97,7 @@ private:
     void SetButtons(bool enabled) { view_.buttonsEnabled = enabled; }
     void SetMood(const char* left, const char* right);
     void ShowFigures();
-    bool LastPositionTurned() const { return view_.faceShown[kDoublePositions - 1]; }
+    bool LastPositionTurned() const { return !state_.NextPosition(); }
     void CloseScreen();
     void Tick(void (DoubleUpFlow::*handler)());
 
@@ -111,7 +108,9 @@ private:
 
     DoubleUpState state_;
     DoubleUpView view_;
-    Phase phase_ = Phase::Closed;
+    // From the opening to the closing. The rules' phase tells the rest: while
+    // open, an ended double-up is a loss on display.
+    bool open_ = false;
     std::optional<Line> litAtOpening_;
 
     std::unique_ptr<Timer> timer1_;

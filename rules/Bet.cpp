@@ -44,4 +44,13 @@ void DebitBet(TableState& s) {
     if (s.Bet() != 0) s.Credit -= s.Bet();
 }
 
+void RestoreBetAfterDoubleUp(TableState& s, std::optional<Line> litAtOpening) {
+    if (litAtOpening == Line::JacksOrBetter) {
+        s.Bet() = 0;
+        RecoverBet(s);
+    }
+    RaiseBet(s);
+    LowerBet(s);
+}
+
 }  // namespace quintavo

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "TableState.h"
 
 namespace quintavo {
@@ -9,5 +11,10 @@ void LowerBet(TableState& s);
 void ResetBet(TableState& s);
 void StepBet(TableState& s);  // steps after the cue: unlight, raise, wrap, RecoverBet
 void DebitBet(TableState& s);
+
+// The bet of the hand back after a double-up, and the column at multiplier x
+// bet: a magic bonus on "Jacks or Better" multiplied the bet itself, while
+// "Two Pairs" still holds twice the bet of the hand.
+void RestoreBetAfterDoubleUp(TableState& s, std::optional<Line> litAtOpening);
 
 }  // namespace quintavo

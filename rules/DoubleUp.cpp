@@ -31,7 +31,7 @@ void DealDoubleCards(DoubleUpState& d, RandomSource& random) {
     }
     for (int k = 0; k < kDoublePositions; ++k) d.DoubleRank[k] = RankOf(d.DoubleCard[k]);
     d.Revealed.fill(false);
-    d.Collecting = false;
+    d.Phase = DoublePhase::Open;
 }
 
 DoubleOutcome OutcomeOf(int rank, DoubleCall call) {
@@ -46,7 +46,7 @@ DoubleOutcome OutcomeOf(int rank, DoubleCall call) {
 }
 
 std::optional<DoubleOutcome> CallCard(DoubleUpState& d, DoubleCall call) {
-    if (d.Collecting) return std::nullopt;
+    if (d.Phase != DoublePhase::Open) return std::nullopt;
     const std::optional<int> k = d.NextPosition();
     if (!k) return std::nullopt;
     d.Revealed[*k] = true;
@@ -64,24 +64,35 @@ void ApplyOutcome(DoubleUpState& d, DoubleOutcome outcome) {
         break;
     case DoubleOutcome::Neutral: break;
     case DoubleOutcome::BadJolly: d.Credit -= d.Credit / 10; break;
-    case DoubleOutcome::Lose: d.Stake = 0; break;
+    case DoubleOutcome::Lose:
+        d.Stake = 0;
+        d.Phase = DoublePhase::Ended;
+        break;
     }
 }
 
 bool TakeHalf(DoubleUpState& d) {
-    if (d.Collecting || d.Stake <= 0) return d.Stake <= 0;
-    d.Stake /= 2;
-    d.Credit += d.Stake;
-    return d.Stake == 0;
+    if (d.Phase == DoublePhase::Open && d.Stake > 0) {
+        d.Stake /= 2;
+        d.Credit += d.Stake;
+        if (d.Stake == 0) d.Phase = DoublePhase::Ended;
+    }
+    return d.Phase == DoublePhase::Ended;
 }
 
-void StartCollect(DoubleUpState& d) { d.Collecting = true; }
+void StartCollect(DoubleUpState& d) {
+    if (d.Phase == DoublePhase::Open) d.Phase = DoublePhase::Collecting;
+}
 
 bool CollectStep(DoubleUpState& d) {
-    if (d.Stake <= 0) return false;
-    d.Credit += 1;
-    d.Stake -= 1;
-    return d.Stake > 0;
+    if (d.Phase != DoublePhase::Collecting) return false;
+    if (d.Stake > 0) {
+        d.Credit += 1;
+        d.Stake -= 1;
+    }
+    if (d.Stake > 0) return true;
+    d.Phase = DoublePhase::Ended;
+    return false;
 }
 
 }  // namespace quintavo

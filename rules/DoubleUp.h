@@ -14,6 +14,9 @@ inline constexpr int kDoubleDeck = 54;
 enum class DoubleCall { Low, High };
 enum class DoubleOutcome { Win, Lose, Neutral, Jolly, BadJolly };
 enum class CardClass { Low, Neutral, High, Jolly, BadJolly };
+// Open: calls and half-takes; Collecting: nothing but the steps; Ended: nothing
+// at all (a loss, a half-take to 0, the last step of a collection).
+enum class DoublePhase { Open, Collecting, Ended };
 
 int RankOf(int card);  // 1..13 for 1..52, 0 the jolly, -1 the bad jolly
 CardClass ClassOf(int rank);
@@ -27,8 +30,7 @@ struct DoubleUpState {
     std::array<int, kDoublePositions> DoubleRank{};
     std::array<bool, kDoublePositions> Revealed{};
     CardSet UndrawnNumbers;
-    // Set by StartCollect: from then on only collection steps change the state.
-    bool Collecting = false;
+    DoublePhase Phase = DoublePhase::Open;
 
     // Lowest position not yet turned, or none when all five are.
     std::optional<int> NextPosition() const;
@@ -36,19 +38,20 @@ struct DoubleUpState {
 
 void DealDoubleCards(DoubleUpState& d, RandomSource& random);
 
-// Turns the next card, decides and applies the outcome. Nothing when no position
-// is left or a collection has started.
+// Turns the next card, decides and applies the outcome; a loss ends the
+// double-up. Nothing unless Open with a position left.
 std::optional<DoubleOutcome> CallCard(DoubleUpState& d, DoubleCall call);
 DoubleOutcome OutcomeOf(int rank, DoubleCall call);
 void ApplyOutcome(DoubleUpState& d, DoubleOutcome outcome);
 
-// Half the stake into the credit; returns true when the stake is then 0 (the double-up ends).
-// A stake of 0 changes nothing and returns true; so does a call during a collection,
-// returning whether the stake is 0.
+// Half the stake into the credit, only while Open with a stake; a stake halved
+// to 0 ends the double-up. Returns whether the double-up has ended.
 bool TakeHalf(DoubleUpState& d);
 
+// Open -> Collecting; nothing in any other phase.
 void StartCollect(DoubleUpState& d);
-// One point from stake to credit; returns true while points remain.
+// While Collecting: one point from stake to credit; the step that leaves the
+// stake at 0 (or finds it there) ends the double-up. Returns true while points remain.
 bool CollectStep(DoubleUpState& d);
 
 }  // namespace quintavo

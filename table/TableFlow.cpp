@@ -347,7 +347,21 @@ void TableFlow::StartDoubleUp() {
     if (OpenDoubleUp) OpenDoubleUp();
 }
 
-void TableFlow::DoubleUpClosed() { coveredByDoubleUp_ = false; }
+void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line> litAtOpening) {
+    coveredByDoubleUp_ = false;
+    ShowCardBacks();
+    state_.LitLine.reset();
+    state_.TakeEnabled = false;
+    state_.DoubleEnabled = false;
+    state_.BetEnabled = true;
+    state_.DealEnabled = true;
+    RestoreBetAfterDoubleUp(state_, litAtOpening);
+    state_.SlotCaption.fill(SlotWord::Draw);
+    state_.Credit = credit;
+    state_.Jackpot = jackpot;
+    ChooseBonusPicture();
+    KeepGameOverLocked();
+}
 
 // ---- the end of the game
 
@@ -421,7 +435,11 @@ void TableFlow::ToggleAmbient() {
         sound_.Pause(Cue::play1);
         music_ = Music::Paused;
     } else if (music_ == Music::Paused) {
-        sound_.Pause(Cue::play1);
+        if (musicEndedWhilePaused_)
+            sound_.Play(Cue::play1, true);  // nothing is held: the piece starts again
+        else
+            sound_.Pause(Cue::play1);
+        musicEndedWhilePaused_ = false;
         music_ = Music::Playing;
     }
 }
@@ -429,7 +447,12 @@ void TableFlow::ToggleAmbient() {
 void TableFlow::MediaEnded(Cue media) {
     switch (media) {
         case Cue::play1:
-            if (music_ == Music::Playing) sound_.Play(Cue::play1, true);  // the music loops by replay
+            // The end is posted from the audio thread: a pause clicked in between
+            // found the piece over already and held nothing.
+            if (music_ == Music::Playing)
+                sound_.Play(Cue::play1, true);  // the music loops by replay
+            else if (music_ == Music::Paused)
+                musicEndedWhilePaused_ = true;
             break;
         case Cue::play2:
         case Cue::play3:

@@ -51,12 +51,15 @@ public:
     void ShowHint();
     void SetAdvisor(HoldAdvisor* advisor) { advisor_ = advisor; }
 
-    // Used by the double-up screen's closing.
-    // The double-up screen covers the table from StartDoubleUp until its
-    // closing calls this: meanwhile the table takes no bottom-row click, even
-    // if the window system brings it forward, since the closing writes the
-    // double-up's credit over the table's.
-    void DoubleUpClosed();
+    // The double-up screen's closing, on the table: card backs, the line
+    // unlit, take and double off, deal and bet on, the bet of the hand back,
+    // captions "DRAW", credit and jackpot written back, the panel for the new
+    // credit. After game over every control stays off.
+    // The double-up screen covers the table from StartDoubleUp until this
+    // runs: meanwhile the table takes no bottom-row click, even if the window
+    // system brings it forward, since this writes the double-up's credit over
+    // the table's.
+    void DoubleUpClosed(Points credit, Points jackpot, std::optional<Line> litAtOpening);
     void ShowCardBacks();       // the five card pictures show "BASE"
     void ChooseBonusPicture();  // PANNELLO takes the picture of the credit's band
     void NotifyChanged();       // runs Changed
@@ -117,6 +120,9 @@ private:
     bool image15Shown_ = true;
     bool image16Shown_ = false;
     Music music_ = Music::Stopped;
+    // The piece ended while the record said paused: the pause came after its
+    // end on the audio thread and held nothing, so the resume plays it anew.
+    bool musicEndedWhilePaused_ = false;
     bool gameOver_ = false;
     bool coveredByDoubleUp_ = false;
     bool shown_ = false;

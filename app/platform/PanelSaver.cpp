@@ -1,7 +1,15 @@
 #include "app/platform/PanelSaver.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 
 #include "app/platform/DataPaths.h"
 #include "app/platform/Widgets.h"
@@ -16,7 +24,59 @@ QString BareName(std::string_view fileName) {
     return QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
 }
 
+std::string Reason(int error) { return std::strerror(error); }
+
+// Every byte, or the system's reason for the one that would not go.
+std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Reason(errno);
+        if (n == 0) return Reason(EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL) return Reason(errno);  // a full disk may only tell here
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return Reason(errno);
+    auto error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && !error) error = Reason(errno);
+    return error;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
+
+std::optional<std::string> WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string aside = (folder / ("." + path.filename().native() + ".XXXXXX")).native();
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) {
+        const int error = errno;
+        // A folder that takes no new file may still hold a file that may be written.
+        struct stat st {};
+        const bool writableFile = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) == 0;
+        if ((error == EACCES || error == EPERM || error == EROFS) && writableFile) return WriteInPlace(path, bytes);
+        return Reason(error);
+    }
+    // The new file takes the old one's permissions, or those of any new file.
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    auto error = WriteAll(fd, bytes);
+    if (!error && ::fchmod(fd, mode) != 0) error = Reason(errno);
+    if (::close(fd) != 0 && !error) error = Reason(errno);
+    if (!error && ::rename(aside.c_str(), path.c_str()) != 0) error = Reason(errno);
+    if (error) ::unlink(aside.c_str());
+    return error;
+}
 
 std::optional<std::string> FilePanelSaver::Save(std::string_view pictureName, std::string_view fileName) {
     const QByteArray jpeg = store_.Jpeg(pictureName);
@@ -28,18 +88,18 @@ std::optional<std::string> FilePanelSaver::Save(std::string_view pictureName, st
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
     };
     if (name.isEmpty()) return failure(QStringLiteral("no file name"));
-    if (!folder.exists() && !QDir().mkpath(folder.path()))
-        return failure(QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder.path())));
 
-    // Written aside and renamed over the old file: a failed save leaves the old picture whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-    if (file.write(jpeg) != jpeg.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
+    const std::filesystem::path nativeFolder(QFile::encodeName(folder.path()).toStdString());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(nativeFolder, ec)) {
+        std::filesystem::create_directories(nativeFolder, ec);
+        if (ec)
+            return failure(QStringLiteral("the folder %1 cannot be created: %2")
+                               .arg(QDir::toNativeSeparators(folder.path()), QString::fromLocal8Bit(ec.message())));
     }
-    if (!file.commit()) return failure(file.errorString());
+    const auto error = WriteFileWhole(nativeFolder / QFile::encodeName(name).toStdString(),
+                                      std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
+    if (error) return failure(QString::fromLocal8Bit(*error));
     return std::nullopt;
 }
 

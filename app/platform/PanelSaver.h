@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     // Returns the error text when the file could not be written.
     virtual std::optional<std::string> Save(std::string_view pictureName, std::string_view fileName) = 0;
 };
+
+// Writes bytes as the file at path so that a failure leaves what was there
+// whole: a new file beside it, synced, then renamed over the old one. Where the
+// folder takes no new file but an existing file may be written, the file is
+// written in place, as the only way left. Returns the system's reason on failure.
+std::optional<std::string> WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the store's JPEG bytes unchanged to <picture folder>/<file name>,
 // creating the picture folder if it is missing.

@@ -1,12 +1,49 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
 #include "app/platform/ErrorBox.h"
+
+class QMessageBox;
+class QWidget;
 
 namespace quintavo {
 
-// The standard error box: a modal QMessageBox::critical over the active window.
-class QtErrorBox final : public ErrorBox {
+// The standard error box, QMessageBox::critical's look, shown so that it
+// never stops a step of the game half-way: the message is queued and the box
+// opens from the event loop once the handler that raised it has run to its
+// end, over the window the player is looking at and only once that window is
+// on screen. It is modal to the player's clicks, not to the game's timers;
+// boxes come one after another, and the game goes on when OK is pressed.
+class QtErrorBox final : public QObject, public ErrorBox {
+    Q_OBJECT
 public:
+    QtErrorBox();
+    ~QtErrorBox() override;
     void ShowError(const std::string& title, const std::string& message) override;
+
+    // The window in front, as the program knows it; without it the active
+    // window, or else any visible window.
+    std::function<QWidget*()> CurrentWindow;
+
+    QMessageBox* Showing() const;  // the box on screen, if any
+    int Pending() const { return static_cast<int>(pending_.size()); }
+
+private:
+    void ShowNext();
+    QWidget* Parent() const;
+
+    struct Message {
+        QString title, text;
+    };
+    std::deque<Message> pending_;
+    QPointer<QMessageBox> box_;
+    bool scheduled_ = false;
+    int waits_ = 0;  // for the parent to come on screen
 };
 
 }  // namespace quintavo

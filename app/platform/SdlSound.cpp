@@ -1,14 +1,19 @@
 #include "app/platform/SdlSound.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QtGlobal>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "app/platform/DataPaths.h"
@@ -34,6 +39,60 @@ constexpr int kChannels = 1 + kMediaCount;
 std::atomic<SdlSound*> gLive{nullptr};
 std::array<std::atomic<unsigned>, kChannels> gPlayOf{};
 
+struct SoundFile {
+    QByteArray bytes;
+    QString error;  // empty when read
+};
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The whole file, or why it cannot be had.
+SoundFile ReadSoundFile(const std::filesystem::path& path) {
+    SoundFile out;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        out.error = error == ENOENT ? QStringLiteral("The file does not exist (%1).").arg(SystemError(error))
+                                    : QStringLiteral("The file cannot be read: %1.").arg(SystemError(error));
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.error = QStringLiteral("The file cannot be read: %1.").arg(SystemError(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        out.error = QStringLiteral("It is not a regular file, so it cannot be a sound.");
+    } else if (st.st_size > kMaxSoundFileBytes) {
+        out.error = QStringLiteral("The file is %1 bytes long, more than the %2 MB a sound of the game may have.")
+                        .arg(static_cast<qint64>(st.st_size))
+                        .arg(kMaxSoundFileBytes / (1024 * 1024));
+    } else {
+        out.bytes.resize(static_cast<qsizetype>(st.st_size));
+        qsizetype done = 0;
+        while (done < out.bytes.size()) {
+            const ssize_t n = ::read(fd, out.bytes.data() + done, static_cast<size_t>(out.bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.error = QStringLiteral("The file cannot be read: %1.").arg(SystemError(errno));
+                break;
+            }
+            if (n == 0) break;  // shorter than it was: take what is there
+            done += n;
+        }
+        out.bytes.resize(done);
+    }
+    ::close(fd);
+    if (!out.error.isEmpty()) out.bytes.clear();
+    return out;
+}
+
+// Decodes a sound read by ReadSoundFile; the mixer's reason on failure.
+Mix_Chunk* Decode(const QByteArray& bytes, QString* reason) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size())), 1);
+    if (!chunk && reason) *reason = QString::fromUtf8(Mix_GetError());
+    return chunk;
+}
+
 }  // namespace
 
 struct SdlSound::Impl {
@@ -41,7 +100,7 @@ struct SdlSound::Impl {
     struct Media {
         Cue cue{};
         int channel = 0;
-        QString path;
+        QString path;  // as shown
         Mix_Chunk* chunk = nullptr;
         State state = State::Closed;
         bool notify = false;
@@ -135,7 +194,8 @@ void SdlSound::PlayEffect(Cue cue) {
     impl_->effectCue.reset();
     auto found = impl_->effects.find(cue);
     if (found == impl_->effects.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(impl_->paths.Resolve(info.file).toUtf8().constData());
+        const SoundFile file = ReadSoundFile(impl_->paths.ResolveNative(info.file));
+        Mix_Chunk* chunk = file.error.isEmpty() ? Decode(file.bytes, nullptr) : nullptr;
         if (!chunk) return;  // missing or unreadable: silent, and tried again next time
         found = impl_->effects.emplace(cue, chunk).first;
     }
@@ -158,16 +218,13 @@ bool SdlSound::Open(Cue media) {
     Q_ASSERT(m);
     if (!m) return false;
     Close(media);
-    m->path = impl_->paths.Resolve(InfoOf(media).file);
-    QString reason;
-    if (impl_->audio) {
-        m->chunk = Mix_LoadWAV(m->path.toUtf8().constData());
-        if (!m->chunk) reason = QString::fromUtf8(Mix_GetError());
-    } else {
-        // Silent anyway, but a missing file is still the fault worth telling.
-        QFile file(m->path);
-        if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
-    }
+    const std::filesystem::path path = impl_->paths.ResolveNative(InfoOf(media).file);
+    m->path = DataPaths::Shown(path);
+    // Without a device the game is silent anyway, but a file that cannot be
+    // read is still the fault worth telling.
+    const SoundFile file = ReadSoundFile(path);
+    QString reason = file.error;
+    if (reason.isEmpty() && impl_->audio) m->chunk = Decode(file.bytes, &reason);
     if (!reason.isEmpty()) {
         impl_->errors.ShowError("Quintavo", QStringLiteral("The sound file %1 cannot be opened.\n%2")
                                                 .arg(m->path, reason)

@@ -16,6 +16,11 @@ class ErrorBox;
 // media cue has a channel of its own, so media mix with each other and the
 // effects. Without an audio device everything plays nothing, silently.
 // One instance at a time: SDL's audio device and its end callback are global.
+// Sound files are read by the board itself, and only regular files of at most
+// kMaxSoundFileBytes: the mixer would wait forever on a FIFO and read a device
+// such as /dev/zero until memory runs out.
+inline constexpr long long kMaxSoundFileBytes = 64LL * 1024 * 1024;
+
 class SdlSound final : public QObject, public Sound {
     Q_OBJECT
 public:

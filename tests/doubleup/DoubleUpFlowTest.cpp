@@ -569,6 +569,68 @@ TEST_F(DoubleUpTest, LossWithTheWholeCreditBetEndsTheGame) {
     EXPECT_TRUE(programClosed);
 }
 
+// The exit icon of a table brought forward over an open double-up: whatever
+// closes the double-up afterwards, the table stays over with every control off.
+TEST_F(DoubleUpTest, GameOverDuringADoubleUpStaysOverWhateverClosesIt) {
+    struct Closing {
+        const char* how;
+        std::vector<int> cards;
+        void (*close)(DoubleUpFlow&);
+    };
+    const Closing closings[] = {
+        {"a take", {card::Two, card::Three, card::Four, card::Five, card::Six},
+         [](DoubleUpFlow& f) { f.Image29Click(); }},
+        {"a loss", {card::King, card::Three, card::Four, card::Five, card::Six},
+         [](DoubleUpFlow& f) { f.Image11Click(); }},
+        {"halves to 0", {card::Two, card::Three, card::Four, card::Five, card::Six},
+         [](DoubleUpFlow& f) {
+             for (int i = 0; i < 4; ++i) f.Image13Click();
+         }},
+    };
+    for (const Closing& c : closings) {
+        SCOPED_TRACE(c.how);
+        ManualClock clock;
+        RecordingSound sound;
+        ScriptedRandom random;
+        TableFlow table{clock, sound, random, errors, saver};
+        DoubleUpFlow flow{clock, sound, random, table};
+        table.OpenDoubleUp = [&] { flow.FormShow(); };
+        table.FormShow();
+
+        // A pair of jacks dealt, no hold, a pair of queens drawn: "Jacks or Better" offered.
+        random.Script({11, 24, 28, 43, 6});
+        table.DealHand();
+        clock.Advance(Millis(610));
+        random.Script({12, 25, 29, 44, 7});
+        table.DrawCards();
+        clock.Advance(Millis(620));
+        ASSERT_EQ(table.State().LitLine, Line::JacksOrBetter);
+        ASSERT_TRUE(table.View().DoubleEnabled);
+
+        for (int n : c.cards) random.Script({n});
+        table.StartDoubleUp();
+        ASSERT_TRUE(flow.IsOpen());
+        table.GameOver();
+        c.close(flow);
+
+        for (int ms : {10, 10, 1500}) {
+            clock.Advance(Millis(ms));
+            const TableView& v = table.View();
+            EXPECT_FALSE(v.DealEnabled || v.BetEnabled || v.DrawEnabled || v.TakeEnabled || v.DoubleEnabled ||
+                         v.CardsEnabled || v.ToolsEnabled)
+                << ms << " ms on";
+            EXPECT_EQ(v.PanelPicture, "LOSTALL");
+            EXPECT_FALSE(v.PanelClickable);
+            EXPECT_FALSE(v.LogoShown);
+        }
+        EXPECT_FALSE(flow.IsOpen());
+        const Points credit = table.State().Credit;
+        table.DealHand();
+        table.StepBet();
+        EXPECT_EQ(table.State().Credit, credit) << "clicks after game over do nothing";
+    }
+}
+
 TEST_F(DoubleUpTest, WinWithTheWholeCreditBetGoesOn) {
     WinOnTable(Line::JacksOrBetter, 4, 0);
     Double({card::Two, card::Three, card::Four, card::Five, card::Six});

@@ -6,6 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
 #include "TestWav.h"
 #include "app/platform/DataPaths.h"
 #include "app/platform/PanelSaver.h"
@@ -70,6 +83,73 @@ TEST(DataPaths, PictureFolderIsThePicturesFolderOrHome) {
     EXPECT_EQ(paths.PictureFolderShown(), "/srv/pictures/");
     EXPECT_EQ(DataPaths({}, "/").PictureFolderShown(), "/");
 #endif
+}
+
+// Unsets one environment variable for a scope.
+class WithoutEnv {
+public:
+    explicit WithoutEnv(const char* name) : name_(name), was_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {
+        qunsetenv(name);
+    }
+    ~WithoutEnv() {
+        if (was_) qputenv(name_, value_);
+    }
+
+private:
+    const char* name_;
+    bool was_;
+    QByteArray value_;
+};
+
+TEST(DataPaths, WithoutHomeThePictureFolderIsTheUsersRealHome) {
+#ifndef Q_OS_WIN
+    WithoutEnv home("HOME");
+    const passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const QString real = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
+    const QString folder = DefaultPictureFolder();
+    EXPECT_FALSE(folder.startsWith("//")) << folder.toStdString();
+    EXPECT_TRUE(folder == real || folder == real + "/Pictures") << folder.toStdString();
+    EXPECT_TRUE(DataPaths({}, folder).PictureFolderShown().startsWith(real)) << folder.toStdString();
+#endif
+}
+
+// A program folder whose name is not UTF-8: Qt's decoding would turn the
+// bytes into U+FFFD and look for the sounds elsewhere.
+TEST(DataPaths, AFolderWhoseNameIsNotUtf8IsKeptByteForByte) {
+    QTemporaryDir root;
+    const std::filesystem::path folder = std::filesystem::path(QFile::encodeName(root.path()).toStdString()) /
+                                         std::string("sons-\xff\xfe-\xe9t\xe9");
+    std::filesystem::create_directories(folder / "Sounds");
+    // Qt could not remove it: its name does not survive Qt's decoding.
+    struct RemoveAtEnd {
+        std::filesystem::path path;
+        ~RemoveAtEnd() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removeAtEnd{folder};
+    {
+        FILE* f = std::fopen((folder / "Sounds" / "07.wav").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("RIFF", f);
+        std::fclose(f);
+    }
+    const DataPaths paths = DataPaths::FromNative({folder}, root.path());
+    EXPECT_EQ(paths.ResolveNative("Sounds\\07.wav"), folder / "Sounds" / "07.wav");
+    EXPECT_TRUE(paths.Resolve("Sounds\\07.wav").endsWith("/Sounds/07.wav"));
+
+    // The program itself started from there finds its music there.
+    const std::filesystem::path copy = folder / "platform_tests";
+    std::filesystem::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(), copy);
+    const std::string command = "'" + copy.native() + "' --print-music-path";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(printed, (folder / "Sounds" / "07.wav").native());
 }
 
 // ---- saving panel pictures
@@ -143,6 +223,145 @@ TEST_F(PanelSaverTest, AFailedSaveTellsWhyAndKeepsWhatWasThere) {
     }
     EXPECT_EQ(Read(folder.filePath("plain-file")), "not a folder");
     EXPECT_TRUE(QFileInfo(folder.filePath("Quintavo003.jpg")).isDir());
+}
+
+// Runs a check as an unprivileged user where the tests run as root, for
+// whom permissions would stop nothing; returns what the check returns.
+std::string AsUnprivileged(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::string result = "cannot drop privileges";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = check();
+        (void)!::write(out[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+class PanelSaverFolderTest : public PanelSaverTest {
+protected:
+    void SetUp() override {
+        // Open to everyone, so that an unprivileged user reaches what is inside.
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+    }
+    void TearDown() override {
+        // Writable again, so that the folder can be removed.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("")))
+            if (entry.is_directory()) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
+    std::string Path(const QString& relative) const { return QFile::encodeName(folder.filePath(relative)).toStdString(); }
+};
+
+TEST_F(PanelSaverFolderTest, AFolderThatCannotBeCreatedSaysWhy) {
+    WriteFile(folder.path(), "plain-file", "not a folder");
+    QDir(folder.path()).mkpath("locked");
+    ::chmod(Path("locked").c_str(), 0555);
+    struct Case {
+        const char* what;
+        QString pictureFolder;
+        int reason;
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", folder.filePath("plain-file"), EEXIST},
+        {"a file in the parent's place", folder.filePath("plain-file/Pictures"), ENOTDIR},
+        {"a read-only parent", folder.filePath("locked/Pictures"), EACCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = AsUnprivileged([&] {
+            const DataPaths paths({}, c.pictureFolder);
+            FilePanelSaver saver(*store, paths);
+            return saver.Save("SEXY01", "Quintavo002.jpg").value_or("saved");
+        });
+        EXPECT_NE(error.find("cannot be created: "), std::string::npos) << error;
+        EXPECT_NE(error.find(QDir::toNativeSeparators(c.pictureFolder).toStdString()), std::string::npos) << error;
+        // The system's reason, whichever of the two a file in the way gives.
+        const bool reasonShown = error.find(std::strerror(c.reason)) != std::string::npos ||
+                                 (c.reason == EEXIST && error.find(std::strerror(ENOTDIR)) != std::string::npos);
+        EXPECT_TRUE(reasonShown) << error;
+    }
+    EXPECT_EQ(Read(folder.filePath("plain-file")), "not a folder");
+}
+
+// An existing picture that may be written, in a folder that takes no new file:
+// written in place. A picture that may not be written is refused with the reason.
+TEST_F(PanelSaverFolderTest, AWritablePictureInAReadOnlyFolderIsReplacedInPlace) {
+    QDir(folder.path()).mkpath("locked");
+    WriteFile(folder.filePath("locked"), "Quintavo002.jpg", QByteArray(100000, 'x'));
+    WriteFile(folder.filePath("locked"), "Quintavo003.jpg", "kept");
+    ::chmod(Path("locked/Quintavo002.jpg").c_str(), 0666);
+    ::chmod(Path("locked/Quintavo003.jpg").c_str(), 0444);
+    ::chmod(Path("locked").c_str(), 0555);
+    const DataPaths paths({}, folder.filePath("locked"));
+    const std::string results = AsUnprivileged([&] {
+        FilePanelSaver saver(*store, paths);
+        return saver.Save("SEXY01", "Quintavo002.jpg").value_or("saved") + "|" +
+               saver.Save("SEXY02", "Quintavo003.jpg").value_or("saved") + "|" +
+               saver.Save("SEXY03", "Quintavo004.jpg").value_or("saved");
+    });
+    const QStringList each = QString::fromStdString(results).split('|');
+    ASSERT_EQ(each.size(), 3) << results;
+    EXPECT_EQ(each[0], "saved");
+    EXPECT_EQ(Read(folder.filePath("locked/Quintavo002.jpg")), store->Jpeg("SEXY01"));
+    EXPECT_TRUE(each[1].contains(std::strerror(EACCES))) << results;
+    EXPECT_EQ(Read(folder.filePath("locked/Quintavo003.jpg")), "kept");
+    EXPECT_TRUE(each[2].contains(std::strerror(EACCES))) << results;
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("locked/Quintavo004.jpg")));
+}
+
+// A disk that fills in mid-write. The file size limit makes the system refuse
+// the write part-way, as a full disk does, with its own reason; the player
+// reads that reason, and the old picture stays whole with nothing left beside it.
+TEST_F(PanelSaverFolderTest, ADiskThatFillsInMidWriteGivesTheSystemsReasonAndKeepsTheOldPicture) {
+    WriteFile(folder.path(), "Quintavo004.jpg", "the old picture");
+    const DataPaths paths({}, folder.path());
+    FilePanelSaver saver(*store, paths);
+    ASSERT_GT(store->Jpeg("SEXY03").size(), 4096);
+
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    struct sigaction ignore {}, saved {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &saved);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto error = saver.Save("SEXY03", "Quintavo004.jpg");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::sigaction(SIGXFSZ, &saved, nullptr);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(std::strerror(EFBIG)), std::string::npos) << *error;
+    EXPECT_EQ(error->find("Unknown error"), std::string::npos) << *error;
+    EXPECT_EQ(Read(folder.filePath("Quintavo004.jpg")), "the old picture");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Quintavo004.jpg"});
+}
+
+// Writing in place is for a picture file only, never for a device that
+// stands in its place in a folder that takes no new file.
+TEST(WriteFileWhole, ADeviceInAReadOnlyFolderIsNotWrittenInPlace) {
+    QTemporaryDir folder;
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+    const std::filesystem::path link = std::filesystem::path(QFile::encodeName(folder.path()).toStdString()) / "full";
+    std::filesystem::create_symlink("/dev/full", link);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
+    const std::string error = AsUnprivileged([&] {
+        return WriteFileWhole(link, "bytes").value_or("written");
+    });
+    EXPECT_EQ(error, std::strerror(EACCES));
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
 }
 
 }  // namespace

@@ -4,10 +4,19 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fstream>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -263,6 +272,59 @@ TEST_F(SdlSoundTest, AMediaFileThatCannotBeOpenedIsReportedByItsPath) {
         EXPECT_FALSE(sound->IsPlaying(cue));
         EXPECT_EQ(errors.shown.size(), 1u);
     }
+}
+
+// What stands in place of a sound file is refused before the mixer reads a
+// byte, with the reason: a FIFO would block the game in open(), a device or a
+// huge file would be read until memory runs out.
+TEST_F(SdlSoundTest, OnlyARegularFileOfSaneSizeIsReadAsASound) {
+    const std::string sounds = QFile::encodeName(QDir(folder.path()).filePath("Sounds")).toStdString();
+    std::filesystem::remove(sounds + "/02.wav");
+    ASSERT_EQ(::mkfifo((sounds + "/02.wav").c_str(), 0644), 0) << std::strerror(errno);       // play2
+    {
+        const std::filesystem::path huge = sounds + "/04.wav";                                  // play5
+        std::filesystem::remove(huge);
+        std::ofstream(huge.native()).put('R');
+        std::filesystem::resize_file(huge, kMaxSoundFileBytes + 1);  // sparse: nothing on disk
+    }
+    std::filesystem::remove(sounds + "/03.wav");
+    std::filesystem::create_symlink("/dev/zero", sounds + "/03.wav");                           // play4
+    std::filesystem::create_directories(sounds + "/05.wav");                                   // play6, a folder
+    struct Case {
+        Cue cue;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Cue::play2, "not a regular file"},
+        {Cue::play5, "more than the 64 MB"},
+        {Cue::play4, "not a regular file"},
+        {Cue::play6, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(CueName(c.cue)));
+        errors.shown.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(sound->Open(c.cue));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "refused, not read";
+        ASSERT_EQ(errors.shown.size(), 1u);
+        EXPECT_NE(errors.shown[0].message.find(c.reason), std::string::npos) << errors.shown[0].message;
+        EXPECT_FALSE(sound->IsOpen(c.cue));
+    }
+    // As effects they are silent, and never block either.
+    std::filesystem::create_symlink(sounds + "/02.wav", QFile::encodeName(folder.filePath("Settings/luck.dll")).toStdString());
+    sound->PlayEffect(Cue::doublesound);
+    EXPECT_EQ(sound->CurrentEffect(), std::nullopt);
+}
+
+TEST_F(SdlSoundTest, AMissingOrUnreadableMediaFileSaysSoWithTheSystemsReason) {
+    errors.shown.clear();
+    EXPECT_FALSE(sound->Open(Cue::play6));  // missing
+    ASSERT_EQ(errors.shown.size(), 1u);
+    const std::string& message = errors.shown[0].message;
+    EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(ENOENT)), std::string::npos) << message;
+    EXPECT_EQ(message.find("Mix_"), std::string::npos) << message;
+    EXPECT_EQ(message.find("NULL"), std::string::npos) << message;
 }
 
 TEST(SdlSoundCues, EveryCueFileIsAWavBesideTheProgram) {

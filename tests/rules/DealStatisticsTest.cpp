@@ -1,6 +1,7 @@
 // Uniformity of the deal, the draw and the double-up deal. The long runs use
 // a fixed seed, so they are reproducible; the game's own generator gets a
-// shorter run at a stricter threshold, since its seed changes at every run.
+// shorter run at a threshold that a sound generator exceeds once in a billion
+// runs, since its seed changes at every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,9 @@ using testing::ScriptedRandom;
 // Critical values of the chi-square distribution.
 constexpr double kChi2Df52At99 = 78.616;
 constexpr double kChi2Df53At99 = 79.843;
-constexpr double kChi2Df52At9999 = 98.702;
+// Exceeded by chance once in a billion runs: a check on the live, clock-seeded
+// generator must not fail CI at random.
+constexpr double kChi2Df52AtOneInABillion = 138.03;
 
 double ChiSquare(const std::vector<long>& counts) {
     long total = 0;
@@ -109,7 +112,7 @@ TEST(DealStatistics, GameGeneratorDealsUniformly) {
         DealCards(s, random);
         for (int card : s.SlotCard) ++seen[card - 1];
     }
-    EXPECT_LT(ChiSquare(seen), kChi2Df52At9999);
+    EXPECT_LT(ChiSquare(seen), kChi2Df52AtOneInABillion);
 }
 
 TEST(DealStatistics, DealsDifferWithTheClockHeldFixed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ struct HalfCase {
 
 TEST(TakeHalf, SplitsDroppingTheOddPoint) {
     const HalfCase cases[] = {{8, 4, 4, false}, {7, 3, 3, false}, {5, 2, 2, false},
-                              {1, 0, 0, true},  {0, 0, 0, true}};
+                              {1, 0, 0, true},  {0, 0, 0, false}};
     for (const HalfCase& c : cases) {
         DoubleUpState d;
         d.Stake = c.stake;
@@ -106,6 +107,7 @@ TEST(TakeHalf, SplitsDroppingTheOddPoint) {
         EXPECT_EQ(TakeHalf(d), c.ends) << c.stake;
         EXPECT_EQ(d.Credit, 100 + c.credited) << c.stake;
         EXPECT_EQ(d.Stake, c.kept) << c.stake;
+        EXPECT_EQ(d.Phase, c.ends ? DoublePhase::Ended : DoublePhase::Open) << c.stake;
     }
 }
 
@@ -202,6 +204,63 @@ TEST_F(DoubleUpGame, CollectingAllowsNothingButSteps) {
     EXPECT_EQ(d.Stake, 8);
     EXPECT_EQ(d.Credit, 100);
     EXPECT_EQ(d.NextPosition(), 0);
+}
+
+// Once ended, a double-up takes nothing more: whatever a late click or timer
+// asks, stake, credit, jackpot and cards stay as the end left them.
+TEST_F(DoubleUpGame, AnEndedDoubleUpTakesNothingMore) {
+    struct Ending {
+        const char* how;
+        std::function<void(DoubleUpState&)> end;
+    };
+    const Ending endings[] = {
+        {"a loss", [](DoubleUpState& s) { ASSERT_EQ(CallCard(s, High), Lose); }},
+        {"a half-take to 0", [](DoubleUpState& s) {
+             s.Stake = 1;
+             ASSERT_TRUE(TakeHalf(s));
+         }},
+        {"the last collection step", [](DoubleUpState& s) {
+             StartCollect(s);
+             while (CollectStep(s)) {
+             }
+         }},
+        {"a collection of an empty stake", [](DoubleUpState& s) {
+             s.Stake = 0;
+             StartCollect(s);
+             EXPECT_FALSE(CollectStep(s));
+         }},
+    };
+    for (const Ending& e : endings) {
+        d = DoubleUpState{};
+        Open(4, {2, 3, 4, 53, 54});
+        e.end(d);
+        ASSERT_EQ(d.Phase, DoublePhase::Ended) << e.how;
+        const DoubleUpState before = d;
+        EXPECT_EQ(CallCard(d, Low), std::nullopt) << e.how;
+        EXPECT_TRUE(TakeHalf(d)) << e.how;
+        StartCollect(d);
+        EXPECT_FALSE(CollectStep(d)) << e.how;
+        EXPECT_EQ(d.Phase, DoublePhase::Ended) << e.how;
+        EXPECT_EQ(d.Stake, before.Stake) << e.how;
+        EXPECT_EQ(d.Credit, before.Credit) << e.how;
+        EXPECT_EQ(d.Jackpot, before.Jackpot) << e.how;
+        EXPECT_EQ(d.Revealed, before.Revealed) << e.how;
+    }
+}
+
+TEST_F(DoubleUpGame, StepsCountOnlyInACollection) {
+    Open(3, {1, 2, 3, 4, 5});
+    EXPECT_FALSE(CollectStep(d)) << "no step before the take";
+    EXPECT_EQ(d.Credit, 100);
+    EXPECT_EQ(d.Phase, DoublePhase::Open);
+    StartCollect(d);
+    EXPECT_EQ(d.Phase, DoublePhase::Collecting);
+    EXPECT_TRUE(CollectStep(d));
+    EXPECT_TRUE(CollectStep(d));
+    EXPECT_EQ(d.Phase, DoublePhase::Collecting);
+    EXPECT_FALSE(CollectStep(d));
+    EXPECT_EQ(d.Phase, DoublePhase::Ended);
+    EXPECT_EQ(d.Credit, 103);
 }
 
 }  // namespace

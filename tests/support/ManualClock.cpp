@@ -48,6 +48,7 @@ void ManualClock::Advance(Millis by) {
         e->order = nextOrder_++;
         auto tick = e->onTick;  // the handler may destroy or restart its own timer
         tick();
+        if (AfterTick) AfterTick();
     }
     now_ = until;
     std::erase_if(entries_, [](const auto& e) { return !e->alive; });
@@ -61,6 +62,13 @@ Millis ManualClock::RunUntilIdle(Millis limit) {
         Advance(e->due - now_);
     }
     return now_ - start;
+}
+
+std::vector<Millis> ManualClock::RunningIntervals() const {
+    std::vector<Millis> out;
+    for (const auto& e : entries_)
+        if (e->alive && e->running) out.push_back(e->interval);
+    return out;
 }
 
 int ManualClock::RunningCount() const {

@@ -19,6 +19,11 @@ public:
     // Advances until nothing is running or the limit passes; returns the time spent.
     Millis RunUntilIdle(Millis limit = Millis(24 * 3600 * 1000));
     int RunningCount() const;
+    // The intervals of the timers that run, in creation order.
+    std::vector<Millis> RunningIntervals() const;
+
+    // Runs after every tick, once its handler has run to its end.
+    std::function<void()> AfterTick;
 
 private:
     struct Entry {

@@ -132,6 +132,39 @@ TEST_F(TableFlowTest, MusicLoopsAtItsEndAndPausesInPlace) {
     EXPECT_THAT(sound.events, ElementsAre("pause play1"));
 }
 
+// The end of the piece is posted from the audio thread; a click on the
+// loudspeaker can come between the end and its notification.
+TEST_F(TableFlowTest, APauseBetweenThePiecesEndAndItsNotificationDoesNotSilenceTheMusicForGood) {
+    Show();
+    sound.Clear();
+    flow.ToggleAmbient();            // pause: the piece has ended already, nothing is held
+    sound.FinishMedia(Cue::play1);   // its notification: the player asked for silence
+    EXPECT_THAT(sound.events, ElementsAre("pause play1"));
+    flow.ToggleAmbient();            // resume: nothing paused to resume, so the piece starts again
+    EXPECT_THAT(sound.events, ElementsAre("pause play1", "play play1 notify"));
+    sound.FinishMedia(Cue::play1);   // and loops as before
+    flow.ToggleAmbient();
+    flow.ToggleAmbient();
+    EXPECT_THAT(sound.events, ElementsAre("pause play1", "play play1 notify", "play play1 notify",
+                                          "pause play1", "pause play1"));
+
+    // Paused and resumed before the notification arrives: the notification replays it.
+    sound.Clear();
+    flow.ToggleAmbient();
+    flow.ToggleAmbient();
+    sound.FinishMedia(Cue::play1);
+    EXPECT_THAT(sound.events, ElementsAre("pause play1", "pause play1", "play play1 notify"));
+
+    // After game over neither the notification nor the icon brings it back.
+    flow.ToggleAmbient();
+    sound.FinishMedia(Cue::play1);
+    flow.GameOver();
+    sound.Clear();
+    flow.ToggleAmbient();
+    sound.FinishMedia(Cue::play1);
+    EXPECT_THAT(sound.events, ElementsAre());
+}
+
 TEST_F(TableFlowTest, JinglesAndTheMagicSoundCloseTheirFileAtTheirEnd) {
     Show();
     sound.Clear();

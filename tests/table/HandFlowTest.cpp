@@ -307,9 +307,8 @@ TEST_F(TableFlowTest, DoublingAWinStopsTheMarksPlaysItsCueAndOpensTheDoubleUp) {
     EXPECT_EQ(s.Credit, credit);
     EXPECT_EQ(Payout(Line::ThreeOfAKind), 6);
 
-    flow.ShowCardBacks();
+    flow.DoubleUpClosed(s.Credit, s.Jackpot, s.LitLine);
     EXPECT_THAT(Pictures(), Each(std::string("BASE")));
-    flow.DoubleUpClosed();
     flow.TakeWin();
     EXPECT_FALSE(flow.View().TakeEnabled);
 }
