@@ -5,9 +5,12 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <utility>
+
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
+#include "app/platform/DeferredSound.h"
 #include "app/platform/PanelSaver.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
@@ -65,7 +68,11 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     Platform& p = platform_;
     if (!p.paths) p.paths = std::make_unique<DataPaths>();
     if (!p.errors) p.errors = std::make_unique<QtErrorBox>();
-    if (!p.sound) p.sound = std::make_unique<SdlSound>(*p.errors, *p.paths);
+    if (!p.sound) {
+        p.sound = std::make_unique<DeferredSound>(
+            [this] { return std::make_unique<SdlSound>(*platform_.errors, *platform_.paths); });
+        soundAfterPaint_ = true;
+    }
     if (!p.clock) p.clock = MakeQtClock();
     if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
     lateSaver_ = std::make_unique<LateSaver>();
@@ -126,7 +133,10 @@ Program::~Program() {
     platform_.sound.reset();
 }
 
-void Program::Start() { magicNumber_->show(); }
+void Program::Start() {
+    if (std::exchange(soundAfterPaint_, false)) LoadSoundAfterFirstPaint(*magicNumber_);
+    magicNumber_->show();
+}
 
 int Program::Run() {
     Start();

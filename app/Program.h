@@ -88,6 +88,7 @@ private:
 
     bool ended_ = false;
     bool running_ = false;
+    bool soundAfterPaint_ = false;  // the real sound board, loaded once the chooser shows
 };
 
 }  // namespace quintavo
