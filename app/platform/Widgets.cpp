@@ -166,10 +166,20 @@ GifAnimator::GifAnimator(QWidget* parent, const QString& objectName, QRect geome
     setScaledContents(true);
     movie_->setCacheMode(QMovie::CacheAll);
     setMovie(movie_);
-    movie_->jumpToFrame(0);
+}
+
+QMovie* GifAnimator::Primed() const {
+    if (!std::exchange(primed_, true)) movie_->jumpToFrame(0);
+    return movie_;
+}
+
+void GifAnimator::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    Primed();
 }
 
 void GifAnimator::Start() {
+    Primed();
     switch (movie_->state()) {
     case QMovie::Running:
         break;
@@ -187,16 +197,19 @@ void GifAnimator::Stop() {
     if (movie_->state() == QMovie::Running) movie_->setPaused(true);
 }
 
-void GifAnimator::SetFrame(int frame) { movie_->jumpToFrame(frame); }
+void GifAnimator::SetFrame(int frame) {
+    primed_ = true;
+    movie_->jumpToFrame(frame);
+}
 
 bool GifAnimator::Animating() const { return movie_->state() == QMovie::Running; }
 
-int GifAnimator::CurrentFrame() const { return movie_->currentFrameNumber(); }
+int GifAnimator::CurrentFrame() const { return Primed()->currentFrameNumber(); }
 
-int GifAnimator::FrameCount() const { return movie_->frameCount(); }
+int GifAnimator::FrameCount() const { return Primed()->frameCount(); }
 
 void GifAnimator::paintEvent(QPaintEvent*) {
-    const QPixmap frame = movie_->currentPixmap();
+    const QPixmap frame = Primed()->currentPixmap();
     if (frame.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -93,7 +93,7 @@ public:
     bool Animating() const;
     int CurrentFrame() const;
     int FrameCount() const;
-    QMovie* Movie() const { return movie_; }
+    QMovie* Movie() const { return Primed(); }
     // 2 when the frames come from the "@2x" GIF.
     int Scale() const { return scale_; }
 
@@ -101,10 +101,16 @@ protected:
     // The frame fills the box, smoothly scaled to the device pixels when
     // they differ from the frame's.
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The movie on its first frame: decoded when first shown or asked for,
+    // so that a screen that starts hidden costs nothing at start-up.
+    QMovie* Primed() const;
+
     int scale_;
     QMovie* movie_;
+    mutable bool primed_ = false;
 };
 
 // A text label in the game font, greyed when disabled, with a transparent or

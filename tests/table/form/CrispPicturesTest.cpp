@@ -2,6 +2,7 @@
 // once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
 #include <QApplication>
 #include <QFile>
+#include <QMovie>
 #include <QTest>
 
 #include <gtest/gtest.h>
