@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QResource>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 
 #include <turbojpeg.h>
@@ -98,6 +101,8 @@ TRISORSE::~TRISORSE() {
 }
 
 void TRISORSE::DecodeAll() {
+    // Behind the GUI thread where the cores are busy: the screens come first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     for (auto& entry : entries_) {
         int waiting = kWaiting;
         if (!entry->state.compare_exchange_strong(waiting, kDecoding)) continue;  // the GUI took it

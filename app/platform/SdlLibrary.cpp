@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -57,7 +59,12 @@ Preloader gPreloader;
 }  // namespace
 
 void PreloadSdlMixer() {
-    std::call_once(gPreloader.started, [] { gPreloader.thread = std::thread([] { Loaded(); }); });
+    std::call_once(gPreloader.started, [] {
+        gPreloader.thread = std::thread([] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // the GUI thread comes first
+            Loaded();
+        });
+    });
 }
 
 bool SdlMixerLoaded() { return gLoaded.load(); }
