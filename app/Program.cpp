@@ -14,6 +14,7 @@
 #include "app/platform/PanelSaver.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
+#include "app/platform/SdlLibrary.h"
 #include "app/platform/SdlSound.h"
 #include "app/platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
@@ -90,7 +91,9 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     screens_.push_back(principale_.get());
     raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_);
     screens_.push_back(raddoppio_.get());
-    risorse_ = std::make_unique<TRISORSE>();  // loads every store picture
+    // Decodes its pictures once the chooser is on screen (the chooser needs
+    // none), or whenever one is asked for first.
+    risorse_ = std::make_unique<TRISORSE>(PictureScale(), nullptr, TRISORSE::Decode::WhenStarted);
     screens_.push_back(risorse_.get());
     info_ = std::make_unique<TINFO>(*risorse_);
     screens_.push_back(info_.get());
@@ -134,7 +137,12 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    if (std::exchange(soundAfterPaint_, false)) LoadSoundAfterFirstPaint(*magicNumber_);
+    if (std::exchange(firstStart_, false)) {
+        AfterFirstPaint(*magicNumber_, [this, sound = soundAfterPaint_] {
+            risorse_->StartDecoding();
+            if (sound) PreloadSdlMixer();
+        });
+    }
     magicNumber_->show();
 }
 

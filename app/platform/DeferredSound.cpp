@@ -5,31 +5,35 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/platform/SdlLibrary.h"
 
 namespace quintavo {
 
 namespace {
 
-class AfterFirstPaint final : public QObject {
+class FirstPaintWatch final : public QObject {
 public:
-    explicit AfterFirstPaint(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    FirstPaintWatch(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             target->removeEventFilter(this);
             // After the paint has reached the screen.
-            QTimer::singleShot(0, [] { PreloadSdlMixer(); });
+            QTimer::singleShot(0, target, std::move(then_));
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void()> then_;
 };
 
 }  // namespace
 
-void LoadSoundAfterFirstPaint(QWidget& window) { new AfterFirstPaint(window); }
+void AfterFirstPaint(QWidget& window, std::function<void()> then) { new FirstPaintWatch(window, std::move(then)); }
 
 DeferredSound::DeferredSound(Factory make) : make_(std::move(make)) {}
 

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace quintavo {
 
-// Starts loading the sound library on a worker thread once window has
-// painted for the first time, so that the loading does not delay that paint.
-void LoadSoundAfterFirstPaint(QWidget& window);
+// Runs then once window has painted for the first time and that paint has
+// reached the screen: for work the first window does not need.
+void AfterFirstPaint(QWidget& window, std::function<void()> then);
 
 // A sound board made on its first use: until the table first asks for a cue,
 // no audio library is loaded and no device opened, so the chooser comes up

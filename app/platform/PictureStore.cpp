@@ -74,7 +74,7 @@ const std::vector<std::string>& TRISORSE::Names() {
 
 TRISORSE::TRISORSE(QWidget* parent) : TRISORSE(PictureScale(), parent) {}
 
-TRISORSE::TRISORSE(int scale, QWidget* parent) : QWidget(parent), scale_(scale > 1 ? 2 : 1) {
+TRISORSE::TRISORSE(int scale, QWidget* parent, Decode decode) : QWidget(parent), scale_(scale > 1 ? 2 : 1) {
     setObjectName(QStringLiteral("RISORSE"));
     setVisible(false);
     for (const std::string& name : Names()) {
@@ -88,7 +88,11 @@ TRISORSE::TRISORSE(int scale, QWidget* parent) : QWidget(parent), scale_(scale >
         byName_.emplace(name, entry.get());
         entries_.push_back(std::move(entry));
     }
-    worker_ = std::thread([this] { DecodeAll(); });
+    if (decode == Decode::Now) StartDecoding();
+}
+
+void TRISORSE::StartDecoding() {
+    if (!worker_.joinable()) worker_ = std::thread([this] { DecodeAll(); });
 }
 
 TRISORSE::~TRISORSE() {
@@ -97,7 +101,7 @@ TRISORSE::~TRISORSE() {
         int waiting = kWaiting;
         entry->state.compare_exchange_strong(waiting, kDecoded);
     }
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void TRISORSE::DecodeAll() {

@@ -173,9 +173,11 @@ private:
 class TRISORSE : public QWidget {
     Q_OBJECT
 public:
+    enum class Decode { Now, WhenStarted };
     explicit TRISORSE(QWidget* parent = nullptr);
-    // A given set (1 or 2), whatever the screens.
-    TRISORSE(int scale, QWidget* parent);
+    // A given set (1 or 2), whatever the screens. WhenStarted leaves the
+    // worker to StartDecoding; pictures asked for before are decoded at once.
+    TRISORSE(int scale, QWidget* parent, Decode decode = Decode::Now);
     ~TRISORSE() override;
 
     // The name must be a store name; any other is a programming error. At
@@ -194,6 +196,8 @@ public:
     std::size_t MemoryBytes() const;
     // Waits until every picture is decoded.
     void WaitUntilDecoded() const;
+    // Starts the worker, if not yet.
+    void StartDecoding();
 
 private:
     struct Entry;

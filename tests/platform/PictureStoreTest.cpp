@@ -156,7 +156,8 @@ TEST(ScreenPictures, AtRatioOneAreTheirFilesAsEverDecoded) {
 // Every picture of the 2x set is there, at twice the size of its 1x twin.
 TEST(ScreenPictures, EveryOneHasItsTwiceAsLargeTwin) {
     int pairs = 0;
-    for (const QString& folder : {":/store", ":/table", ":/chooser", ":/doubleup", ":/app"}) {
+    for (const char* dir : {":/store", ":/table", ":/chooser", ":/doubleup", ":/app"}) {
+        const QString folder = QString::fromLatin1(dir);
         for (const QString& name : QDir(folder).entryList(QDir::Files)) {
             if (name.contains("@2x")) continue;
             SCOPED_TRACE((folder + "/" + name).toStdString());
