@@ -126,7 +126,8 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::SetStore(const TRISORSE& store) {
     store_ = &store;
     Image29->SetPicture(store_->Picture("TAKE"));
-    Refresh();
+    // A hidden screen shows its pictures when it opens: none decoded at start-up.
+    if (isVisible()) Refresh();
 }
 
 void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::string& name) {
