@@ -5,13 +5,17 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <utility>
+
 #include "app/OddsAdvisor.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
+#include "app/platform/DeferredSound.h"
 #include "app/platform/PanelSaver.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
+#include "app/platform/SdlLibrary.h"
 #include "app/platform/SdlSound.h"
 #include "app/platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
@@ -71,7 +75,11 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
         qtErrors = made.get();
         p.errors = std::move(made);
     }
-    if (!p.sound) p.sound = std::make_unique<SdlSound>(*p.errors, *p.paths);
+    if (!p.sound) {
+        p.sound = std::make_unique<DeferredSound>(
+            [this] { return std::make_unique<SdlSound>(*platform_.errors, *platform_.paths); });
+        soundAfterPaint_ = true;
+    }
     if (!p.clock) p.clock = MakeQtClock();
     if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
     lateSaver_ = std::make_unique<LateSaver>();
@@ -91,7 +99,9 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     screens_.push_back(principale_.get());
     raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_);
     screens_.push_back(raddoppio_.get());
-    risorse_ = std::make_unique<TRISORSE>();  // loads every store picture
+    // Decodes its pictures once the chooser is on screen (the chooser needs
+    // none), or whenever one is asked for first.
+    risorse_ = std::make_unique<TRISORSE>(PictureScale(), nullptr, TRISORSE::Decode::WhenStarted);
     screens_.push_back(risorse_.get());
     info_ = std::make_unique<TINFO>(*risorse_);
     screens_.push_back(info_.get());
@@ -149,7 +159,15 @@ Program::~Program() {
     platform_.sound.reset();
 }
 
-void Program::Start() { magicNumber_->show(); }
+void Program::Start() {
+    if (std::exchange(firstStart_, false)) {
+        AfterFirstPaint(*magicNumber_, [this, sound = soundAfterPaint_] {
+            risorse_->StartDecoding();
+            if (sound) PreloadSdlMixer();
+        });
+    }
+    magicNumber_->show();
+}
 
 int Program::Run() {
     Start();

@@ -90,6 +90,8 @@ private:
 
     bool ended_ = false;
     bool running_ = false;
+    bool soundAfterPaint_ = false;  // the real sound board, loaded once the chooser shows
+    bool firstStart_ = true;
 };
 
 }  // namespace quintavo

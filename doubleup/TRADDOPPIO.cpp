@@ -53,9 +53,9 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
                                        QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
     }
     Image11 = new PictureBox(this, QStringLiteral("Image11"), QRect(0, 392, 160, 80));
-    Image11->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image11.jpg")));
+    Image11->SetPictureResource(QStringLiteral(":/doubleup/Image11.jpg"));
     Image12 = new PictureBox(this, QStringLiteral("Image12"), QRect(320, 392, 160, 80));
-    Image12->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image12.jpg")));
+    Image12->SetPictureResource(QStringLiteral(":/doubleup/Image12.jpg"));
     Image29 = new PictureBox(this, QStringLiteral("Image29"), QRect(480, 392, 160, 80));
     Label11 = new TextLabel(this, QStringLiteral("Label11"), QRect(392, 168, 52, 16), 13, kWhite);
     Label11->setText(QStringLiteral("CREDIT"));
@@ -70,14 +70,14 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
     youlost->setAutoFillBackground(true);                // opaque
     youlost->hide();
     Image13 = new PictureBox(this, QStringLiteral("Image13"), QRect(160, 392, 160, 80));
-    Image13->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image13.jpg")));
+    Image13->SetPictureResource(QStringLiteral(":/doubleup/Image13.jpg"));
     Image14 = new PictureBox(this, QStringLiteral("Image14"), QRect(8, 336, 680, 40), Fit::KeepAspectCentred);
-    Image14->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/Image14.jpg")));
+    Image14->SetPictureResource(QStringLiteral(":/doubleup/Image14.jpg"));
     jollywin = new GifAnimator(this, QStringLiteral("jollywin"), QRect(552, 40, 100, 100),
                                QStringLiteral(":/doubleup/jollywin.gif"));
     jollywin->hide();
     DOUBLELIGHT = new PictureBox(this, QStringLiteral("DOUBLELIGHT"), QRect(200, 24, 300, 80));
-    DOUBLELIGHT->SetPicture(ScreenPicture(QStringLiteral(":/doubleup/DOUBLELIGHT.jpg")));
+    DOUBLELIGHT->SetPictureResource(QStringLiteral(":/doubleup/DOUBLELIGHT.jpg"));
     Image15 = new PictureBox(this, QStringLiteral("Image15"), QRect(8, 8, 180, 160), Fit::Stretch);
     Image16 = new PictureBox(this, QStringLiteral("Image16"), QRect(504, 8, 180, 160), Fit::Centre);
     Label28 = new TextLabel(this, QStringLiteral("Label28"), QRect(188, 168, 64, 16), 13, kWhite);
@@ -126,7 +126,8 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::SetStore(const TRISORSE& store) {
     store_ = &store;
     Image29->SetPicture(store_->Picture("TAKE"));
-    Refresh();
+    // A hidden screen shows its pictures when it opens: none decoded at start-up.
+    if (isVisible()) Refresh();
 }
 
 void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::string& name) {

@@ -87,7 +87,7 @@ void TPRINCIPALE::Build() {
     };
     const auto screenBox = [this](const char* name, QRect where, const QString& resource) {
         auto* box = new PictureBox(this, QString::fromLatin1(name), where);
-        box->SetPicture(ScreenPicture(resource));
+        box->SetPictureResource(resource);
         return box;
     };
 
@@ -164,7 +164,7 @@ void TPRINCIPALE::Build() {
 
     // Shown, the banner lies over the whole bottom row and swallows its clicks.
     jackimg_ = new PictureBox(this, QStringLiteral("JACKIMG"), QRect(0, 392, 690, 80), Fit::KeepAspectCentred);
-    jackimg_->SetPicture(ScreenPicture(QStringLiteral(":/table/JACKIMG.jpg")));
+    jackimg_->SetPictureResource(QStringLiteral(":/table/JACKIMG.jpg"));
     jackimg_->hide();
 
     image16_ = clickable(screenBox("Image16", QRect(152, 144, 25, 25), QStringLiteral(":/table/Image15.jpg")));
@@ -183,7 +183,7 @@ void TPRINCIPALE::Build() {
     connect(pannello_, &PictureBox::clicked, this, &TPRINCIPALE::PANNELLOClick);
     pannello_->hide();
     logo_ = new PictureBox(panel1_, QStringLiteral("LOGO"), kPanelPicture);
-    logo_->SetPicture(ScreenPicture(QStringLiteral(":/table/LOGO.jpg")));
+    logo_->SetPictureResource(QStringLiteral(":/table/LOGO.jpg"));
 }
 
 void TPRINCIPALE::showEvent(QShowEvent* event) {

@@ -3,13 +3,18 @@
 Everything is drawn on RGBA canvases at SCALE times the final size and
 downsampled at the end, which gives smooth edges with plain Pillow shapes.
 Coordinates passed to the helpers are in final pixels unless noted.
+
+Final pixels are logical: with set_output_scale(2) the same drawing comes out
+at twice the pixels (the 2x set), drawn afresh rather than enlarged.
 """
 import math
 from functools import lru_cache
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
 
-SCALE = 4
+SUPERSAMPLE = 4
+OUT = 1  # output pixels per final pixel
+SCALE = SUPERSAMPLE * OUT
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 SANS_BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
@@ -38,9 +43,22 @@ LIME = (90, 230, 60)
 CYAN = (40, 200, 240)
 
 
+def set_output_scale(out):
+    """Draw what follows at out output pixels per final pixel (1 or 2; any
+    positive factor for the icon sizes)."""
+    global OUT, SCALE
+    OUT = out
+    SCALE = SUPERSAMPLE * out
+
+
 def s(v):
     """Final pixels to canvas pixels."""
     return int(round(v * SCALE))
+
+
+def px(v):
+    """Final pixels to output pixels."""
+    return int(round(v * OUT))
 
 
 def rgba(c, a=255):
@@ -68,7 +86,7 @@ def layer(img):
 
 
 def finish(img, w, h):
-    return img.resize((w, h), Image.LANCZOS)
+    return img.resize((px(w), px(h)), Image.LANCZOS)
 
 
 @lru_cache(maxsize=None)

@@ -7,7 +7,7 @@ from PIL import Image, ImageChops, ImageDraw
 from assets_draw import (BLUE, BROWN, COND_BOLD, CYAN, DARK_RED, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, LIME,
                          NAVY, NIGHT, ORANGE, PURPLE, RED, SANS_BOLD, SERIF_BOLD, SERIF_BOLD_ITALIC, WHITE,
                          YELLOW, ball, blur, canvas, darken, ellipse_mask, emoji, fancy_text, fill, finish,
-                         fit_font, font, glow, hgrad, layer, lighten, mix, over, oval_plate, paste_centre,
+                         fit_font, font, glow, hgrad, layer, lighten, mix, over, oval_plate, paste_centre, px,
                          rgrad, rrect_mask, s, sbox, shadow, sphere, text_mask, tint, vgrad)
 import assets_cards
 
@@ -118,7 +118,7 @@ MARKS = [  # file, box (left, top, size), text, colours top..bottom, glow
 def mark_frames(clover, box, text, stops, glow_col):
     """Four frames of a mark on its leaf: rest, then a pulse of light."""
     left, top, n = box
-    base = clover.crop((left, top, left + n, top + n)).convert("RGBA")
+    base = clover.crop((px(left), px(top), px(left + n), px(top + n))).convert("RGBA")
     frames = []
     for k, level in enumerate((0.0, 0.6, 1.0, 0.55)):
         img = base.resize((s(n), s(n)), Image.LANCZOS)

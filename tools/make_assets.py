@@ -2,14 +2,20 @@
 """Draws every picture and synthesizes every sound of the game into assets/.
 
     /usr/bin/python3 tools/make_assets.py            # everything
-    /usr/bin/python3 tools/make_assets.py pictures   # or: sounds
+    /usr/bin/python3 tools/make_assets.py pictures   # or: sounds, icons
     /usr/bin/python3 tools/make_assets.py --sheet /tmp/sheet.png   # a contact sheet to look at
+
+Every picture comes twice: name.jpg at its size on screen and name@2x.jpg,
+the same drawing at twice the pixels, for screens scaled above 100 %. The
+desktop icons (icons/) are the program icon drawn at each size the desktop
+asks for, plus an SVG.
 
 Needs Debian's python3 with Pillow, fonts-dejavu and fonts-noto-color-emoji.
 The output is committed; the build itself needs no Python. Every run gives
 the same files (fixed seeds, no clock).
 """
 import argparse
+import multiprocessing
 import os
 import sys
 
@@ -33,18 +39,26 @@ GIF_FRAME_MS = {
     "doubleup/YOUWIN.gif": 50, "doubleup/youlost.gif": 40, "doubleup/jollywin.gif": 50,
 }
 TRANSPARENT_GIFS = {"chooser/Image%d.gif" % n for n in range(2, 10)}
+SCALES = {1: "", 2: "@2x"}  # output scale: file name suffix
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
-def all_pictures():
+def all_pictures(scale=1):
+    assets_draw.set_output_scale(scale)
     pics = {}
     for module in (assets_cards, assets_screens, assets_scenes):
         pics.update(module.pictures())
     return pics
 
 
-def write_pictures(pics, out_dir):
+def scaled_name(rel, scale):
+    stem, ext = os.path.splitext(rel)
+    return stem + SCALES[scale] + ext
+
+
+def write_pictures(pics, out_dir, scale=1):
     for rel, pic in sorted(pics.items()):
-        path = os.path.join(out_dir, rel)
+        path = os.path.join(out_dir, scaled_name(rel, scale))
         os.makedirs(os.path.dirname(path), exist_ok=True)
         if rel.endswith(".gif"):
             assets_draw.save_gif(pic, path, GIF_FRAME_MS.get(rel, 100), transparent=rel in TRANSPARENT_GIFS)
@@ -52,7 +66,57 @@ def write_pictures(pics, out_dir):
             assets_draw.save_png(pic, path)
         else:
             assets_draw.save_jpeg(pic, path)
-    print("%d pictures in %s" % (len(pics), out_dir))
+    print("%d pictures at %dx in %s" % (len(pics), scale, out_dir))
+
+
+def draw_and_write(job):
+    scale, out_dir = job
+    write_pictures(all_pictures(scale), out_dir, scale)
+
+
+ICON_SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <defs>
+    <radialGradient id="ball" cx="0.34" cy="0.28" r="0.78">
+      <stop offset="0" stop-color="#ffb0b0"/>
+      <stop offset="0.25" stop-color="#e22228"/>
+      <stop offset="0.8" stop-color="#8a1016"/>
+      <stop offset="1" stop-color="#3c0508"/>
+    </radialGradient>
+    <radialGradient id="disc" cx="0.35" cy="0.3" r="0.75">
+      <stop offset="0" stop-color="#ffffff"/>
+      <stop offset="1" stop-color="#cdcdd7"/>
+    </radialGradient>
+    <linearGradient id="ink" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#c8141e"/>
+      <stop offset="1" stop-color="#78000a"/>
+    </linearGradient>
+    <radialGradient id="gloss" cx="0.5" cy="0.5" r="0.5">
+      <stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>
+      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+    </radialGradient>
+  </defs>
+  <circle cx="16" cy="16" r="15.5" fill="url(#ball)"/>
+  <circle cx="15.5" cy="14.5" r="8" fill="url(#disc)"/>
+  <path fill="url(#ink)" fill-rule="evenodd"
+        d="M15.5 9.6c-2.9 0-4.7 2.1-4.7 4.9s1.8 4.9 4.7 4.9c.5 0 .9-.1 1.3-.2l1.6 1.7h2.1l-2.3-2.4
+           c1.3-.9 2-2.3 2-4c0-2.8-1.8-4.9-4.7-4.9zm0 1.8c1.6 0 2.6 1.3 2.6 3.1s-1 3.1-2.6 3.1
+           s-2.6-1.3-2.6-3.1s1-3.1 2.6-3.1z"/>
+  <ellipse cx="11.5" cy="5.5" rx="5.5" ry="2.5" fill="url(#gloss)"/>
+</svg>
+"""
+
+
+def write_icons(out_dir):
+    """The program icon at every size of the hicolor theme, and as SVG."""
+    os.makedirs(out_dir, exist_ok=True)
+    for size in ICON_SIZES:
+        assets_draw.set_output_scale(size / 32)
+        assets_draw.save_png(assets_screens.program_icon(), os.path.join(out_dir, "quintavo-%d.png" % size))
+    assets_draw.set_output_scale(1)
+    with open(os.path.join(out_dir, "quintavo.svg"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(ICON_SVG)
+    print("%d icons and an SVG in %s" % (len(ICON_SIZES), out_dir))
 
 
 def write_sounds(out_dir):
@@ -92,16 +156,23 @@ def contact_sheet(pics, path):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("what", nargs="?", choices=["all", "pictures", "sounds"], default="all")
+    ap.add_argument("what", nargs="?", choices=["all", "pictures", "icons", "sounds"], default="all")
     ap.add_argument("--out", default=ASSETS, help="output folder (default: assets/)")
-    ap.add_argument("--sheet", help="also write a contact sheet PNG here")
+    ap.add_argument("--sheet", help="also write a contact sheet PNG here (1x)")
+    ap.add_argument("--jobs", type=int, default=2, help="processes drawing the two sets at once")
     args = ap.parse_args()
-    if args.what in ("all", "pictures") or args.sheet:
-        pics = all_pictures()
-        if args.what in ("all", "pictures"):
-            write_pictures(pics, os.path.join(args.out, "pictures"))
-        if args.sheet:
-            contact_sheet(pics, args.sheet)
+    if args.what in ("all", "pictures"):
+        jobs = [(scale, os.path.join(args.out, "pictures")) for scale in sorted(SCALES, reverse=True)]
+        if args.jobs > 1:
+            with multiprocessing.Pool(min(args.jobs, len(jobs))) as pool:
+                pool.map(draw_and_write, jobs, chunksize=1)
+        else:
+            for job in jobs:
+                draw_and_write(job)
+    if args.sheet:
+        contact_sheet(all_pictures(1), args.sheet)
+    if args.what in ("all", "icons"):
+        write_icons(os.path.join(args.out, "icons"))
     if args.what in ("all", "sounds"):
         write_sounds(args.out)
 

@@ -1,6 +1,8 @@
 #include "app/platform/Widgets.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
@@ -8,7 +10,17 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <utility>
+
 namespace quintavo {
+
+int PictureScale() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1; }
+
+QString ScaledResource(const QString& resource, int scale) {
+    if (scale <= 1) return resource;
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? resource + QStringLiteral("@2x") : resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+}
 
 QFont GameFont(int pixelHeight, bool bold) {
     static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"))
@@ -31,6 +43,16 @@ bool IsClick(const QWidget* widget, const QMouseEvent* event) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
 
+// The picture at a logical size on a screen of ratio dpr: exactly its pixels
+// when they fit, else smoothly scaled to the device pixels.
+QPixmap AtDevicePixels(const QPixmap& picture, QSize logical, qreal dpr) {
+    const QSize device = (QSizeF(logical) * dpr).toSize();
+    QPixmap shown = picture.size() == device ? picture
+                                             : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(dpr);
+    return shown;
+}
+
 }  // namespace
 
 // ---- PictureBox
@@ -43,11 +65,34 @@ PictureBox::PictureBox(QWidget* parent, const QString& objectName, QRect geometr
 }
 
 void PictureBox::SetPicture(const QPixmap& picture) {
+    resource_.clear();
     picture_ = picture;
     Render();
 }
 
+void PictureBox::SetPictureResource(const QString& resource) {
+    picture_ = QPixmap();
+    clear();
+    resource_ = resource;
+    if (isVisible()) Loaded();
+}
+
+const PictureBox& PictureBox::Loaded() const {
+    if (!resource_.isEmpty()) {
+        auto* self = const_cast<PictureBox*>(this);
+        self->picture_ = ScreenPicture(std::exchange(self->resource_, QString()));
+        self->Render();
+    }
+    return *this;
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    Loaded();
+}
+
 void PictureBox::ClearPicture() {
+    resource_.clear();
     picture_ = QPixmap();
     clear();
 }
@@ -66,14 +111,17 @@ void PictureBox::Render() {
         clear();
         return;
     }
+    const QSize logical = picture_.deviceIndependentSize().toSize();
     switch (fit_) {
-    case Fit::Stretch:  // the label scales its contents to the box
-    case Fit::Centre:
+    case Fit::Stretch:  // the label scales its contents to the box's device pixels
         setPixmap(picture_);
         break;
+    case Fit::Centre:
+        setPixmap(AtDevicePixels(picture_, logical, devicePixelRatioF()));
+        break;
     case Fit::KeepAspectCentred:
-        setPixmap(picture_.size() == size() ? picture_
-                                            : picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        setPixmap(AtDevicePixels(picture_, logical == size() ? size() : logical.scaled(size(), Qt::KeepAspectRatio),
+                                 devicePixelRatioF()));
         break;
     }
 }
@@ -86,12 +134,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 // A disabled picture only stops taking clicks: it keeps its colours, where
 // QLabel would grey it (the cards of a finished hand stay readable).
 void PictureBox::paintEvent(QPaintEvent* event) {
+    Loaded();
     const QPixmap shown = pixmap();
     if (isEnabled() || shown.isNull()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect box = contentsRect();
     if (hasScaledContents()) {
         painter.drawPixmap(box, shown);
@@ -109,15 +159,27 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 // ---- GifAnimator
 
 GifAnimator::GifAnimator(QWidget* parent, const QString& objectName, QRect geometry, const QString& resource)
-    : QLabel(parent), movie_(new QMovie(resource, QByteArray(), this)) {
+    : QLabel(parent), scale_(PictureScale()), movie_(new QMovie(ScaledResource(resource, scale_), QByteArray(), this)) {
     Place(this, objectName, geometry);
     setAlignment(Qt::AlignCenter);
+    // The frames fill the box, so a frame's changed part maps onto the box in proportion.
+    setScaledContents(true);
     movie_->setCacheMode(QMovie::CacheAll);
     setMovie(movie_);
-    movie_->jumpToFrame(0);
+}
+
+QMovie* GifAnimator::Primed() const {
+    if (!std::exchange(primed_, true)) movie_->jumpToFrame(0);
+    return movie_;
+}
+
+void GifAnimator::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    Primed();
 }
 
 void GifAnimator::Start() {
+    Primed();
     switch (movie_->state()) {
     case QMovie::Running:
         break;
@@ -135,13 +197,24 @@ void GifAnimator::Stop() {
     if (movie_->state() == QMovie::Running) movie_->setPaused(true);
 }
 
-void GifAnimator::SetFrame(int frame) { movie_->jumpToFrame(frame); }
+void GifAnimator::SetFrame(int frame) {
+    primed_ = true;
+    movie_->jumpToFrame(frame);
+}
 
 bool GifAnimator::Animating() const { return movie_->state() == QMovie::Running; }
 
-int GifAnimator::CurrentFrame() const { return movie_->currentFrameNumber(); }
+int GifAnimator::CurrentFrame() const { return Primed()->currentFrameNumber(); }
 
-int GifAnimator::FrameCount() const { return movie_->frameCount(); }
+int GifAnimator::FrameCount() const { return Primed()->frameCount(); }
+
+void GifAnimator::paintEvent(QPaintEvent*) {
+    const QPixmap frame = Primed()->currentPixmap();
+    if (frame.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(contentsRect(), frame);
+}
 
 // ---- TextLabel
 
@@ -223,10 +296,23 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
 // ---- screen pictures
 
 QPixmap ScreenPicture(const QString& resource) {
-    QImageReader reader(resource);  // a GIF gives its first frame
-    const QImage image = reader.read();
-    Q_ASSERT_X(!image.isNull(), "ScreenPicture", qPrintable(resource + QStringLiteral(": ") + reader.errorString()));
-    return QPixmap::fromImage(image);
+    const int scale = PictureScale();
+    const QString path = ScaledResource(resource, scale);
+    QImage image;
+    QString error;
+    if (path.endsWith(QLatin1String(".jpg"))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) image = DecodeJpeg(file.readAll());
+        error = file.errorString();
+    } else {
+        QImageReader reader(path);  // a GIF gives its first frame
+        image = reader.read();
+        error = reader.errorString();
+    }
+    Q_ASSERT_X(!image.isNull(), "ScreenPicture", qPrintable(path + QStringLiteral(": ") + error));
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 }  // namespace quintavo

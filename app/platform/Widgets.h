@@ -8,8 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +31,15 @@ class QResizeEvent;
 
 namespace quintavo {
 
+// The artwork set the screens ask for: 2 (the "@2x" pictures, drawn at twice
+// the pixels) where any screen's device pixel ratio is above 1, fractional
+// ratios included, else 1. Sizes and places stay in logical pixels.
+int PictureScale();
+
+// The resource of a picture in a set: ":/table/Button2.jpg" at 2 is
+// ":/table/Button2@2x.jpg".
+QString ScaledResource(const QString& resource, int scale);
+
 // Verdana where the machine has it, DejaVu Sans elsewhere, at a height in pixels.
 QFont GameFont(int pixelHeight, bool bold = true);
 
@@ -39,13 +51,17 @@ class PictureBox : public QLabel {
 public:
     PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Fit fit = Fit::Stretch);
     void SetPicture(const QPixmap& picture);
+    // A screen's own picture (see ScreenPicture), decoded when the box is
+    // first shown or asked for its picture: a screen that starts hidden
+    // costs nothing at start-up.
+    void SetPictureResource(const QString& resource);
     void ClearPicture();
     void SetHandCursor(bool on);
     void SetHint(const QString& tooltip);
 
     Fit FitMode() const { return fit_; }
-    bool HasPicture() const { return !picture_.isNull(); }
-    const QPixmap& Picture() const { return picture_; }
+    bool HasPicture() const { return !Loaded().picture_.isNull(); }
+    const QPixmap& Picture() const { return Loaded().picture_; }
 
 signals:
     void clicked();
@@ -54,12 +70,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Render();
+    const PictureBox& Loaded() const;
 
     Fit fit_;
     QPixmap picture_;
+    QString resource_;  // not yet decoded
 };
 
 // An animated GIF element. Still on frame 0 until started; Stop keeps the
@@ -74,10 +93,24 @@ public:
     bool Animating() const;
     int CurrentFrame() const;
     int FrameCount() const;
-    QMovie* Movie() const { return movie_; }
+    QMovie* Movie() const { return Primed(); }
+    // 2 when the frames come from the "@2x" GIF.
+    int Scale() const { return scale_; }
+
+protected:
+    // The frame fills the box, smoothly scaled to the device pixels when
+    // they differ from the frame's.
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The movie on its first frame: decoded when first shown or asked for,
+    // so that a screen that starts hidden costs nothing at start-up.
+    QMovie* Primed() const;
+
+    int scale_;
     QMovie* movie_;
+    mutable bool primed_ = false;
 };
 
 // A text label in the game font, greyed when disabled, with a transparent or
@@ -133,29 +166,50 @@ private:
     QColor shadowColour_;
 };
 
-// The picture store: every store picture decoded once at construction; never shown.
+// The picture store; never shown. Every store picture is decoded once, in the
+// set that PictureScale names, on a worker thread that starts with the store,
+// so that the screens are built and the chooser shown meanwhile. A picture
+// asked for before the worker reached it is decoded there and then.
 class TRISORSE : public QWidget {
     Q_OBJECT
 public:
+    enum class Decode { Now, WhenStarted };
     explicit TRISORSE(QWidget* parent = nullptr);
+    // A given set (1 or 2), whatever the screens. WhenStarted leaves the
+    // worker to StartDecoding; pictures asked for before are decoded at once.
+    TRISORSE(int scale, QWidget* parent, Decode decode = Decode::Now);
     ~TRISORSE() override;
 
-    // The name must be a store name; any other is a programming error.
+    // The name must be a store name; any other is a programming error. At
+    // scale 2 the pixmap has twice the pixels and a device pixel ratio of 2.
     const QPixmap& Picture(std::string_view name) const;
-    QByteArray Jpeg(std::string_view name) const;  // the stored bytes, unchanged
+    // The stored 1x bytes, unchanged whatever the set shown: what a saved
+    // panel picture holds.
+    QByteArray Jpeg(std::string_view name) const;
     bool Has(std::string_view name) const;
+    int Scale() const { return scale_; }
 
     // Every store name, in catalogue order.
     static const std::vector<std::string>& Names();
-    // Bytes held: decoded pixels plus JPEG data.
+    // Bytes held: decoded pixels plus the JPEG data of the set shown (waits
+    // for every picture).
     std::size_t MemoryBytes() const;
+    // Waits until every picture is decoded.
+    void WaitUntilDecoded() const;
+    // Starts the worker, if not yet.
+    void StartDecoding();
 
 private:
-    struct Entry {
-        QPixmap picture;
-        QByteArray jpeg;
-    };
-    std::map<std::string, Entry, std::less<>> entries_;
+    struct Entry;
+    Entry& Ready(Entry& entry) const;
+    void DecodeAll();
+
+    int scale_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // catalogue order
+    std::map<std::string, Entry*, std::less<>> byName_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable decoded_;
+    std::thread worker_;
 };
 
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.

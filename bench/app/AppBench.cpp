@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
@@ -56,6 +59,50 @@ void BM_LaunchToChooserShown(benchmark::State& state) {
     state.counters["in_process_ms"] = benchmark::Counter(inProcessMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchToChooserShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Milliseconds from starting a probe to its report of the first paint, or -1.
+double LaunchMs(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    const auto start = Clock::now();
+    probe.start(program, args);
+    QByteArray report;
+    while (ReportValue(report, "shown_ms") < 0 && probe.waitForReadyRead(10000))
+        report += probe.readAllStandardOutput();
+    const auto shown = Clock::now();
+    probe.waitForFinished(10000);
+    if (ReportValue(report, "shown_ms") < 0) return -1;
+    return std::chrono::duration<double, std::milli>(shown - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The game to its chooser against a bare Qt window of the same size, shown
+// the same way, in pairs run back to back so that both meet the same load.
+// Argument: the screen's scale factor, 1 (1x pictures) or 2 (2x pictures).
+void BM_LaunchAgainstBareWindow(benchmark::State& state) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", QString::number(state.range(0)));
+    const QString bare = QCoreApplication::applicationDirPath() + "/quintavo_bare_window_probe";
+    std::vector<double> game, window;
+    for (auto _ : state) {
+        const double b = LaunchMs(bare, {}, env), g = LaunchMs(ProbePath(), {"launch"}, env);
+        if (b < 0 || g < 0) {
+            state.SkipWithError("a probe did not show its window");
+            return;
+        }
+        window.push_back(b);
+        game.push_back(g);
+        state.SetIterationTime(g / 1000.0);
+    }
+    state.counters["game_ms"] = Median(game);
+    state.counters["bare_ms"] = Median(window);
+    state.counters["ratio"] = Median(game) / Median(window);  // the goal: 1.5 at most
+}
+BENCHMARK(BM_LaunchAgainstBareWindow)->Arg(1)->Arg(2)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of a whole session: start, a number, a deal, a draw,
 // the win collected if any, game over and the end 1.5 s later.

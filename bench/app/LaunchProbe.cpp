@@ -67,14 +67,19 @@ int main(int argc, char* argv[]) {
     const auto started = Clock::now();
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
 
+    const auto since = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
     QApplication app(argc, argv);
     quintavo::Program::SetUpApplication(app);
+    const double appMs = since();
     quintavo::Program program;
+    const double programMs = since();
     quintavo::TableFlow& table = program.Table();
 
     program.Start();
     FirstExpose shown(program.MagicNumber().windowHandle(), [&] {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        // Where the time went: the application, the five screens, the first paint.
+        std::printf("application_ms %.3f\nscreens_ms %.3f\n", appMs, programMs - appMs);
         std::printf("shown_ms %.3f\n", ms);
         std::fflush(stdout);
         if (!session) {

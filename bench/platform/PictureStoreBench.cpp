@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -22,29 +23,49 @@ long StatusKb(const std::string& field) {
     return -1;
 }
 
-// Runs first, in a fresh process, so that the peak it reports is the store's own.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Runs first, in a fresh process, so that the peak it reports is the store's
+// own. Argument: the picture set, 1 or 2. gui_cpu_ms is what the GUI thread
+// spends before the table shows: making the store and the one picture the
+// double-up screen takes at start; the worker decodes the rest meanwhile.
+// gui_cpu_ms_all_at_once: every picture asked for at once, straight after,
+// so that the GUI thread decodes whatever the worker has not reached.
 void BM_StoreFirstBuild(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const long peakBefore = StatusKb("VmHWM"), rssBefore = StatusKb("VmRSS");
-        auto store = std::make_unique<TRISORSE>();
+        const double cpuBefore = ThreadCpuMs();
+        auto store = std::make_unique<TRISORSE>(scale, nullptr);
+        benchmark::DoNotOptimize(store->Picture("TAKE"));
+        state.counters["gui_cpu_ms"] = ThreadCpuMs() - cpuBefore;
+        store->WaitUntilDecoded();
+        state.counters["gui_cpu_ms_all_at_once"] = ThreadCpuMs() - cpuBefore;
         state.counters["peak_rss_delta_MB"] = (StatusKb("VmHWM") - peakBefore) / 1024.0;
         state.counters["rss_delta_MB"] = (StatusKb("VmRSS") - rssBefore) / 1024.0;
         state.counters["held_MB"] = static_cast<double>(store->MemoryBytes()) / (1024.0 * 1024.0);
     }
 }
-BENCHMARK(BM_StoreFirstBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreFirstBuild)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The whole decode of a set, wall time, worker included.
 void BM_StoreBuild(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
     std::size_t held = 0;
     for (auto _ : state) {
-        TRISORSE store;
+        TRISORSE store(scale, nullptr);
+        store.WaitUntilDecoded();
         held = store.MemoryBytes();
         benchmark::DoNotOptimize(&store);
     }
     state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
     state.counters["pictures"] = static_cast<double>(TRISORSE::Names().size());
 }
-BENCHMARK(BM_StoreBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreBuild)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The TurboJPEG decode alone, out of the store's whole cost.
 void BM_DecodeAllJpegs(benchmark::State& state) {

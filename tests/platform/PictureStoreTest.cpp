@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMovie>
@@ -124,6 +126,66 @@ TEST(ScreenGifs, HaveTheirFramesFrameTimesAndLoop) {
         QMovie movie(c.resource);
         EXPECT_EQ(movie.loopCount(), -1);
     }
+}
+
+}  // namespace
+}  // namespace quintavo
+
+namespace quintavo {
+namespace {
+
+// At ratio 1 a screen's picture is its 1x file exactly as Qt's own reader
+// decodes it, as the screens always showed it; the 2x file only elsewhere.
+TEST(ScreenPictures, AtRatioOneAreTheirFilesAsEverDecoded) {
+    ASSERT_EQ(PictureScale(), 1);
+    for (const char* resource : {":/table/Button2.jpg", ":/table/Button1.jpg", ":/table/LOGO.jpg",
+                                 ":/table/Image29.jpg", ":/table/Image6.jpg", ":/table/JACKIMG.jpg",
+                                 ":/chooser/Image1.jpg", ":/chooser/Image13.jpg", ":/doubleup/Image14.jpg",
+                                 ":/doubleup/DOUBLELIGHT.jpg", ":/chooser/Image4.gif"}) {
+        SCOPED_TRACE(resource);
+        const QPixmap shown = ScreenPicture(resource);
+        EXPECT_EQ(shown.devicePixelRatio(), 1);
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                  QImage(resource).convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_EQ(ScaledResource(":/table/Button2.jpg", 1), ":/table/Button2.jpg");
+    EXPECT_EQ(ScaledResource(":/table/Button2.jpg", 2), ":/table/Button2@2x.jpg");
+    EXPECT_EQ(ScaledResource(":/chooser/Image4.gif", 2), ":/chooser/Image4@2x.gif");
+}
+
+// Every picture of the 2x set is there, at twice the size of its 1x twin.
+TEST(ScreenPictures, EveryOneHasItsTwiceAsLargeTwin) {
+    int pairs = 0;
+    for (const char* dir : {":/store", ":/table", ":/chooser", ":/doubleup", ":/app"}) {
+        const QString folder = QString::fromLatin1(dir);
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (name.contains("@2x")) continue;
+            SCOPED_TRACE((folder + "/" + name).toStdString());
+            const QString one = folder + "/" + name, two = ScaledResource(one, 2);
+            QImageReader a(one), b(two);
+            ASSERT_TRUE(b.canRead()) << "no " << two.toStdString();
+            EXPECT_EQ(b.size(), a.size() * 2);
+            EXPECT_EQ(b.imageCount(), a.imageCount());
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 68 + 16 + 10 + 8 + 1);
+}
+
+// The store keeps the 1x JPEG for saving whatever set it shows.
+TEST(PictureStoreSets, TwoShowsTwiceThePixelsAndKeepsTheStoredJpeg) {
+    TRISORSE one(1, nullptr), two(2, nullptr);
+    EXPECT_EQ(two.Scale(), 2);
+    for (const char* name : {"Image1", "JOLLY", "Bottone", "TAKE", "SEXY03", "perdiright"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(two.Picture(name).size(), one.Picture(name).size() * 2);
+        EXPECT_EQ(two.Picture(name).devicePixelRatio(), 2);
+        EXPECT_EQ(two.Picture(name).deviceIndependentSize(), one.Picture(name).deviceIndependentSize());
+        EXPECT_EQ(two.Jpeg(name), one.Jpeg(name));
+    }
+    QFile stored(":/store/SEXY01.jpg");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(two.Jpeg("SEXY01"), stored.readAll());
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// The SDL and SDL_mixer functions the game calls, each passing the call on to
+// the library, which is opened on first use. The program is linked against
+// these instead of the libraries themselves. A function the game starts to
+// use must be added here: the link fails until it is.
+#include "app/platform/SdlLibrary.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace quintavo {
+namespace {
+
+struct Library {
+    void* handle = nullptr;
+    std::string error;
+};
+
+std::atomic<bool> gLoaded{false};
+
+const Library& Loaded() {
+    static const Library library = [] {
+        Library l;
+        l.handle = dlopen(QUINTAVO_SDL_MIXER_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!l.handle) {
+            const char* why = dlerror();
+            l.error = std::string("the sound library could not be loaded: ") + (why ? why : QUINTAVO_SDL_MIXER_SONAME);
+        }
+        gLoaded = l.handle != nullptr;
+        return l;
+    }();
+    return library;
+}
+
+// The library's own function (SDL's too: they are found through the mixer's
+// dependencies), or null when the library is missing.
+void* Symbol(const char* name) {
+    const Library& library = Loaded();
+    return library.handle ? dlsym(library.handle, name) : nullptr;
+}
+
+// Joined at exit, so that the process never ends in the middle of loading.
+struct Preloader {
+    std::once_flag started;
+    std::thread thread;
+    ~Preloader() {
+        if (thread.joinable()) thread.join();
+    }
+};
+Preloader gPreloader;
+
+}  // namespace
+
+void PreloadSdlMixer() {
+    std::call_once(gPreloader.started, [] {
+        gPreloader.thread = std::thread([] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // the GUI thread comes first
+            Loaded();
+        });
+    });
+}
+
+bool SdlMixerLoaded() { return gLoaded.load(); }
+
+}  // namespace quintavo
+
+using quintavo::Symbol;
+
+#define QUINTAVO_PASS_ON(ret, name, params, args, failed)                                  \
+    extern "C" ret SDLCALL name params {                                                   \
+        static const auto real = reinterpret_cast<ret(SDLCALL*) params>(Symbol(#name)); \
+        if (!real) return failed;                                                          \
+        return real args;                                                                  \
+    }
+#define QUINTAVO_PASS_ON_VOID(name, params, args)                                           \
+    extern "C" void SDLCALL name params {                                                   \
+        static const auto real = reinterpret_cast<void(SDLCALL*) params>(Symbol(#name)); \
+        if (real) real args;                                                                \
+    }
+
+extern "C" const char* SDLCALL SDL_GetError(void) {
+    static const auto real = reinterpret_cast<const char*(SDLCALL*)(void)>(Symbol("SDL_GetError"));
+    return real ? real() : quintavo::Loaded().error.c_str();
+}
+
+QUINTAVO_PASS_ON(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value), SDL_FALSE)
+QUINTAVO_PASS_ON(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)
+QUINTAVO_PASS_ON_VOID(SDL_QuitSubSystem, (Uint32 flags), (flags))
+
+QUINTAVO_PASS_ON(int, Mix_OpenAudio, (int frequency, Uint16 format, int channels, int chunksize),
+                 (frequency, format, channels, chunksize), -1)
+QUINTAVO_PASS_ON_VOID(Mix_CloseAudio, (void), ())
+QUINTAVO_PASS_ON(int, Mix_QuerySpec, (int* frequency, Uint16* format, int* channels), (frequency, format, channels), 0)
+QUINTAVO_PASS_ON(int, Mix_AllocateChannels, (int numchans), (numchans), 0)
+QUINTAVO_PASS_ON(int, Mix_ReserveChannels, (int num), (num), 0)
+QUINTAVO_PASS_ON_VOID(Mix_ChannelFinished, (void (SDLCALL* channel_finished)(int channel)), (channel_finished))
+QUINTAVO_PASS_ON(Mix_Chunk*, Mix_LoadWAV, (const char* file), (file), nullptr)
+QUINTAVO_PASS_ON_VOID(Mix_FreeChunk, (Mix_Chunk * chunk), (chunk))
+QUINTAVO_PASS_ON(int, Mix_PlayChannel, (int channel, Mix_Chunk* chunk, int loops), (channel, chunk, loops), -1)
+QUINTAVO_PASS_ON(int, Mix_HaltChannel, (int channel), (channel), 0)
+QUINTAVO_PASS_ON(int, Mix_Playing, (int channel), (channel), 0)
+QUINTAVO_PASS_ON(int, Mix_Paused, (int channel), (channel), 0)
+QUINTAVO_PASS_ON_VOID(Mix_Pause, (int channel), (channel))
+QUINTAVO_PASS_ON_VOID(Mix_Resume, (int channel), (channel))
+QUINTAVO_PASS_ON(int, Mix_RegisterEffect, (int chan, Mix_EffectFunc_t f, Mix_EffectDone_t d, void* arg),
+                 (chan, f, d, arg), 0)
+QUINTAVO_PASS_ON(int, Mix_UnregisterEffect, (int channel, Mix_EffectFunc_t f), (channel, f), 0)
