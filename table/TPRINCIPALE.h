@@ -10,6 +10,7 @@
 #include "table/TableView.h"
 
 class QFrame;
+class QKeyEvent;
 
 namespace quintavo {
 
@@ -63,12 +64,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Build();
     void FormShow();
     void SlotClick(int slot);
     void ShowPicture(PictureBox* box, const std::string& storeName);
+    void ShowNames(const TableView& v, const TableView* old);
+    bool KeyPress(const QKeyEvent& key);
+    bool Covered() const;
 
     TableFlow& flow_;
     const TRISORSE* store_ = nullptr;
@@ -107,6 +112,7 @@ private:
     // The view last shown; nullopt until the first Refresh, or after a store
     // arrives, so that everything is shown afresh.
     std::optional<TableView> shown_;
+    Points betSpoken_ = -1;  // the bet the coin's accessible name says
 };
 
 }  // namespace quintavo

@@ -47,6 +47,14 @@ public:
     bool HasPicture() const { return !picture_.isNull(); }
     const QPixmap& Picture() const { return picture_; }
 
+    // A key or a screen reader's press standing for a click: emits clicked
+    // only where a click at the centre would reach this element (enabled,
+    // shown, nothing lying over it). Returns whether it did.
+    bool Press();
+    // Whether anything listens to its clicks: a clickable picture is a button
+    // to a screen reader, any other a graphic.
+    bool TakesClicks() const;
+
 signals:
     void clicked();
 
@@ -97,6 +105,10 @@ public:
     void SetText(const QString& text) { setText(text); }
 
     static QColor DisabledColour();
+
+    // As PictureBox::Press and PictureBox::TakesClicks.
+    bool Press();
+    bool TakesClicks() const;
 
 signals:
     void clicked();
@@ -160,6 +172,10 @@ private:
 
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
 QImage DecodeJpeg(const QByteArray& jpeg);
+
+// Sets what a screen reader calls the element, only when that changes: every
+// setting raises a name-changed event, which a reader announces.
+void SetSpokenName(QWidget* widget, const QString& name);
 
 // A screen's own picture (JPEG, or the first frame of a GIF), e.g. ":/table/Button2.jpg".
 QPixmap ScreenPicture(const QString& resource);
