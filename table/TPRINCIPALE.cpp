@@ -3,7 +3,8 @@
 
 #include <QDir>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
@@ -362,6 +363,14 @@ void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
 // banner, after game over).
 
 void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
+    // A key that reaches the table while the double-up or rules screen lies
+    // over it (the window system gave the table the focus) is for that screen:
+    // the table takes no key there, as it takes no click.
+    if (QWidget* cover = Cover()) {
+        cover->activateWindow();
+        QCoreApplication::sendEvent(cover, event);
+        return;
+    }
     if (!KeyPress(*event)) QWidget::keyPressEvent(event);
 }
 
@@ -393,18 +402,19 @@ bool TPRINCIPALE::KeyPress(const QKeyEvent& key) {
         }
     }
     // A held key is one click, not a stream of deals and draws.
-    if (!key.isAutoRepeat() && !Covered()) target->Press();
+    if (!key.isAutoRepeat()) target->Press();
     return true;
 }
 
-// The double-up and rules screens lie over the table while they show: the
-// table then takes no key, as it takes no click.
-bool TPRINCIPALE::Covered() const {
+// The shown window that belongs to the table (the double-up or rules screen), if any.
+QWidget* TPRINCIPALE::Cover() const {
     const QWindow* table = windowHandle();
-    if (!table) return false;
-    for (const QWindow* window : QGuiApplication::topLevelWindows())
-        if (window != table && window->isVisible() && window->transientParent() == table) return true;
-    return false;
+    if (!table) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QWindow* handle = window->windowHandle();
+        if (window != this && window->isVisible() && handle && handle->transientParent() == table) return window;
+    }
+    return nullptr;
 }
 
 // ---- click handlers: the flow's operation, then its data

@@ -73,7 +73,7 @@ private:
     void ShowPicture(PictureBox* box, const std::string& storeName);
     void ShowNames(const TableView& v, const TableView* old);
     bool KeyPress(const QKeyEvent& key);
-    bool Covered() const;
+    QWidget* Cover() const;
 
     TableFlow& flow_;
     const TRISORSE* store_ = nullptr;

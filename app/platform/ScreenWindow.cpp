@@ -37,9 +37,10 @@ protected:
         if (!owner_) return false;
         if (watched == owner_ && event->type() == QEvent::WindowActivate && window_.isVisible()) {
             // The taskbar entry or Alt+Tab brought the owner forward: what lies
-            // over it comes with it and takes the keys.
+            // over it comes with it and takes the keys. (activateWindow would
+            // do nothing: an owned window counts as active with its owner.)
             window_.raise();
-            window_.activateWindow();
+            if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
         } else if (watched == &window_ && event->type() == QEvent::Hide && owner_->isVisible()) {
             owner_->activateWindow();
         }

@@ -110,8 +110,9 @@ TEST_F(KeyboardTest, AWholeGameFromTheChooserToGameOverThroughADoubleUp) {
 }
 
 // A key that reaches the table while the double-up or rules screen covers it
-// (the window system may hand it the focus) is refused, as a click could not reach it.
-TEST_F(KeyboardTest, ACoveredTableTakesNoKey) {
+// (the window system may hand the table the focus) is for the screen on top:
+// the table takes none, as it takes no click there.
+TEST_F(KeyboardTest, KeysReachingACoveredTableGoToTheScreenOverIt) {
     program->Start();
     program->MagicNumber().ChooseMagicNumber(6);
     TableFlow& table = program->Table();
@@ -119,26 +120,34 @@ TEST_F(KeyboardTest, ACoveredTableTakesNoKey) {
     WinByKeys();
     Type(Qt::Key_D);
     ASSERT_TRUE(program->DoubleUp().IsOpen());
-    for (int key : {Qt::Key_P, Qt::Key_F1, Qt::Key_M, Qt::Key_T}) QTest::keyClick(tableWindow, Qt::Key(key));
+    for (int key : {Qt::Key_P, Qt::Key_F1, Qt::Key_M, Qt::Key_B}) QTest::keyClick(tableWindow, Qt::Key(key));
+    QTest::keyClick(tableWindow, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(table.View().PanelShown);
     EXPECT_FALSE(program->INFO().isVisible());
-    EXPECT_TRUE(program->DoubleUp().IsOpen());
-    QTest::keyClick(tableWindow, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(table.GameIsOver());
+    EXPECT_EQ(table.State().Bet(), 1);
+    EXPECT_FALSE(program->DoubleUp().View().faceShown[0]);
+    QTest::keyClick(tableWindow, Qt::Key_L);  // the double-up's Low
+    EXPECT_TRUE(program->DoubleUp().View().faceShown[0]);
+    EXPECT_EQ(Focused(), Handle(program->RADDOPPIO()));
 
-    Type(Qt::Key_Return);  // the double-up's Take
-    clock->RunUntilIdle(Millis(60000));
+    clock->RunUntilIdle(Millis(1000));
+    if (program->DoubleUp().IsOpen()) {  // not lost: take what is left
+        QTest::keyClick(tableWindow, Qt::Key_T);
+        clock->RunUntilIdle(Millis(60000));
+    }
     ASSERT_FALSE(program->DoubleUp().IsOpen());
-    QTest::keyClick(tableWindow, Qt::Key_P);  // uncovered: the key works again
+    QTest::keyClick(tableWindow, Qt::Key_P);  // uncovered: the table's own key again
     EXPECT_TRUE(table.View().PanelShown);
 
     QTest::keyClick(tableWindow, Qt::Key_F1);
     ASSERT_TRUE(program->INFO().isVisible());
     const Points credit = table.State().Credit;
-    QTest::keyClick(tableWindow, Qt::Key_Return);
     QTest::keyClick(tableWindow, Qt::Key_P);
-    EXPECT_EQ(table.State().Credit, credit);
     EXPECT_TRUE(table.View().PanelShown);
+    QTest::keyClick(tableWindow, Qt::Key_Return);  // closes the rules; deals nothing
+    EXPECT_FALSE(program->INFO().isVisible());
+    EXPECT_EQ(table.State().Credit, credit);
 }
 
 TEST_F(KeyboardTest, DoubleUpAndRulesBelongToTheTableAndComeForwardWithIt) {
