@@ -52,6 +52,7 @@ TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
     title->SetPicture(ScreenPicture(":/chooser/Image1.jpg"));
     auto* banner = new PictureBox(this, "Image13", QRect(8, 96, 430, 50), Fit::KeepAspectCentred);
     banner->SetPicture(ScreenPicture(":/chooser/Image13.jpg"));
+    setAccessibleName("Quintavo: choose a magic number");
     title->setAccessibleName("Quintavo");
     banner->setAccessibleName("Choose your magic number");
 

@@ -102,6 +102,7 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
     connect(Image13, &PictureBox::clicked, this, &TRADDOPPIO::Image13Click);
     connect(Image29, &PictureBox::clicked, this, &TRADDOPPIO::Image29Click);
 
+    setAccessibleName(QStringLiteral("Double up"));
     Image11->setAccessibleName(QStringLiteral("Low"));
     Image12->setAccessibleName(QStringLiteral("High"));
     Image13->setAccessibleName(QStringLiteral("Half"));

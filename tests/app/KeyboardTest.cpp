@@ -234,6 +234,7 @@ TEST_F(KeyboardTest, ScreenReaderReadsTheChooserAndAnOpenDoubleUp) {
     Type(Qt::Key_D);
     TRADDOPPIO& d = program->RADDOPPIO();
     ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(Name(&d), "Double up");
     EXPECT_EQ(Name(d.label1), "Stake: 1");
     EXPECT_EQ(Name(d.Label22), "Credit: 99");
     EXPECT_EQ(Name(d.Label29), "Jackpot: 0");

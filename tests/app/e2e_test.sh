@@ -187,9 +187,9 @@ sleep 0.3
 key Right Right Right Left  # a ring on the 2, moved to the 4, back to the 3
 key Return
 wait_for 10 table_shown || fail "Enter on the ringed ball did not open the table"
-sleep 0.5
 table=$(table_window) || fail "no table window"
-same_id "$(focused)" "$table" || fail "the table did not take the keyboard when it opened"
+has_focus() { same_id "$(focused)" "$1"; }
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard when it opened"
 [ "$(taskbar_entries)" = 1 ] || fail "the table asks for $(taskbar_entries) taskbar entries"
 
 key F1
@@ -201,16 +201,16 @@ same_id "$(transient_for "$rules")" "$table" || fail "the rules screen is not tr
 key Escape
 rules_gone() { [ "$(game_windows | wc -l)" -eq 1 ]; }
 wait_for 5 rules_gone || fail "Escape did not close the rules screen"
-sleep 0.3
-same_id "$(focused)" "$table" || fail "the table did not take the keyboard back from the rules"
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard back from the rules"
 
 jacks_payout="56x14+$((table_x + 628))+$((table_y + 158))"
 before=$(area "$jacks_payout")
 key b
-sleep 0.3
-[ "$(area "$jacks_payout")" != "$before" ] || fail "B did not step the bet"
+bet_stepped() { [ "$(area "$jacks_payout")" != "$before" ]; }
+wait_for 5 bet_stepped || fail "B did not step the bet"
 
 # Hands by keys until one wins: D opens the double-up only on a win.
+paytable="173x170+$((table_x + 512))+$((table_y + 4))"
 doubleup=
 for hand in $(seq 1 30); do
   key Return
@@ -219,14 +219,19 @@ for hand in $(seq 1 30); do
     caption="129x33+$((table_x + 279))+$((table_y + 340))"
     [ "$(red_pixels "$caption")" = 0 ] || fail "card 3 shows HOLD before any key"
     key 3
-    sleep 0.3
-    [ "$(red_pixels "$caption")" -gt 20 ] || fail "key 3 did not hold the third card"
+    held() { [ "$(red_pixels "$caption")" -gt 20 ]; }
+    wait_for 5 held || fail "key 3 did not hold the third card"
   fi
   key Return
   sleep 1.0
-  key d
-  sleep 0.5
-  doubleup=$(window_titled RADDOPPIO) && break
+  # A lit paytable line (red) is a win: D doubles it. Anything else is refused.
+  if [ "$(red_pixels "$paytable")" -gt 100 ]; then
+    key d
+    doubleup_open() { window_titled RADDOPPIO >/dev/null; }
+    wait_for 5 doubleup_open || fail "D on a lit line did not open the double-up"
+    doubleup=$(window_titled RADDOPPIO)
+    break
+  fi
 done
 [ -n "$doubleup" ] || fail "no win in 30 hands played by keys"
 import -window root -crop "692x473+${table_x}+${table_y}" "$doubleup_shot"
@@ -234,7 +239,7 @@ import -window root -crop "692x473+${table_x}+${table_y}" "$doubleup_shot"
 same_id "$(transient_for "$doubleup")" "$table" || fail "the double-up is not transient for the table"
 [ "$(taskbar_entries)" = 1 ] ||
   fail "with a double-up open the game asks for $(taskbar_entries) taskbar entries"
-same_id "$(focused)" "$doubleup" || fail "the double-up did not take the keyboard"
+wait_for 5 has_focus "$doubleup" || fail "the double-up did not take the keyboard"
 same_id "$(top_window)" "$doubleup" || fail "the double-up is not above the table"
 
 # The table given the focus (as by its taskbar entry) keeps the double-up
@@ -245,8 +250,7 @@ same_id "$(top_window)" "$doubleup" || fail "focusing the table hid the double-u
 key t
 doubleup_gone() { ! window_titled RADDOPPIO >/dev/null; }
 wait_for 20 doubleup_gone || fail "T did not take the stake and close the double-up"
-sleep 0.3
-same_id "$(focused)" "$table" || fail "the table did not take the keyboard back from the double-up"
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard back from the double-up"
 
 key Escape  # does not end the game
 sleep 0.3
