@@ -192,8 +192,10 @@ void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
     SetSpokenName(label1, QStringLiteral("Stake: %1").arg(v.label1));
     SetSpokenName(Label22, QStringLiteral("Credit: %1").arg(v.Label22));
     SetSpokenName(Label29, QStringLiteral("Jackpot: %1").arg(v.Label29));
+    // A card is named once turned: the faces wait hidden from the opening,
+    // and a reader must not tell what a sighted player cannot see.
     for (int k = 0; k < kDoublePositions; ++k) {
-        const int card = CardOfPicture(v.facePicture[k]);
+        const int card = v.faceShown[k] ? CardOfPicture(v.facePicture[k]) : kNoCard;
         SetSpokenName(Image1to5[k], card == kNoCard ? QString()
                                                     : QStringLiteral("Card %1: %2").arg(k + 1).arg(
                                                           QString::fromStdString(CardName(card))));

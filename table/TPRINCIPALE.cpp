@@ -329,7 +329,8 @@ void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
         const SlotView& now = v.Slots[slot];
         if (old && old->Slots[slot] == now) continue;
         SetSpokenName(cards_[slot], SlotSpoken(slot, now));
-        SetSpokenName(captions_[slot], QStringLiteral("Card %1 caption: %2").arg(slot + 1).arg(QString::fromStdString(now.Caption)));
+        SetSpokenName(captions_[slot],
+                      QStringLiteral("Card %1 caption: %2").arg(slot + 1).arg(QString::fromStdString(now.Caption)));
     }
     for (int line = 0; line < kLineCount; ++line) {
         const PaytableRowView& now = v.Paytable[line];
@@ -355,7 +356,8 @@ void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
     if (!old || old->MagicNumber != v.MagicNumber)
         SetSpokenName(image7_, v.MagicNumber ? QStringLiteral("Magic number %1").arg(v.MagicNumber) : QString());
     if (!old || old->PanelPicture != v.PanelPicture)
-        SetSpokenName(pannello_, v.PanelPicture == "LOSTALL" ? QStringLiteral("Game over") : QStringLiteral("Reward picture"));
+        SetSpokenName(pannello_,
+                      v.PanelPicture == "LOSTALL" ? QStringLiteral("Game over") : QStringLiteral("Reward picture"));
 }
 
 // ---- keys: each is the click on its control, through the control itself, so
@@ -367,7 +369,7 @@ void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
     // over it (the window system gave the table the focus) is for that screen:
     // the table takes no key there, as it takes no click.
     if (QWidget* cover = Cover()) {
-        cover->activateWindow();
+        cover->windowHandle()->requestActivate();
         QCoreApplication::sendEvent(cover, event);
         return;
     }

@@ -249,8 +249,10 @@ TEST_F(KeyboardTest, ScreenReaderReadsTheChooserAndAnOpenDoubleUp) {
     EXPECT_EQ(Name(d.Image15), "Anxious boy");
     EXPECT_EQ(Name(d.DOUBLELIGHT), "Low or High?");
 
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Name(d.Image1to5[k]), "") << "a face not turned is not told";
     Type(Qt::Key_L);  // a two: won
     EXPECT_EQ(Name(d.Image1to5[0]), "Card 1: two of hearts");
+    EXPECT_EQ(Name(d.Image1to5[1]), "");
     EXPECT_EQ(Name(d.label1), "Stake: 2");
     EXPECT_EQ(Name(d.Image15), "Cheering boy");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(d.Image11)->state().disabled);

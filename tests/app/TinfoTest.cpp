@@ -226,7 +226,8 @@ TEST_F(ProgramTest, RulesCloseByTheirKeysOnly) {
     TINFO& info = program->INFO();
     for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         info.show();
-        for (int other : {Qt::Key_A, Qt::Key_Q, Qt::Key_F1, Qt::Key_B}) QTest::keyClick(info.windowHandle(), Qt::Key(other));
+        for (int other : {Qt::Key_A, Qt::Key_Q, Qt::Key_F1, Qt::Key_B})
+            QTest::keyClick(info.windowHandle(), Qt::Key(other));
         EXPECT_TRUE(info.isVisible()) << key;
         QTest::keyClick(info.windowHandle(), Qt::Key(key));
         EXPECT_FALSE(info.isVisible()) << key;
