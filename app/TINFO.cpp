@@ -154,7 +154,7 @@ void TINFO::Image2Click() { hide(); }
 
 // Escape, Enter and Space are the click on the title picture that closes the screen.
 void TINFO::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
     const int key = event->key();
     const bool closes = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (modifiers != Qt::NoModifier || !closes) {

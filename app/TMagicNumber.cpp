@@ -97,7 +97,7 @@ void TMagicNumber::showEvent(QShowEvent* event) {
 // balls and Enter or Space clicks the ringed one. Each goes through the ball,
 // so a key picks nothing that a click could not.
 void TMagicNumber::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
     const int key = event->key();
     if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);

@@ -207,7 +207,7 @@ void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
 // Each key is the click on its button, through the button, so it is refused
 // wherever the click is (the buttons are disabled during a display).
 void TRADDOPPIO::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
     PictureBox* target = nullptr;
     if (modifiers == Qt::NoModifier) {
         switch (event->key()) {

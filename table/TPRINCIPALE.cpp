@@ -377,7 +377,7 @@ void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TPRINCIPALE::KeyPress(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(key);
     PictureBox* target = nullptr;
     if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Q) {
         target = image6_;  // nothing else ends the game from the keyboard

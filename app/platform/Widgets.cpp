@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QMetaMethod>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
@@ -316,6 +317,10 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(-1, -1), Qt::AlignCenter, text_);
     painter.setPen(textColour_);
     painter.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key) {
+    return key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
 }
 
 void SetSpokenName(QWidget* widget, const QString& name) {

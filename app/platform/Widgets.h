@@ -21,6 +21,7 @@
 #include "app/platform/QtErrorBox.h"
 #include "app/platform/SdlSound.h"
 
+class QKeyEvent;
 class QMovie;
 class QMouseEvent;
 class QPaintEvent;
@@ -172,6 +173,11 @@ private:
 
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
 QImage DecodeJpeg(const QByteArray& jpeg);
+
+// The modifiers that make a key another command (Ctrl, Alt, Meta). Shift, the
+// keypad and AltGr only choose which character a key gives: "?" and "/" need
+// Shift on many layouts.
+Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key);
 
 // Sets what a screen reader calls the element, only when that changes: every
 // setting raises a name-changed event, which a reader announces.
