@@ -16,6 +16,7 @@
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
 #include "app/platform/SdlLibrary.h"
+#include "app/platform/ScreenWindow.h"
 #include "app/platform/SdlSound.h"
 #include "app/platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
@@ -113,6 +114,10 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     principale_->SetStore(*risorse_);
     raddoppio_->SetStore(*risorse_);
     principale_->SetPictureFolder(p.paths->PictureFolderShown());
+
+    // One program on the taskbar: the double-up and rules screens belong to the table.
+    MakeOwnedWindow(*raddoppio_, *principale_);
+    MakeOwnedWindow(*info_, *principale_);
 
     magicNumber_->AttachTable(*table_, *principale_);
     keepTableOpen_ = std::make_unique<KeepOpen>(ended_);

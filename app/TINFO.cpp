@@ -1,5 +1,6 @@
 #include "app/TINFO.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -121,7 +122,9 @@ TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(s
     image2_ = new PictureBox(this, "Image2", QRect(190, 7, 313, 161));
     image2_->SetHandCursor(true);
     image2_->SetHint("CLOSE");
+    image2_->setAccessibleName("Close the rules");
     connect(image2_, &PictureBox::clicked, this, &TINFO::Image2Click);
+    setAccessibleName("Rules");
 
     for (const auto& h : kHeadings)
         FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
@@ -129,6 +132,9 @@ TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(s
     image3_ = new PictureBox(this, "Image3", QRect(128, 392, 49, 49), Fit::KeepAspectCentred);
     image5_ = new PictureBox(this, "Image5", QRect(512, 352, 49, 49), Fit::KeepAspectCentred);
     image4_ = new PictureBox(this, "Image4", QRect(512, 416, 49, 49), Fit::KeepAspectCentred);
+    image3_->setAccessibleName("Jolly card");
+    image5_->setAccessibleName("Jolly card");
+    image4_->setAccessibleName("Bad jolly card");
 
     for (const auto& l : kLabels) {
         auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
@@ -145,6 +151,18 @@ void TINFO::FormShow() {
 }
 
 void TINFO::Image2Click() { hide(); }
+
+// Escape, Enter and Space are the click on the title picture that closes the screen.
+void TINFO::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
+    const int key = event->key();
+    const bool closes = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (modifiers != Qt::NoModifier || !closes) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) image2_->Press();
+}
 
 void TINFO::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace quintavo {
 
 class PictureBox;
@@ -23,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const TRISORSE& store_;

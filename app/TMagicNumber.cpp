@@ -1,10 +1,16 @@
 #include "app/TMagicNumber.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShowEvent>
 
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 #include "table/TableFlow.h"
+
+#include <algorithm>
 
 namespace quintavo {
 
@@ -12,6 +18,30 @@ namespace {
 constexpr int kBallSize = 50;
 constexpr int kBallStep = 56;
 constexpr int kBallTop = 144;
+
+// The ring the arrow keys move over the balls: white with a black edge on
+// either side, so that it shows on every ball's colour. Clicks go through it.
+class HighlightRing final : public QWidget {
+public:
+    explicit HighlightRing(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Ring"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(kBallSize, kBallSize);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
+        painter.setPen(QPen(Qt::black, 6));
+        painter.drawEllipse(box);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(box);
+    }
+};
 }  // namespace
 
 TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
@@ -22,6 +52,9 @@ TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
     title->SetPicture(ScreenPicture(":/chooser/Image1.jpg"));
     auto* banner = new PictureBox(this, "Image13", QRect(8, 96, 430, 50), Fit::KeepAspectCentred);
     banner->SetPicture(ScreenPicture(":/chooser/Image13.jpg"));
+    setAccessibleName("Quintavo: choose a magic number");
+    title->setAccessibleName("Quintavo");
+    banner->setAccessibleName("Choose your magic number");
 
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
         const int i = n - kFirstNumber;
@@ -30,8 +63,10 @@ TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
         ball->SetPicture(ScreenPicture(NumberResource(n)));
         ball->SetHandCursor(true);
         connect(ball, &PictureBox::clicked, this, [this, n] { ChooseMagicNumber(n); });
+        ball->setAccessibleName(QString("Magic number %1").arg(n));
         numbers_[i] = ball;
     }
+    ring_ = new HighlightRing(this);
 }
 
 void TMagicNumber::AttachTable(TableFlow& flow, QWidget& tableScreen) {
@@ -52,6 +87,44 @@ PictureBox* TMagicNumber::NumberPicture(int n) const {
 }
 
 QString TMagicNumber::NumberResource(int n) { return QString(":/chooser/Image%1.gif").arg(n); }
+
+void TMagicNumber::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) activateWindow();  // the first key works without a click
+}
+
+// A number key is the click on its ball; the arrows move a ring over the
+// balls and Enter or Space clicks the ringed one. Each goes through the ball,
+// so a key picks nothing that a click could not.
+void TMagicNumber::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
+    const int key = event->key();
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+    } else if (key >= Qt::Key_0 + kFirstNumber && key <= Qt::Key_0 + kLastNumber) {
+        if (!event->isAutoRepeat()) NumberPicture(key - Qt::Key_0)->Press();
+    } else if (key == Qt::Key_Right) {
+        Highlight(highlighted_ ? std::min(highlighted_ + 1, int(kLastNumber)) : int(kFirstNumber));
+    } else if (key == Qt::Key_Left) {
+        Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (highlighted_ && !event->isAutoRepeat()) NumberPicture(highlighted_)->Press();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TMagicNumber::Highlight(int n) {
+    if (PictureBox* previous = NumberPicture(highlighted_)) previous->setAccessibleDescription(QString());
+    highlighted_ = n;
+    PictureBox* ball = NumberPicture(n);
+    ring_->move(ball->pos());
+    ring_->show();
+    ring_->raise();
+    ball->setAccessibleDescription("highlighted: Enter picks it");
+    QAccessibleEvent moved(ball, QAccessible::Focus);
+    QAccessible::updateAccessibility(&moved);
+}
 
 void TMagicNumber::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

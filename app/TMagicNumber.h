@@ -3,6 +3,9 @@
 
 #include <array>
 
+class QKeyEvent;
+class QShowEvent;
+
 namespace quintavo {
 
 class PictureBox;
@@ -30,17 +33,28 @@ public:
     // The chooser's own picture of number n, also shown on the table's clover.
     static QString NumberResource(int n);
 
+    // The number the arrow keys have ringed, or 0 before the first arrow key.
+    int Highlighted() const { return highlighted_; }
+    // The ring drawn around the highlighted ball.
+    QWidget* Ring() const { return ring_; }
+
 signals:
     // The window accepted a close: the program ends.
     void Closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Highlight(int n);
+
     TableFlow* flow_ = nullptr;
     QWidget* tableScreen_ = nullptr;
     std::array<PictureBox*, kLastNumber - kFirstNumber + 1> numbers_{};
+    QWidget* ring_ = nullptr;
+    int highlighted_ = 0;
 };
 
 }  // namespace quintavo

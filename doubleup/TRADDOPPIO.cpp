@@ -3,10 +3,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMovie>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
+
+#include "rules/Cards.h"
 
 namespace quintavo {
 
@@ -20,6 +23,14 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 constexpr std::array<int, kDoublePositions> kCardLeft{7, 144, 280, 416, 552};
 constexpr int kCardTop = 184;
 constexpr QSize kCardSize(130, 140);
+
+// The boy's mood, by the picture that shows it.
+QString Mood(const std::string& picture) {
+    if (picture.starts_with("paura")) return QStringLiteral("Anxious boy");
+    if (picture.starts_with("vinci")) return QStringLiteral("Cheering boy");
+    if (picture.starts_with("perdi")) return QStringLiteral("Angry boy");
+    return {};
+}
 
 void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
     if (wanted.animating && !gif->Animating()) gif->Start();
@@ -90,6 +101,19 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
     connect(Image12, &PictureBox::clicked, this, &TRADDOPPIO::Image12Click);
     connect(Image13, &PictureBox::clicked, this, &TRADDOPPIO::Image13Click);
     connect(Image29, &PictureBox::clicked, this, &TRADDOPPIO::Image29Click);
+
+    setAccessibleName(QStringLiteral("Double up"));
+    Image11->setAccessibleName(QStringLiteral("Low"));
+    Image12->setAccessibleName(QStringLiteral("High"));
+    Image13->setAccessibleName(QStringLiteral("Half"));
+    Image29->setAccessibleName(QStringLiteral("Take"));
+    YOUWIN->setAccessibleName(QStringLiteral("You win"));
+    youlost->setAccessibleName(QStringLiteral("You lost"));
+    jollywin->setAccessibleName(QStringLiteral("Jolly: stake times three"));
+    DOUBLELIGHT->setAccessibleName(QStringLiteral("Low or High?"));
+    Image14->setAccessibleName(QStringLiteral("Card suits"));
+    for (int k = 0; k < kDoublePositions; ++k)
+        Image6to10[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
 
     flow_.Changed = [this] { Refresh(); };
     flow_.Close = [this] { hide(); };
@@ -162,6 +186,49 @@ void TRADDOPPIO::Refresh() {
     ShowPicture(Image15, image15Shown_, v.Image15);
     ShowPicture(Image16, image16Shown_, v.Image16);
     Image16->setVisible(v.Image16Shown);
+    ShowNames(v);
+}
+
+void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
+    SetSpokenName(label1, QStringLiteral("Stake: %1").arg(v.label1));
+    SetSpokenName(Label22, QStringLiteral("Credit: %1").arg(v.Label22));
+    SetSpokenName(Label29, QStringLiteral("Jackpot: %1").arg(v.Label29));
+    // A card is named once turned: the faces wait hidden from the opening,
+    // and a reader must not tell what a sighted player cannot see.
+    for (int k = 0; k < kDoublePositions; ++k) {
+        const int card = v.faceShown[k] ? CardOfPicture(v.facePicture[k]) : kNoCard;
+        SetSpokenName(Image1to5[k], card == kNoCard ? QString()
+                                                    : QStringLiteral("Card %1: %2").arg(k + 1).arg(
+                                                          QString::fromStdString(CardName(card))));
+    }
+    SetSpokenName(Image15, Mood(v.Image15));
+    SetSpokenName(Image16, Mood(v.Image16));
+}
+
+// Each key is the click on its button, through the button, so it is refused
+// wherever the click is (the buttons are disabled during a display).
+void TRADDOPPIO::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
+    PictureBox* target = nullptr;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_L:
+        case Qt::Key_Left: target = Image11; break;
+        case Qt::Key_H:
+        case Qt::Key_Right: target = Image12; break;
+        case Qt::Key_2:
+        case Qt::Key_Slash: target = Image13; break;
+        case Qt::Key_T:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: target = Image29; break;
+        default: break;
+        }
+    }
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) target->Press();
 }
 
 void TRADDOPPIO::showEvent(QShowEvent* event) {

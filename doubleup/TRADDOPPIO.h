@@ -8,6 +8,7 @@
 #include "doubleup/DoubleUpFlow.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QShowEvent;
 
 namespace quintavo {
@@ -59,8 +60,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowNames(const DoubleUpView& v);
+
     void ShowPicture(PictureBox* box, std::string& shown, const std::string& name);
 
     DoubleUpFlow& flow_;

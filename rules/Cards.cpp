@@ -48,4 +48,29 @@ std::string PictureOf(int card) {
     return "BASE";
 }
 
+int CardOfPicture(std::string_view picture) {
+    if (picture == "JOLLY") return kJolly;
+    if (picture == "JOLLYBAD") return kBadJolly;
+    constexpr std::string_view kPrefix = "Image";
+    if (!picture.starts_with(kPrefix) || picture.size() == kPrefix.size() || picture.size() > kPrefix.size() + 2)
+        return kNoCard;
+    int card = 0;
+    for (char digit : picture.substr(kPrefix.size())) {
+        if (digit < '0' || digit > '9') return kNoCard;
+        card = card * 10 + (digit - '0');
+    }
+    // "Image07" is no store name.
+    return card >= 1 && card <= 52 && PictureOf(card) == picture ? card : kNoCard;
+}
+
+std::string CardName(int card) {
+    static constexpr std::array<std::string_view, 13> kRanks{
+        "ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king"};
+    static constexpr std::array<std::string_view, 4> kSuits{"hearts", "diamonds", "clubs", "spades"};
+    if (card == kJolly) return "jolly";
+    if (card == kBadJolly) return "bad jolly";
+    if (card < 1 || card > 52) return {};
+    return std::string(kRanks[(card - 1) % 13]) + " of " + std::string(kSuits[(card - 1) / 13]);
+}
+
 }  // namespace quintavo

@@ -29,4 +29,12 @@ std::string_view CardCode(int card);
 // Store picture of a card: "Image1" ... "Image52", "JOLLY", "JOLLYBAD".
 std::string PictureOf(int card);
 
+// The card a store picture shows, the reverse of PictureOf; kNoCard for any
+// other picture ("BASE", the face-down card, among them).
+int CardOfPicture(std::string_view picture);
+
+// A card in words, as a screen reader says it: "queen of diamonds", "jolly",
+// "bad jolly"; empty for kNoCard.
+std::string CardName(int card);
+
 }  // namespace quintavo

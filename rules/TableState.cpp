@@ -11,9 +11,11 @@ std::string_view CaptionText(SlotWord word) {
     return "DRAW";
 }
 
-void RecoverBet(TableState& s) {
+void RecoverBet(TableState& s) { s.Bet() = RecoveredBet(s); }
+
+Points RecoveredBet(const TableState& s) {
     // A drained "Jacks or Better" leaves "Two Pairs" holding twice the last bet.
-    if (s.Bet() == 0) s.Bet() = s.PayoutOf(Line::TwoPairs) / 2;
+    return s.Bet() == 0 ? s.PayoutOf(Line::TwoPairs) / 2 : s.Bet();
 }
 
 }  // namespace quintavo

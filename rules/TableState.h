@@ -49,5 +49,7 @@ struct TableState {
 
 // A Bet of 0 (a "Jacks or Better" win counted out) reads as "Two Pairs" div 2.
 void RecoverBet(TableState& s);
+// The bet as RecoverBet reads it, leaving the state as it is.
+Points RecoveredBet(const TableState& s);
 
 }  // namespace quintavo

@@ -1,12 +1,18 @@
 #include "table/TPRINCIPALE.h"
 #include "app/platform/ScreenWindow.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
+
+#include "rules/Cards.h"
+#include "rules/TableState.h"
 
 namespace quintavo {
 
@@ -37,6 +43,14 @@ const QRect kPanel1(188, 5, 315, 163);
 const QRect kPanelPicture(1, 1, 313, 161);
 
 QString Label(int number) { return QStringLiteral("Label%1").arg(number); }
+
+QString SlotSpoken(int slot, const SlotView& shown) {
+    const int card = CardOfPicture(shown.Picture);
+    QString text = QStringLiteral("Card %1: ").arg(slot + 1);
+    text += card == kNoCard ? QStringLiteral("face down") : QString::fromStdString(CardName(card));
+    if (shown.Caption == CaptionText(SlotWord::Hold)) text += QStringLiteral(", held");
+    return text;
+}
 
 QString DefaultFolderShown() {
     QString folder = QDir::toNativeSeparators(DefaultPictureFolder());
@@ -184,6 +198,20 @@ void TPRINCIPALE::Build() {
     pannello_->hide();
     logo_ = new PictureBox(panel1_, QStringLiteral("LOGO"), kPanelPicture);
     logo_->SetPictureResource(QStringLiteral(":/table/LOGO.jpg"));
+
+    // What a screen reader calls the elements that never change.
+    button2_->setAccessibleName(QStringLiteral("Draw"));
+    button7_->setAccessibleName(QStringLiteral("Change"));
+    take_->setAccessibleName(QStringLiteral("Take"));
+    button4_->setAccessibleName(QStringLiteral("Double"));
+    image6_->setAccessibleName(QStringLiteral("Exit game"));
+    image13_->setAccessibleName(QStringLiteral("Swap picture and title"));
+    image14_->setAccessibleName(QStringLiteral("Rules"));
+    image15_->setAccessibleName(QStringLiteral("Music on or off"));
+    image16_->setAccessibleName(QStringLiteral("Music on or off"));
+    jackimg_->setAccessibleName(QStringLiteral("Jackpot paid out"));
+    logo_->setAccessibleName(QStringLiteral("Quintavo title picture"));
+    quadrifoglio_->setAccessibleName(QStringLiteral("Clover"));
 }
 
 void TPRINCIPALE::showEvent(QShowEvent* event) {
@@ -191,6 +219,7 @@ void TPRINCIPALE::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     CentreOnScreen(*this);
     if (!formShown_) FormShow();
+    activateWindow();  // the first key works without a click
 }
 
 void TPRINCIPALE::FormShow() {
@@ -285,11 +314,112 @@ void TPRINCIPALE::Refresh() {
             image7_->SetPicture(ScreenPicture(QString::fromStdString(v.MagicNumberPicture)));
     }
 
+    ShowNames(v, old);
+
     // Without the store no picture has been shown yet: keep showing everything afresh.
     if (store_)
         shown_ = v;
     else
         shown_.reset();
+}
+
+// The names a screen reader reads, from the same view, touched only where it changed.
+void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const SlotView& now = v.Slots[slot];
+        if (old && old->Slots[slot] == now) continue;
+        SetSpokenName(cards_[slot], SlotSpoken(slot, now));
+        SetSpokenName(captions_[slot],
+                      QStringLiteral("Card %1 caption: %2").arg(slot + 1).arg(QString::fromStdString(now.Caption)));
+    }
+    for (int line = 0; line < kLineCount; ++line) {
+        const PaytableRowView& now = v.Paytable[line];
+        if (old && old->Paytable[line] == now) continue;
+        const QString caption = QString::fromStdString(now.Caption);
+        QString row = caption + QStringLiteral(" pays %1").arg(now.Payout);
+        if (now.Background == Colour::Red) row += QStringLiteral(", lit");
+        SetSpokenName(lineNames_[line], row);
+        SetSpokenName(payouts_[line], caption + QStringLiteral(" payout: %1").arg(now.Payout));
+    }
+    if (!old || old->Credit != v.Credit) SetSpokenName(label22_, QStringLiteral("Credit: %1").arg(v.Credit));
+    if (!old || old->Jackpot != v.Jackpot) SetSpokenName(label29_, QStringLiteral("Jackpot: %1").arg(v.Jackpot));
+    if (const Points bet = RecoveredBet(flow_.State()); bet != betSpoken_) {
+        betSpoken_ = bet;
+        SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));
+    }
+    for (int mark = 0; mark < kMarks; ++mark) {
+        if (old && old->Marks[mark] == v.Marks[mark]) continue;
+        QString name = QStringLiteral("Magic mark %1").arg(mark + 1);
+        if (v.Marks[mark] == MarkState::Running) name += QStringLiteral(", flickering");
+        SetSpokenName(marks_[mark], name);
+    }
+    if (!old || old->MagicNumber != v.MagicNumber)
+        SetSpokenName(image7_, v.MagicNumber ? QStringLiteral("Magic number %1").arg(v.MagicNumber) : QString());
+    if (!old || old->PanelPicture != v.PanelPicture)
+        SetSpokenName(pannello_,
+                      v.PanelPicture == "LOSTALL" ? QStringLiteral("Game over") : QStringLiteral("Reward picture"));
+}
+
+// ---- keys: each is the click on its control, through the control itself, so
+// it is refused wherever that click is (disabled, hidden, under the jackpot
+// banner, after game over).
+
+void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
+    // A key that reaches the table while the double-up or rules screen lies
+    // over it (the window system gave the table the focus) is for that screen:
+    // the table takes no key there, as it takes no click.
+    if (QWidget* cover = Cover()) {
+        cover->windowHandle()->requestActivate();
+        QCoreApplication::sendEvent(cover, event);
+        return;
+    }
+    if (!KeyPress(*event)) QWidget::keyPressEvent(event);
+}
+
+bool TPRINCIPALE::KeyPress(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(key);
+    PictureBox* target = nullptr;
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Q) {
+        target = image6_;  // nothing else ends the game from the keyboard
+    } else if (modifiers != Qt::NoModifier) {
+        return false;
+    } else {
+        switch (key.key()) {
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+        case Qt::Key_4:
+        case Qt::Key_5: target = cards_[key.key() - Qt::Key_1]; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: target = button7_->isVisible() ? button7_ : button2_; break;
+        case Qt::Key_B: target = button1_; break;
+        case Qt::Key_T: target = take_; break;
+        case Qt::Key_D: target = button4_; break;
+        case Qt::Key_F1:
+        case Qt::Key_Question: target = image14_; break;
+        case Qt::Key_M: target = image16_->isVisible() ? image16_ : image15_; break;
+        case Qt::Key_P: target = image13_; break;
+        case Qt::Key_H:  // the hint has no control of its own; the flow refuses it where a card click is refused
+            if (!key.isAutoRepeat()) HintKey();
+            return true;
+        default: return false;
+        }
+    }
+    // A held key is one click, not a stream of deals and draws.
+    if (!key.isAutoRepeat()) target->Press();
+    return true;
+}
+
+// The shown window that belongs to the table (the double-up or rules screen), if any.
+QWidget* TPRINCIPALE::Cover() const {
+    const QWindow* table = windowHandle();
+    if (!table) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QWindow* handle = window->windowHandle();
+        if (window != this && window->isVisible() && handle && handle->transientParent() == table) return window;
+    }
+    return nullptr;
 }
 
 // ---- click handlers: the flow's operation, then its data
@@ -358,14 +488,6 @@ void TPRINCIPALE::Image15Click() {
 void TPRINCIPALE::PANNELLOClick() {
     flow_.SavePanelPicture();
     Refresh();
-}
-
-void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_H && !event->isAutoRepeat()) {
-        HintKey();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TPRINCIPALE::HintKey() {

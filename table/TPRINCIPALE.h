@@ -10,6 +10,7 @@
 #include "table/TableView.h"
 
 class QFrame;
+class QKeyEvent;
 
 namespace quintavo {
 
@@ -71,6 +72,9 @@ private:
     void FormShow();
     void SlotClick(int slot);
     void ShowPicture(PictureBox* box, const std::string& storeName);
+    void ShowNames(const TableView& v, const TableView* old);
+    bool KeyPress(const QKeyEvent& key);
+    QWidget* Cover() const;
 
     TableFlow& flow_;
     const TRISORSE* store_ = nullptr;
@@ -109,6 +113,7 @@ private:
     // The view last shown; nullopt until the first Refresh, or after a store
     // arrives, so that everything is shown afresh.
     std::optional<TableView> shown_;
+    Points betSpoken_ = -1;  // the bet the coin's accessible name says
 };
 
 }  // namespace quintavo

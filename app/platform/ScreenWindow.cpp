@@ -1,9 +1,12 @@
 #include "app/platform/ScreenWindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace quintavo {
 
@@ -15,6 +18,49 @@ void MakeGameWindow(QWidget& window, QSize clientSize) {
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     CentreOnScreen(window);
+}
+
+namespace {
+
+class Ownership final : public QObject {
+public:
+    Ownership(QWidget& window, QWidget& owner) : QObject(&window), window_(window), owner_(&owner) {
+        window.installEventFilter(this);
+        owner.installEventFilter(this);
+    }
+    ~Ownership() override {
+        if (owner_) owner_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!owner_) return false;
+        if (watched == owner_ && event->type() == QEvent::WindowActivate && window_.isVisible()) {
+            // The taskbar entry or Alt+Tab brought the owner forward: what lies
+            // over it comes with it and takes the keys. (activateWindow would
+            // do nothing: an owned window counts as active with its owner.)
+            window_.raise();
+            if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
+        } else if (watched == &window_ && event->type() == QEvent::Hide && owner_->isVisible()) {
+            owner_->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+void MakeOwnedWindow(QWidget& window, QWidget& owner) {
+    // X11 names the owner (WM_TRANSIENT_FOR) only for windows of a dialog type.
+    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    window.winId();
+    owner.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
+    new Ownership(window, owner);
 }
 
 void CentreOnScreen(QWidget& window) {

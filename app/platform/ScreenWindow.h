@@ -12,4 +12,11 @@ void MakeGameWindow(QWidget& window, QSize clientSize);
 // screens of the same size lie exactly over each other.
 void CentreOnScreen(QWidget& window);
 
+// Makes a game window belong to its owner (the double-up and rules screens to
+// the table): a borderless dialog transient for the owner, so that the window
+// manager keeps it above the owner and the taskbar shows the owner alone.
+// Activating the owner while the window shows brings the window forward
+// instead, and hiding the window hands the keyboard back to the owner.
+void MakeOwnedWindow(QWidget& window, QWidget& owner);
+
 }  // namespace quintavo

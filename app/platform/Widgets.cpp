@@ -1,15 +1,20 @@
 #include "app/platform/Widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
 
+#include <functional>
 #include <utility>
 
 namespace quintavo {
@@ -53,12 +58,87 @@ QPixmap AtDevicePixels(const QPixmap& picture, QSize logical, qreal dpr) {
     return shown;
 }
 
+// Where a click at the element's centre lands: on the element itself only if
+// it is enabled, shown and on top there (the jackpot banner takes the clicks of
+// the buttons under it).
+bool ClickAtCentreReaches(QWidget* widget) {
+    if (!widget->isEnabled() || !widget->isVisible()) return false;
+    QWidget* window = widget->window();
+    return window->childAt(widget->mapTo(window, widget->rect().center())) == widget;
+}
+
+// A game element to a screen reader. One that takes clicks is a button whose
+// press is the click; any other keeps its plain role. Asked at every query, as
+// the element may be queried (by a name set while it is built) before its
+// click is connected.
+class ElementAccessible final : public QAccessibleWidget {
+public:
+    struct Behaviour {
+        QAccessible::Role plainRole;
+        std::function<bool()> takesClicks;     // empty: never
+        std::function<bool()> press;
+        std::function<QString()> fallbackName;  // when no accessible name is set
+    };
+    ElementAccessible(QWidget* widget, Behaviour behaviour)
+        : QAccessibleWidget(widget, behaviour.plainRole), behaviour_(std::move(behaviour)) {}
+
+    QAccessible::Role role() const override { return Pressable() ? QAccessible::Button : behaviour_.plainRole; }
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty() && behaviour_.fallbackName) text = behaviour_.fallbackName();
+        return text;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Pressable())
+            behaviour_.press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool Pressable() const { return behaviour_.takesClicks && behaviour_.takesClicks(); }
+    Behaviour behaviour_;
+};
+
+QAccessibleInterface* GameAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        auto* box = static_cast<PictureBox*>(object);
+        return new ElementAccessible(box, {QAccessible::Graphic, [box] { return box->TakesClicks(); },
+                                           [box] { return box->Press(); }, nullptr});
+    }
+    if (className == QLatin1String(TextLabel::staticMetaObject.className())) {
+        auto* label = static_cast<TextLabel*>(object);
+        return new ElementAccessible(label, {QAccessible::StaticText, [label] { return label->TakesClicks(); },
+                                             [label] { return label->Press(); }, [label] { return label->text(); }});
+    }
+    if (className == QLatin1String(ShadowLabel::staticMetaObject.className())) {
+        auto* heading = static_cast<ShadowLabel*>(object);
+        return new ElementAccessible(heading, {QAccessible::StaticText, nullptr, nullptr,
+                                               [heading] { return heading->Text(); }});
+    }
+    return nullptr;
+}
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(GameAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
 // ---- PictureBox
 
 PictureBox::PictureBox(QWidget* parent, const QString& objectName, QRect geometry, Fit fit)
     : QLabel(parent), fit_(fit) {
+    InstallAccessibility();
     Place(this, objectName, geometry);
     setScaledContents(fit_ == Fit::Stretch);
     setAlignment(Qt::AlignCenter);
@@ -105,6 +185,14 @@ void PictureBox::SetHandCursor(bool on) {
 }
 
 void PictureBox::SetHint(const QString& tooltip) { setToolTip(tooltip); }
+
+bool PictureBox::Press() {
+    if (!ClickAtCentreReaches(this)) return false;
+    emit clicked();
+    return true;
+}
+
+bool PictureBox::TakesClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
 
 void PictureBox::Render() {
     if (picture_.isNull()) {
@@ -221,6 +309,7 @@ void GifAnimator::paintEvent(QPaintEvent*) {
 TextLabel::TextLabel(QWidget* parent, const QString& objectName, QRect geometry, int pixelHeight, QColor colour,
                      Qt::Alignment align, bool autoWidth)
     : QLabel(parent), colour_(colour), autoWidth_(autoWidth) {
+    InstallAccessibility();
     Place(this, objectName, geometry);
     setFont(GameFont(pixelHeight));
     setAlignment(align);
@@ -229,6 +318,14 @@ TextLabel::TextLabel(QWidget* parent, const QString& objectName, QRect geometry,
 }
 
 QColor TextLabel::DisabledColour() { return QColor(128, 128, 128); }
+
+bool TextLabel::Press() {
+    if (!ClickAtCentreReaches(this)) return false;
+    emit clicked();
+    return true;
+}
+
+bool TextLabel::TakesClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
 
 void TextLabel::SetColour(QColor colour) {
     colour_ = colour;
@@ -275,6 +372,7 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
 ShadowLabel::ShadowLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
                          int pixelHeight, QColor textColour, QColor shadowColour)
     : QWidget(parent), text_(text), textColour_(textColour), shadowColour_(shadowColour) {
+    InstallAccessibility();
     Place(this, objectName, geometry);
     setFont(GameFont(pixelHeight));
 }
@@ -291,6 +389,14 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(-1, -1), Qt::AlignCenter, text_);
     painter.setPen(textColour_);
     painter.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key) {
+    return key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+void SetSpokenName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 // ---- screen pictures

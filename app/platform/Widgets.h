@@ -24,6 +24,7 @@
 #include "app/platform/QtErrorBox.h"
 #include "app/platform/SdlSound.h"
 
+class QKeyEvent;
 class QMovie;
 class QMouseEvent;
 class QPaintEvent;
@@ -62,6 +63,14 @@ public:
     Fit FitMode() const { return fit_; }
     bool HasPicture() const { return !Loaded().picture_.isNull(); }
     const QPixmap& Picture() const { return Loaded().picture_; }
+
+    // A key or a screen reader's press standing for a click: emits clicked
+    // only where a click at the centre would reach this element (enabled,
+    // shown, nothing lying over it). Returns whether it did.
+    bool Press();
+    // Whether anything listens to its clicks: a clickable picture is a button
+    // to a screen reader, any other a graphic.
+    bool TakesClicks() const;
 
 signals:
     void clicked();
@@ -130,6 +139,10 @@ public:
     void SetText(const QString& text) { setText(text); }
 
     static QColor DisabledColour();
+
+    // As PictureBox::Press and PictureBox::TakesClicks.
+    bool Press();
+    bool TakesClicks() const;
 
 signals:
     void clicked();
@@ -214,6 +227,15 @@ private:
 
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
 QImage DecodeJpeg(const QByteArray& jpeg);
+
+// The modifiers that make a key another command (Ctrl, Alt, Meta). Shift, the
+// keypad and AltGr only choose which character a key gives: "?" and "/" need
+// Shift on many layouts.
+Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key);
+
+// Sets what a screen reader calls the element, only when that changes: every
+// setting raises a name-changed event, which a reader announces.
+void SetSpokenName(QWidget* widget, const QString& name);
 
 // A screen's own picture (JPEG, or the first frame of a GIF), e.g. ":/table/Button2.jpg".
 QPixmap ScreenPicture(const QString& resource);

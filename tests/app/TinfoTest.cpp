@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTest>
 
 #include <sstream>
@@ -216,6 +217,42 @@ TEST_F(ProgramTest, TheTableGoesOnBehindTheRules) {
     EXPECT_EQ(v.Slots[4].Picture, "Image35");
     EXPECT_TRUE(v.DrawEnabled);
     EXPECT_EQ(v.LitLine, Line::JacksOrBetter);
+}
+
+// Escape, Enter and Space close the rules as the click on the title does; no other key does.
+TEST_F(ProgramTest, RulesCloseByTheirKeysOnly) {
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(4);
+    TINFO& info = program->INFO();
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        info.show();
+        for (int other : {Qt::Key_A, Qt::Key_Q, Qt::Key_F1, Qt::Key_B})
+            QTest::keyClick(info.windowHandle(), Qt::Key(other));
+        EXPECT_TRUE(info.isVisible()) << key;
+        QTest::keyClick(info.windowHandle(), Qt::Key(key));
+        EXPECT_FALSE(info.isVisible()) << key;
+    }
+    EXPECT_EQ(program->Table().State().Bet(), 1) << "keys on the rules never reach the table";
+}
+
+TEST_F(ProgramTest, ScreenReaderReadsTheRules) {
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(4);
+    TINFO& info = program->INFO();
+    info.show();
+    const auto name = [&](const char* child) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(info.findChild<QWidget*>(child));
+        return iface ? iface->text(QAccessible::Name).toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(name("RxLabel4"), "WINNING HANDS");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(info.findChild<QWidget*>("RxLabel4"))->role(),
+              QAccessible::StaticText);
+    EXPECT_EQ(name("Label1"), "Every Jolly, Jackpot increases 100 Points.");
+    EXPECT_EQ(name("Label22"), "x 1100");
+    EXPECT_EQ(name("Image2"), "Close the rules");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(info.Image2())->role(), QAccessible::Button);
+    EXPECT_EQ(name("Image4"), "Bad jolly card");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&info)->text(QAccessible::Name).toStdString(), "Rules");
 }
 
 }  // namespace

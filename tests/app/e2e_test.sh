@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # The real game under a virtual X server, clicked as a player would: pick a
 # number, deal, draw, leave by the exit icon; the program must end by itself
-# about 1.5 s later.
-#   e2e_test.sh <path to quintavo> [screenshot file]
+# about 1.5 s later. Then a second game played by keys alone, from the chooser
+# through the rules screen and a double-up to game over, checking that the
+# double-up and rules windows belong to the table and that the game asks the
+# taskbar for one entry.
+#   e2e_test.sh <path to quintavo> [table screenshot] [double-up screenshot]
 set -euo pipefail
 
 game=$(realpath "${1:?usage: e2e_test.sh <quintavo> [screenshot]}")
 shot=${2:-/tmp/quintavo_e2e_table.png}
+doubleup_shot=${3:-/tmp/quintavo_e2e_doubleup.png}
 skip=77
 # CI installs every tool, so a missing one there is a failure, not a skip.
 [ -n "${CI:-}" ] && skip=1
 
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
 done
 
@@ -124,4 +128,140 @@ game_pid=
 
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/game.log")"
 ((elapsed_ms >= 1400)) || fail "the game ended ${elapsed_ms} ms after game over, before its delay"
-echo "PASS: game over to end of program: ${elapsed_ms} ms; table screenshot: $shot"
+echo "mouse game: game over to end of program: ${elapsed_ms} ms; table screenshot: $shot"
+
+# ---- the second game, by keys alone
+
+key() { xdotool key --delay 60 "$@"; }
+
+# The game's viewable top-level windows, topmost first.
+game_windows() {
+  local id shown visible
+  visible=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true)
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    for shown in $visible; do ((id == shown)) && echo "$id"; done
+  done
+  return 0
+}
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
+same_id() { [ -n "$1" ] && [ -n "$2" ] && (($1 == $2)); }
+# The game's window whose title starts so (the table's and the rules' read "Quintavo").
+window_titled() {
+  local id
+  for id in $(game_windows); do
+    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep "= \"$1" >/dev/null && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# The table: the game's 692 x 473 window that belongs to no other.
+table_window() {
+  local id
+  for id in $(game_windows); do
+    [ -z "$(transient_for "$id")" ] || continue
+    xwininfo -id "$id" | grep -- "-geometry 692x473" >/dev/null && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# The game's windows asking the taskbar for an entry: not owned by another
+# window, not asking to be skipped, not a dialog.
+taskbar_entries() {
+  local id n=0
+  for id in $(game_windows); do
+    [ -z "$(transient_for "$id")" ] || continue
+    xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep SKIP_TASKBAR >/dev/null && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep '= _NET_WM_WINDOW_TYPE_DIALOG' >/dev/null && continue
+    n=$((n + 1))
+  done
+  echo "$n"
+}
+focused() { xdotool getwindowfocus 2>/dev/null; }
+top_window() { game_windows | sed -n 1p; }
+# A fingerprint of a screen area, to tell whether it changed.
+area() { import -window root -crop "$1" txt:- 2>/dev/null | md5sum; }
+red_pixels() { import -window root -crop "$1" -depth 8 txt:- 2>/dev/null | grep -c '#FF0000' || true; }
+
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+wait_for 15 chooser_shown || fail "the chooser did not appear for the game by keys"
+sleep 0.3
+key Right Right Right Left  # a ring on the 2, moved to the 4, back to the 3
+key Return
+wait_for 10 table_shown || fail "Enter on the ringed ball did not open the table"
+table=$(table_window) || fail "no table window"
+has_focus() { same_id "$(focused)" "$1"; }
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard when it opened"
+[ "$(taskbar_entries)" = 1 ] || fail "the table asks for $(taskbar_entries) taskbar entries"
+
+key F1
+rules_shown() { [ "$(game_windows | wc -l)" -ge 2 ]; }
+wait_for 5 rules_shown || fail "F1 did not show the rules screen"
+rules=$(top_window)
+same_id "$(transient_for "$rules")" "$table" || fail "the rules screen is not transient for the table"
+[ "$(taskbar_entries)" = 1 ] || fail "with the rules open the game asks for $(taskbar_entries) taskbar entries"
+key Escape
+rules_gone() { [ "$(game_windows | wc -l)" -eq 1 ]; }
+wait_for 5 rules_gone || fail "Escape did not close the rules screen"
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard back from the rules"
+
+jacks_payout="56x14+$((table_x + 628))+$((table_y + 158))"
+before=$(area "$jacks_payout")
+key b
+bet_stepped() { [ "$(area "$jacks_payout")" != "$before" ]; }
+wait_for 5 bet_stepped || fail "B did not step the bet"
+
+# Hands by keys until one wins: D opens the double-up only on a win.
+paytable="173x170+$((table_x + 512))+$((table_y + 4))"
+doubleup=
+for hand in $(seq 1 30); do
+  key Return
+  sleep 0.9
+  if [ "$hand" = 1 ]; then
+    caption="129x33+$((table_x + 279))+$((table_y + 340))"
+    [ "$(red_pixels "$caption")" = 0 ] || fail "card 3 shows HOLD before any key"
+    key 3
+    held() { [ "$(red_pixels "$caption")" -gt 20 ]; }
+    wait_for 5 held || fail "key 3 did not hold the third card"
+  fi
+  key Return
+  sleep 1.0
+  # A lit paytable line (red) is a win: D doubles it. Anything else is refused.
+  if [ "$(red_pixels "$paytable")" -gt 100 ]; then
+    key d
+    doubleup_open() { window_titled RADDOPPIO >/dev/null; }
+    wait_for 5 doubleup_open || fail "D on a lit line did not open the double-up"
+    doubleup=$(window_titled RADDOPPIO)
+    break
+  fi
+done
+[ -n "$doubleup" ] || fail "no win in 30 hands played by keys"
+import -window root -crop "692x473+${table_x}+${table_y}" "$doubleup_shot"
+
+same_id "$(transient_for "$doubleup")" "$table" || fail "the double-up is not transient for the table"
+[ "$(taskbar_entries)" = 1 ] ||
+  fail "with a double-up open the game asks for $(taskbar_entries) taskbar entries"
+wait_for 5 has_focus "$doubleup" || fail "the double-up did not take the keyboard"
+same_id "$(top_window)" "$doubleup" || fail "the double-up is not above the table"
+
+# The table given the focus (as by its taskbar entry) keeps the double-up
+# over it, and the keys go to the double-up: T takes the stake.
+xdotool windowfocus "$table"
+sleep 0.5
+same_id "$(top_window)" "$doubleup" || fail "focusing the table hid the double-up"
+key t
+doubleup_gone() { ! window_titled RADDOPPIO >/dev/null; }
+wait_for 20 doubleup_gone || fail "T did not take the stake and close the double-up"
+wait_for 5 has_focus "$table" || fail "the table did not take the keyboard back from the double-up"
+
+key Escape  # does not end the game
+sleep 0.3
+kill -0 "$game_pid" 2>/dev/null || fail "Escape ended the game"
+key ctrl+q
+pressed=$(date +%s%N)
+wait_for 10 ended || fail "the game by keys did not end within 10 s of Ctrl+Q"
+elapsed_ms=$((($(date +%s%N) - pressed) / 1000000))
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game by keys ended with status $status"
+((elapsed_ms >= 1400)) || fail "the game ended ${elapsed_ms} ms after Ctrl+Q, before its delay"
+echo "PASS: a game by mouse and a game by keys ($hand hands to a win); double-up screenshot: $doubleup_shot"

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "DoubleUpFixture.h"
 #include "doubleup/TRADDOPPIO.h"
@@ -122,6 +125,83 @@ TEST_F(TRADDOPPIOTest, LabelsShowTheFlowsFiguresAndTheScreenItsLayout) {
     EXPECT_EQ(form->youlost->CurrentFrame(), 0);
     EXPECT_EQ(T().Credit, 240);
 }
+
+// ---- keys
+
+// One double-up screen over its table, its parts open to the key tests.
+class DoubleUpScreen : public TRADDOPPIOTest {
+public:
+    void TestBody() override {}
+    using TRADDOPPIOTest::Click;
+    using TRADDOPPIOTest::form;
+    using TRADDOPPIOTest::SetUp;
+
+    // A stake of 30 on a two, a queen, ...; optionally the two already called low.
+    void Open(bool showingAWin) {
+        WinOnTable(Line::FullHouse, 3, 250);
+        Double({card::Two, card::Queen, card::Three, card::Four, card::Five});
+        if (showingAWin) Click(form->Image11);
+    }
+    std::string Outcome() {
+        const DoubleUpView& v = flow.View();
+        std::ostringstream out;
+        out << "stake " << v.label1 << " credit " << v.Label22 << " turned";
+        for (bool shown : v.faceShown) out << shown;
+        out << " buttons " << v.buttonsEnabled << " collecting " << flow.Collecting() << " sounds "
+            << sound.events.size();
+        return out.str();
+    }
+};
+
+struct DoubleKeyCase {
+    const char* name;
+    bool showingAWin;  // YOU WIN shows and the buttons wait
+    int key;
+    const char* button;  // the button whose click the key is; nullptr: none
+    bool acts;
+};
+
+class DoubleKeyTest : public ::testing::TestWithParam<DoubleKeyCase> {};
+
+// Each key is the click on its button, refused where the click is.
+TEST_P(DoubleKeyTest, DoesWhatTheClickOnItsButtonDoes) {
+    const DoubleKeyCase& c = GetParam();
+    DoubleUpScreen keyed;
+    keyed.SetUp();
+    keyed.Open(c.showingAWin);
+    const std::string before = keyed.Outcome();
+    QTest::keyClick(keyed.form->windowHandle(), static_cast<Qt::Key>(c.key));
+    const std::string byKey = keyed.Outcome();
+    if (c.acts)
+        EXPECT_NE(byKey, before);
+    else
+        EXPECT_EQ(byKey, before);
+
+    DoubleUpScreen clicked;
+    clicked.SetUp();
+    clicked.Open(c.showingAWin);
+    ASSERT_EQ(clicked.Outcome(), before);
+    if (c.button) clicked.Click(clicked.form->findChild<QWidget*>(c.button));
+    EXPECT_EQ(byKey, clicked.Outcome()) << "the key differs from a click on " << (c.button ? c.button : "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DoubleKeyTest,
+    ::testing::Values(DoubleKeyCase{"LCallsLow", false, Qt::Key_L, "Image11", true},
+                      DoubleKeyCase{"LeftCallsLow", false, Qt::Key_Left, "Image11", true},
+                      DoubleKeyCase{"HCallsHigh", false, Qt::Key_H, "Image12", true},
+                      DoubleKeyCase{"RightCallsHigh", false, Qt::Key_Right, "Image12", true},
+                      DoubleKeyCase{"TwoTakesHalf", false, Qt::Key_2, "Image13", true},
+                      DoubleKeyCase{"SlashTakesHalf", false, Qt::Key_Slash, "Image13", true},
+                      DoubleKeyCase{"TTakes", false, Qt::Key_T, "Image29", true},
+                      DoubleKeyCase{"EnterTakes", false, Qt::Key_Return, "Image29", true},
+                      DoubleKeyCase{"SpaceDoesNothing", false, Qt::Key_Space, nullptr, false},
+                      DoubleKeyCase{"EscapeDoesNothing", false, Qt::Key_Escape, nullptr, false},
+                      DoubleKeyCase{"WinShownLRefused", true, Qt::Key_L, "Image11", false},
+                      DoubleKeyCase{"WinShownRightRefused", true, Qt::Key_Right, "Image12", false},
+                      DoubleKeyCase{"WinShownSlashRefused", true, Qt::Key_Slash, "Image13", false},
+                      DoubleKeyCase{"WinShownEnterRefused", true, Qt::Key_Return, "Image29", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintavo::testing

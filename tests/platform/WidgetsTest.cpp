@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
@@ -175,6 +176,65 @@ TEST(PictureBox, HintAndHandCursor) {
     EXPECT_EQ(box.geometry(), QRect(152, 8, 29, 40));
     box.SetHandCursor(false);
     EXPECT_EQ(box.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A key stands for a click at the element's centre: it reaches the element
+// only where such a click would.
+TEST(PictureBox, PressReachesOnlyWhereAClickAtItsCentreWould) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new PictureBox(&window, "box", QRect(0, 0, 100, 100));
+    auto* label = new TextLabel(&window, "label", QRect(100, 0, 100, 100), 13, Qt::yellow);
+    QSignalSpy boxClicks(box, &PictureBox::clicked);
+    QSignalSpy labelClicks(label, &TextLabel::clicked);
+
+    EXPECT_FALSE(box->Press()) << "a window not shown takes no click";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(box->Press());
+    EXPECT_TRUE(label->Press());
+    box->setEnabled(false);
+    label->setEnabled(false);
+    EXPECT_FALSE(box->Press());
+    EXPECT_FALSE(label->Press());
+    box->setEnabled(true);
+    auto* cover = new PictureBox(&window, "cover", QRect(40, 40, 20, 20));  // lies over the centre
+    cover->show();
+    EXPECT_FALSE(box->Press());
+    cover->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click would go through it
+    EXPECT_TRUE(box->Press());
+    box->hide();
+    EXPECT_FALSE(box->Press());
+    EXPECT_EQ(boxClicks.count(), 2);
+    EXPECT_EQ(labelClicks.count(), 1);
+}
+
+TEST(PictureBox, IsAButtonToAScreenReaderOnceItTakesClicks) {
+    QWidget window;
+    auto* box = new PictureBox(&window, "box", QRect(0, 0, 100, 100));
+    box->setAccessibleName("Deal");  // queried here, before any click is connected
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Graphic);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    int clicks = 0;
+    QObject::connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Deal");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    box->setEnabled(false);
+    EXPECT_TRUE(iface->state().disabled);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1) << "a reader cannot press what a click cannot";
+
+    auto* label = new TextLabel(&window, "label", QRect(0, 0, 50, 20), 13, Qt::yellow);
+    label->setText("CREDIT");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), "CREDIT");
 }
 
 TEST(GifAnimator, StandsOnItsFirstFrameUntilStarted) {

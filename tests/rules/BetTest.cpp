@@ -121,10 +121,13 @@ TEST(DebitBet, TakesBetUnlessZero) {
 
 TEST(RecoverBet, ZeroBetReadsHalfOfTwoPairs) {
     TableState s = AtBet(6, 100);
+    EXPECT_EQ(RecoveredBet(s), 6);
     RecoverBet(s);
     EXPECT_EQ(s.Bet(), 6) << "a bet above 0 is left alone";
     s.Bet() = 0;
     s.PayoutOf(Line::TwoPairs) = 13;  // odd figures drop the remainder
+    EXPECT_EQ(RecoveredBet(s), 6);
+    EXPECT_EQ(s.Bet(), 0) << "reading the bet changes nothing";
     RecoverBet(s);
     EXPECT_EQ(s.Bet(), 6);
 }

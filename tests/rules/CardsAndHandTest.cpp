@@ -32,6 +32,30 @@ TEST(Cards, CodesAndPictures) {
     EXPECT_EQ(PictureOf(kNoCard), "BASE");
 }
 
+// Screen readers say the card a picture shows: the names must follow the
+// card numbering (hearts, diamonds, clubs, spades, each ace to king).
+TEST(Cards, NamesAndThePictureBackToItsCard) {
+    EXPECT_EQ(CardName(1), "ace of hearts");
+    EXPECT_EQ(CardName(13), "king of hearts");
+    EXPECT_EQ(CardName(25), "queen of diamonds");
+    EXPECT_EQ(CardName(36), "ten of clubs");
+    EXPECT_EQ(CardName(40), "ace of spades");
+    EXPECT_EQ(CardName(52), "king of spades");
+    EXPECT_EQ(CardName(kJolly), "jolly");
+    EXPECT_EQ(CardName(kBadJolly), "bad jolly");
+    EXPECT_EQ(CardName(kNoCard), "");
+    EXPECT_EQ(CardName(55), "");
+
+    std::set<std::string> names;
+    for (int n = 1; n <= kBadJolly; ++n) {
+        EXPECT_EQ(CardOfPicture(PictureOf(n)), n) << n;
+        names.insert(CardName(n));
+    }
+    EXPECT_EQ(names.size(), 54u);
+    for (std::string_view other : {"BASE", "Image0", "Image53", "Image07", "Image", "Image1x", "TAKE", ""})
+        EXPECT_EQ(CardOfPicture(other), kNoCard) << other;
+}
+
 TEST(Cards, TakeCardRejectsTakenNumbersAndStopsWhenEmpty) {
     CardSet set = FullSet(5);
     EXPECT_EQ(set.count(), 5u);

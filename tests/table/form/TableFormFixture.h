@@ -1,0 +1,83 @@
+#pragma once
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+
+#include "rules/Cards.h"
+#include "table/TPRINCIPALE.h"
+#include "tests/support/CardCodes.h"
+#include "tests/support/FakeErrorBox.h"
+#include "tests/support/FakePanelSaver.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RecordingSound.h"
+#include "tests/support/ScriptedRandom.h"
+
+namespace quintavo::testing {
+
+using Codes = std::initializer_list<std::string_view>;
+
+// The real form over the real flow, in virtual time. Clicks go through the
+// window, so they land on whatever element lies on top at that point.
+class TableFormTest : public ::testing::Test {
+public:
+    ManualClock clock;
+    RecordingSound sound;
+    ScriptedRandom random;
+    FakeErrorBox errors;
+    FakePanelSaver saver;
+    TableFlow flow{clock, sound, random, errors, saver};
+    TableState& s = flow.State();
+    TRISORSE store;
+    TPRINCIPALE form{flow, store};
+    int doubleUps = 0;
+    int rulesShown = 0;
+
+    void SetUp() override {
+        flow.OpenDoubleUp = [this] { ++doubleUps; };
+        form.ShowRules = [this] { ++rulesShown; };
+        s.ChosenMagicNumber = 7;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <typename W = QWidget>
+    W* Find(const QString& name) {
+        W* w = form.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    TextLabel* LabelNamed(const QString& name) { return Find<TextLabel>(name); }
+    QPoint CentreOf(const QString& name) {
+        QWidget* w = Find(name);
+        return w->mapTo(&form, w->rect().center());
+    }
+    void Click(const QString& name) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(name));
+    }
+    QString Text(const QString& label) { return LabelNamed(label)->text(); }
+    void After(int ms) { clock.Advance(Millis(ms)); }
+    // The next deal or draw takes these cards ("KC": king of hearts), in slot order.
+    void Script(Codes codes) {
+        for (auto code : codes) random.Script({CardOfCode(code)});
+    }
+    // Deals through the deal image and waits for the fifth reveal.
+    void DealByClick(Codes codes) {
+        Script(codes);
+        Click("Button2");
+        After(600);
+    }
+    // A hand held whole through the draw, ended 620 ms after it.
+    void PlayHeldHand(Codes codes) {
+        DealByClick(codes);
+        After(10);  // the dealt hand's check
+        for (const char* card : {"IMAGE1", "Image2", "Image3", "Image4", "Image5"}) Click(card);
+        Click("Button7");
+        After(620);
+    }
+};
+
+}  // namespace quintavo::testing
