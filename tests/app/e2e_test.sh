@@ -11,49 +11,11 @@ set -euo pipefail
 game=$(realpath "${1:?usage: e2e_test.sh <quintavo> [screenshot]}")
 shot=${2:-/tmp/quintavo_e2e_table.png}
 doubleup_shot=${3:-/tmp/quintavo_e2e_doubleup.png}
-skip=77
-# CI installs every tool, so a missing one there is a failure, not a skip.
-[ -n "${CI:-}" ] && skip=1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_session.sh"
+require_tools Xvfb xdotool xwininfo xprop import
 
-for tool in Xvfb xdotool xwininfo xprop import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/game.log" ] && sed "s/^/  game: /" "$work/game.log" >&2
-  exit 1
-}
-
-# Polls a condition every 100 ms for up to $1 seconds.
-wait_for() {
-  local limit=$1; shift
-  local tries=$((limit * 10))
-  while ((tries-- > 0)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# A free display: Xvfb picks one and writes its number to a descriptor.
 screen_w=1024 screen_h=768
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 -u "$display_fd" display_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
-wait_for 10 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+start_xvfb "$screen_w" "$screen_h"
 
 # The windows are centred on the screen, without a window manager.
 chooser_x=$(((screen_w - 442) / 2)) chooser_y=$(((screen_h - 194) / 2))

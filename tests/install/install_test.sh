@@ -6,26 +6,8 @@
 set -euo pipefail
 
 build=$(realpath "${1:?usage: install_test.sh <build folder>}")
-skip=77
-[ -n "${CI:-}" ] && skip=1
-for tool in desktop-file-validate appstreamcli identify Xvfb xwininfo; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/game.log" ] && sed "s/^/  game: /" "$work/game.log" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_session.sh"
+require_tools desktop-file-validate appstreamcli identify Xvfb xwininfo
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "install: $(cat "$work/install.log")"
@@ -58,11 +40,7 @@ svg="$share/icons/hicolor/scalable/apps/$id.svg"
 [ -f "$svg" ] && grep -q '<svg' "$svg" || fail "no scalable icon"
 
 # The installed program, started from another folder, shows the chooser.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 -u "$display_fd" display_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display_number"
+start_xvfb 1024 768
 
 chooser_shown() {
   local id
