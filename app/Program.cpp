@@ -93,18 +93,19 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
 
     // The five screens, in order; the first is the main window. The table and
     // the double-up screen take their pictures only when shown, by which time
-    // the store exists.
+    // the store exists. The screens behind the chooser make their elements
+    // once the chooser is on screen (Start), or when first shown.
     magicNumber_ = std::make_unique<TMagicNumber>();
     screens_.push_back(magicNumber_.get());
-    principale_ = std::make_unique<TPRINCIPALE>(*table_);  // hidden until a number is picked
+    principale_ = std::make_unique<TPRINCIPALE>(*table_, Elements::Later);  // hidden until a number is picked
     screens_.push_back(principale_.get());
-    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_);
+    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_, Elements::Later);
     screens_.push_back(raddoppio_.get());
     // Decodes its pictures once the chooser is on screen (the chooser needs
     // none), or whenever one is asked for first.
     risorse_ = std::make_unique<TRISORSE>(PictureScale(), nullptr, TRISORSE::Decode::WhenStarted);
     screens_.push_back(risorse_.get());
-    info_ = std::make_unique<TINFO>(*risorse_);
+    info_ = std::make_unique<TINFO>(*risorse_, Elements::Later);
     screens_.push_back(info_.get());
 
     if (!p.saver) {
@@ -164,10 +165,28 @@ Program::~Program() {
     platform_.sound.reset();
 }
 
+TPRINCIPALE& Program::PRINCIPALE() {
+    principale_->EnsureBuilt();
+    return *principale_;
+}
+
+TRADDOPPIO& Program::RADDOPPIO() {
+    raddoppio_->EnsureBuilt();
+    return *raddoppio_;
+}
+
+TINFO& Program::INFO() {
+    info_->EnsureBuilt();
+    return *info_;
+}
+
 void Program::Start() {
     if (std::exchange(firstStart_, false)) {
         AfterFirstPaint(*magicNumber_, [this, sound = soundAfterPaint_] {
             risorse_->StartDecoding();
+            principale_->EnsureBuilt();
+            raddoppio_->EnsureBuilt();
+            info_->EnsureBuilt();
             if (sound) PreloadSdlMixer();
         });
     }

@@ -58,14 +58,16 @@ public:
     bool Ended() const { return ended_; }
 
     TMagicNumber& MagicNumber() { return *magicNumber_; }
-    TPRINCIPALE& PRINCIPALE() { return *principale_; }
-    TRADDOPPIO& RADDOPPIO() { return *raddoppio_; }
+    // The table, double-up and rules screens make their elements after the
+    // chooser is on screen; asked for here, a screen has them made first.
+    TPRINCIPALE& PRINCIPALE();
+    TRADDOPPIO& RADDOPPIO();
     TRISORSE& RISORSE() { return *risorse_; }
-    TINFO& INFO() { return *info_; }
+    TINFO& INFO();
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
     // The five screens in the order they were created: chooser, table,
-    // double-up, store, rules.
+    // double-up, store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
 
 private:

@@ -115,16 +115,33 @@ void FitHeading(ShadowLabel& heading) {
 
 }  // namespace
 
-TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(store) {
+TINFO::TINFO(const TRISORSE& store, QWidget* parent) : TINFO(store, Elements::Now, parent) {}
+
+TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName("INFO");
     MakeGameWindow(*this, QSize(692, 473));
+    setAccessibleName("Rules");
+    if (elements == Elements::Now) EnsureBuilt();
+}
 
+void TINFO::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    Build();
+}
+
+// Children made after the window is shown would stay hidden: they are made first.
+void TINFO::setVisible(bool visible) {
+    if (visible) EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void TINFO::Build() {
     image2_ = new PictureBox(this, "Image2", QRect(190, 7, 313, 161));
     image2_->SetHandCursor(true);
     image2_->SetHint("CLOSE");
     image2_->setAccessibleName("Close the rules");
     connect(image2_, &PictureBox::clicked, this, &TINFO::Image2Click);
-    setAccessibleName("Rules");
 
     for (const auto& h : kHeadings)
         FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
@@ -144,6 +161,7 @@ TINFO::TINFO(const TRISORSE& store, QWidget* parent) : QWidget(parent), store_(s
 }
 
 void TINFO::FormShow() {
+    EnsureBuilt();
     image2_->SetPicture(ScreenPicture(":/table/LOGO.jpg"));
     image3_->SetPicture(store_.Picture("JOLLY"));
     image5_->SetPicture(store_.Picture("JOLLY"));
@@ -154,6 +172,7 @@ void TINFO::Image2Click() { hide(); }
 
 // Escape, Enter and Space are the click on the title picture that closes the screen.
 void TINFO::keyPressEvent(QKeyEvent* event) {
+    EnsureBuilt();
     const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
     const int key = event->key();
     const bool closes = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;

@@ -44,12 +44,36 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* paren
     SetStore(store);
 }
 
-TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent) : TRADDOPPIO(flow, Elements::Now, parent) {}
+
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, Elements elements, QWidget* parent)
     : QWidget(parent), flow_(flow) {
     setObjectName(QStringLiteral("RADDOPPIO"));
     setWindowTitle(QStringLiteral("RADDOPPIO"));
     MakeGameWindow(*this, QSize(kClientWidth, kClientHeight));
+    setAccessibleName(QStringLiteral("Double up"));
 
+    flow_.Changed = [this] { Refresh(); };
+    flow_.Close = [this] { hide(); };
+
+    if (elements == Elements::Now) EnsureBuilt();
+}
+
+void TRADDOPPIO::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    Build();
+    if (store_) Image29->SetPicture(store_->Picture("TAKE"));
+    Refresh();
+}
+
+// Children made after the window is shown would stay hidden: they are made first.
+void TRADDOPPIO::setVisible(bool visible) {
+    if (visible) EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void TRADDOPPIO::Build() {
     // Created in the screen's order: a later element lies above an earlier one.
     for (int k = 0; k < kDoublePositions; ++k) {
         Image1to5[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 1),
@@ -102,7 +126,6 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
     connect(Image13, &PictureBox::clicked, this, &TRADDOPPIO::Image13Click);
     connect(Image29, &PictureBox::clicked, this, &TRADDOPPIO::Image29Click);
 
-    setAccessibleName(QStringLiteral("Double up"));
     Image11->setAccessibleName(QStringLiteral("Low"));
     Image12->setAccessibleName(QStringLiteral("High"));
     Image13->setAccessibleName(QStringLiteral("Half"));
@@ -114,11 +137,6 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent)
     Image14->setAccessibleName(QStringLiteral("Card suits"));
     for (int k = 0; k < kDoublePositions; ++k)
         Image6to10[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
-
-    flow_.Changed = [this] { Refresh(); };
-    flow_.Close = [this] { hide(); };
-
-    Refresh();
 }
 
 // The flow may outlive the screen; it must not call into a screen that is gone.
@@ -149,6 +167,7 @@ void TRADDOPPIO::Image29Click() {
 
 void TRADDOPPIO::SetStore(const TRISORSE& store) {
     store_ = &store;
+    if (!built_) return;  // the elements take their pictures when made
     Image29->SetPicture(store_->Picture("TAKE"));
     // A hidden screen shows its pictures when it opens: none decoded at start-up.
     if (isVisible()) Refresh();
@@ -164,6 +183,7 @@ void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::str
 }
 
 void TRADDOPPIO::Refresh() {
+    if (!built_) return;  // the elements show the whole view when made
     const DoubleUpView& v = flow_.View();
     label1->setText(QString::number(v.label1));
     Label22->setText(QString::number(v.Label22));
@@ -208,6 +228,7 @@ void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
 // Each key is the click on its button, through the button, so it is refused
 // wherever the click is (the buttons are disabled during a display).
 void TRADDOPPIO::keyPressEvent(QKeyEvent* event) {
+    EnsureBuilt();
     const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
     PictureBox* target = nullptr;
     if (modifiers == Qt::NoModifier) {

@@ -26,8 +26,13 @@ public:
     // pictures only when shown, so the store can be given later with SetStore.
     explicit TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent = nullptr);
     TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
+    TRADDOPPIO(DoubleUpFlow& flow, Elements elements, QWidget* parent = nullptr);
     void SetStore(const TRISORSE& store);
     ~TRADDOPPIO() override;
+
+    // Makes the elements if they are not yet made (Elements::Later).
+    void EnsureBuilt();
+    bool Built() const { return built_; }
 
     // Shows the flow's data in the widgets.
     void Refresh();
@@ -57,18 +62,22 @@ public:
     TextLabel* Label28 = nullptr;
     TextLabel* Label29 = nullptr;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Build();
     void ShowNames(const DoubleUpView& v);
 
     void ShowPicture(PictureBox* box, std::string& shown, const std::string& name);
 
     DoubleUpFlow& flow_;
     const TRISORSE* store_ = nullptr;
+    bool built_ = false;
 
     // Store names on show, so that a tick every 10 ms copies no picture it need not.
     std::array<std::string, kDoublePositions> faceShown_{};

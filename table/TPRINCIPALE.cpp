@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <utility>
+
 #include "rules/Cards.h"
 #include "rules/TableState.h"
 
@@ -64,14 +66,29 @@ TPRINCIPALE::TPRINCIPALE(TableFlow& flow, const TRISORSE& store, QWidget* parent
     store_ = &store;
 }
 
-TPRINCIPALE::TPRINCIPALE(TableFlow& flow, QWidget* parent)
-    : QWidget(parent), flow_(flow) {
+TPRINCIPALE::TPRINCIPALE(TableFlow& flow, QWidget* parent) : TPRINCIPALE(flow, Elements::Now, parent) {}
+
+TPRINCIPALE::TPRINCIPALE(TableFlow& flow, Elements elements, QWidget* parent)
+    : QWidget(parent), flow_(flow), pictureFolder_(DefaultFolderShown()) {
     setObjectName(QStringLiteral("PRINCIPALE"));
     setWindowTitle(QStringLiteral("Quintavo"));
     MakeGameWindow(*this, QSize(kClientWidth, kClientHeight));
-    Build();
-    SetPictureFolder(DefaultFolderShown());
+    if (elements == Elements::Now) EnsureBuilt();
     flow_.Changed = [this] { Refresh(); };
+}
+
+void TPRINCIPALE::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    Build();
+    SetPictureFolder(pictureFolder_);
+    if (std::exchange(refreshWanted_, false)) Refresh();
+}
+
+// Children made after the window is shown would stay hidden: they are made first.
+void TPRINCIPALE::setVisible(bool visible) {
+    if (visible) EnsureBuilt();
+    QWidget::setVisible(visible);
 }
 
 TPRINCIPALE::~TPRINCIPALE() { flow_.Changed = nullptr; }
@@ -83,7 +100,7 @@ void TPRINCIPALE::SetStore(const TRISORSE& store) {
 
 void TPRINCIPALE::SetPictureFolder(const QString& folderShown) {
     pictureFolder_ = folderShown;
-    pannello_->SetHint(QStringLiteral("SAVE THIS PICTURE TO ") + folderShown);
+    if (pannello_) pannello_->SetHint(QStringLiteral("SAVE THIS PICTURE TO ") + folderShown);
 }
 
 // Elements are made in drawing order: a later one lies above an earlier one.
@@ -234,6 +251,10 @@ void TPRINCIPALE::ShowPicture(PictureBox* box, const std::string& storeName) {
 
 // Each element is touched only when its part of the view differs from what it shows.
 void TPRINCIPALE::Refresh() {
+    if (!built_) {
+        refreshWanted_ = true;
+        return;
+    }
     const TableView& v = flow_.View();
     const TableView* old = shown_ ? &*shown_ : nullptr;
     const bool all = old == nullptr;
@@ -365,6 +386,7 @@ void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
 // banner, after game over).
 
 void TPRINCIPALE::keyPressEvent(QKeyEvent* event) {
+    EnsureBuilt();
     // A key that reaches the table while the double-up or rules screen lies
     // over it (the window system gave the table the focus) is for that screen:
     // the table takes no key there, as it takes no click.

@@ -27,12 +27,17 @@ public:
     // picture before it is first shown. Give it with SetStore in that case.
     TPRINCIPALE(TableFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
     explicit TPRINCIPALE(TableFlow& flow, QWidget* parent = nullptr);
+    TPRINCIPALE(TableFlow& flow, Elements elements, QWidget* parent = nullptr);
     ~TPRINCIPALE() override;
 
     void SetStore(const TRISORSE& store);
     // How the folder that receives saved panel pictures is shown to the player
     // (DataPaths::PictureFolderShown); it ends PANNELLO's hint.
     void SetPictureFolder(const QString& folderShown);
+
+    // Makes the elements if they are not yet made (Elements::Later).
+    void EnsureBuilt();
+    bool Built() const { return built_; }
 
     // Shows the flow's data; runs after every click and on the flow's Changed hook.
     void Refresh();
@@ -63,6 +68,8 @@ public:
     void PANNELLOClick();
     void HintKey();       // key H: the advisor's best hold
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,6 +85,8 @@ private:
 
     TableFlow& flow_;
     const TRISORSE* store_ = nullptr;
+    bool built_ = false;
+    bool refreshWanted_ = false;  // a Refresh came before the elements were made
     bool formShown_ = false;
     bool centred_ = false;
     QString pictureFolder_;

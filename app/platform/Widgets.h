@@ -225,6 +225,12 @@ private:
     std::thread worker_;
 };
 
+// When a screen makes its elements: in its constructor, or on EnsureBuilt,
+// which runs at the latest when the screen is first shown or takes a key. The
+// program makes the screens behind the chooser later, once the chooser is on
+// screen.
+enum class Elements { Now, Later };
+
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
 QImage DecodeJpeg(const QByteArray& jpeg);
 
