@@ -69,6 +69,7 @@ Counted CountEveryDraw(const Hand& hand, unsigned held, int magic, const Stake& 
 }
 
 struct Case {
+    const char* name;
     const char* hand;
     int magic;
     Stake stake;
@@ -98,13 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, BruteForce,
     ::testing::Values(
         // the jolly, magic 7 among the cards, a jackpot that a drawn jolly would not feed (held)
-        Case{"AC JP W LC NP", 7, {2, Points{300}}},
+        Case{"Jolly", "AC JP W LC NP", 7, {2, Points{300}}},
         // four of a kind dealt, jackpot empty: a Four of a Kind pays one point from it
-        Case{"HC HQ HF HP KC", 5, {1, Points{0}}},
+        Case{"FourOfAKindDealt", "HC HQ HF HP KC", 5, {1, Points{0}}},
         // a pair of the magic rank, the jackpot not counted
-        Case{"BC BQ TF JP DC", 2, {5, std::nullopt}},
+        Case{"MagicPair", "BC BQ TF JP DC", 2, {5, std::nullopt}},
         // nothing at all; a drawn jolly feeds the pool before a Four of a Kind takes it
-        Case{"BC EQ HF LP NC", 9, {1, Points{1000}}}));
+        Case{"Nothing", "BC EQ HF LP NC", 9, {1, Points{1000}}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(HoldOrder, EqualHoldsFallToTheOneKeepingMoreCardsThenToTheLowerMask) {
     // Swapping hearts and diamonds maps this hand onto itself, 2H onto 2D.
