@@ -44,7 +44,9 @@ wait_for() {
 start_xvfb() {
   local display_fd display_number
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves (the
+  # readiness probe below, or a game that ended), and refuses connections meanwhile.
+  Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   read -r -t 10 -u "$display_fd" display_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$display_number"
