@@ -7,40 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "table/TPRINCIPALE.h"
-#include "tests/support/FakeErrorBox.h"
-#include "tests/support/FakePanelSaver.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/RecordingSound.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/table/form/TableFormFixture.h"
 
 namespace quintavo::testing {
 namespace {
 
-class CrispPicturesTest : public ::testing::Test {
+class CrispPicturesTest : public TableFormTest {
 public:
-    ManualClock clock;
-    RecordingSound sound;
-    ScriptedRandom random;
-    FakeErrorBox errors;
-    FakePanelSaver saver;
-    TableFlow flow{clock, sound, random, errors, saver};
-    TRISORSE store;
-    TPRINCIPALE form{flow, store};
     qreal ratio = qApp->devicePixelRatio();
-
-    void SetUp() override {
-        flow.State().ChosenMagicNumber = 7;
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    template <typename W>
-    W* Find(const char* name) {
-        W* w = form.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
 
     // A built-in picture decoded straight from its file, in RGB32.
     static QImage Asset(const QString& resource) {
