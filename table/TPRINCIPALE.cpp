@@ -364,8 +364,8 @@ void TPRINCIPALE::ShowNames(const TableView& v, const TableView* old) {
     }
     if (!old || old->Credit != v.Credit) SetSpokenName(label22_, QStringLiteral("Credit: %1").arg(v.Credit));
     if (!old || old->Jackpot != v.Jackpot) SetSpokenName(label29_, QStringLiteral("Jackpot: %1").arg(v.Jackpot));
-    if (const Points bet = RecoveredBet(flow_.State()); bet != betSpoken_) {
-        betSpoken_ = bet;
+    if (!old || old->BetStaked != v.BetStaked) {
+        const Points bet = v.BetStaked;
         SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));
     }
     for (int mark = 0; mark < kMarks; ++mark) {

@@ -122,7 +122,6 @@ private:
     // The view last shown; nullopt until the first Refresh, or after a store
     // arrives, so that everything is shown afresh.
     std::optional<TableView> shown_;
-    Points betSpoken_ = -1;  // the bet the coin's accessible name says
 };
 
 }  // namespace quintavo

@@ -69,6 +69,7 @@ const TableView& TableFlow::View() const {
     v.LitLine = state_.LitLine;
     v.Credit = state_.Credit;
     v.Jackpot = state_.Jackpot;
+    v.BetStaked = RecoveredBet(state_);
     v.DealEnabled = state_.DealEnabled;
     v.DrawShown = state_.DrawShown;
     v.DrawEnabled = state_.DrawEnabled;

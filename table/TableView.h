@@ -53,6 +53,7 @@ struct TableView {
 
     Points Credit = 0;    // Label22, red
     Points Jackpot = 0;   // Label29, aqua
+    Points BetStaked = 0;  // what the next deal stakes (RecoveredBet): the bet coin's spoken name
 
     bool DealEnabled = false;    // Button2
     bool DrawShown = false;      // Button7 shown and Button2 hidden when true
