@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <optional>
@@ -15,17 +15,6 @@ namespace quintavo {
 namespace {
 
 using Keep = std::array<bool, kSlots>;
-
-// Waits for a worker thread, not for a timer of the game.
-bool RunEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 120'000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return done();
-}
 
 TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
     OddsAdvisor advisor;
@@ -39,7 +28,8 @@ TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
         first = keep;
     });
     EXPECT_FALSE(first);  // preparing
-    ASSERT_TRUE(RunEventsUntil([&] { return first.has_value(); }));
+    // A worker thread is waited for here, not a timer of the game.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.has_value(); }, 120'000));
     EXPECT_FALSE(superseded);  // only the latest question waiting is answered
     EXPECT_TRUE(advisor.Ready());
 
