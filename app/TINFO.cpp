@@ -4,9 +4,14 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <string>
 
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
+#include "rules/DoubleUp.h"
+#include "rules/Hand.h"
+#include "rules/Magic.h"
+#include "rules/Paytable.h"
 
 namespace quintavo {
 
@@ -21,10 +26,14 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
+// The figures come from the rules, so that the screen cannot state other
+// pays than the game makes.
+std::string Times(Points factor) { return "x " + std::to_string(factor); }
+
 struct LabelSpec {
     const char* name;
     QRect box;
-    const char* text;
+    std::string text;
     QColor colour;
     int height = kTextHeight;
 };
@@ -40,44 +49,44 @@ struct HeadingSpec {
 const LabelSpec kLabels[] = {
     {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, kNoteHeight},
     {"Label3", {8, 96, 109, 16}, "Jacks or Better", kLime},
-    {"Label13", {128, 96, 22, 16}, "x 1", kYellow},
+    {"Label13", {128, 96, 22, 16}, Times(InfoOf(Line::JacksOrBetter).multiplier), kYellow},
     {"Label4", {8, 128, 69, 16}, "Two Pairs", kLime},
-    {"Label14", {128, 128, 22, 16}, "x 2", kYellow},
+    {"Label14", {128, 128, 22, 16}, Times(InfoOf(Line::TwoPairs).multiplier), kYellow},
     {"Label5", {8, 160, 107, 16}, "Three of a Kind", kLime},
-    {"Label15", {128, 160, 22, 16}, "x 3", kYellow},
+    {"Label15", {128, 160, 22, 16}, Times(InfoOf(Line::ThreeOfAKind).multiplier), kYellow},
     {"Label6", {8, 192, 58, 16}, "Straight", kLime},
-    {"Label16", {128, 192, 22, 16}, "x 5", kYellow},
+    {"Label16", {128, 192, 22, 16}, Times(InfoOf(Line::Straight).multiplier), kYellow},
     {"Label7", {8, 224, 39, 16}, "Flush", kLime},
-    {"Label17", {128, 224, 22, 16}, "x 7", kYellow},
+    {"Label17", {128, 224, 22, 16}, Times(InfoOf(Line::Flush).multiplier), kYellow},
     {"Label8", {8, 256, 76, 16}, "Full House", kLime},
-    {"Label18", {128, 256, 31, 16}, "x 10", kYellow},
+    {"Label18", {128, 256, 31, 16}, Times(InfoOf(Line::FullHouse).multiplier), kYellow},
     {"Label9", {8, 288, 99, 16}, "Four of a Kind", kLime},
-    {"Label19", {128, 288, 31, 16}, "x 40", kYellow},
+    {"Label19", {128, 288, 31, 16}, Times(InfoOf(Line::FourOfAKind).multiplier), kYellow},
     {"Label10", {8, 320, 101, 16}, "Straight Flush", kLime},
-    {"Label20", {128, 320, 40, 16}, "x 100", kYellow},
+    {"Label20", {128, 320, 40, 16}, Times(InfoOf(Line::StraightFlush).multiplier), kYellow},
     {"Label11", {8, 352, 83, 16}, "Royal Flush", kLime},
-    {"Label21", {128, 352, 40, 16}, "x 500", kYellow},
+    {"Label21", {128, 352, 40, 16}, Times(InfoOf(Line::RoyalFlush).multiplier), kYellow},
     {"Label24", {8, 408, 105, 16}, "All above plus ", kLime},
     {"Label12", {8, 448, 97, 16}, "Five of a Kind", kLime},
-    {"Label22", {128, 448, 49, 16}, "x 1100", kYellow},
-    {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases 100 Points.", kLime},
+    {"Label22", {128, 448, 49, 16}, Times(InfoOf(Line::FiveOfAKind).multiplier), kYellow},
+    {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases " + std::to_string(kJackpotPerJolly) + " Points.", kLime},
     {"Label2", {208, 392, 282, 16}, "You win Jackpot when you get a Poker.", kLime},
     {"Label27", {512, 96, 116, 16}, "1 Magic Number", kLime},
-    {"Label38", {648, 96, 22, 16}, "x 2", kYellow},
+    {"Label38", {648, 96, 22, 16}, Times(MagicFactor(1)), kYellow},
     {"Label28", {512, 128, 124, 16}, "2 Magic Numbers", kLime},
-    {"Label39", {648, 128, 22, 16}, "x 4", kYellow},
+    {"Label39", {648, 128, 22, 16}, Times(MagicFactor(2)), kYellow},
     {"Label29", {512, 160, 124, 16}, "3 Magic Numbers", kLime},
-    {"Label40", {648, 160, 22, 16}, "x 8", kYellow},
+    {"Label40", {648, 160, 22, 16}, Times(MagicFactor(3)), kYellow},
     {"Label30", {512, 192, 124, 16}, "4 Magic Numbers", kLime},
-    {"Label41", {648, 192, 31, 16}, "x 16", kYellow},
+    {"Label41", {648, 192, 31, 16}, Times(MagicFactor(4)), kYellow},
     {"Label32", {512, 256, 57, 16}, "A to 6 =", kLime},
     {"Label42", {584, 256, 33, 16}, "LOW", kYellow},
     {"Label33", {512, 288, 56, 16}, "8 to K =", kLime},
     {"Label43", {584, 288, 38, 16}, "HIGH", kYellow},
     {"Label34", {544, 320, 24, 16}, "7 =", kLime},
     {"Label44", {584, 320, 64, 16}, "NEUTRAL", kYellow},
-    {"Label35", {584, 368, 51, 16}, "win x 3", kYellow},
-    {"Label36", {576, 432, 100, 16}, "Loose 10% of", kWhite},
+    {"Label35", {584, 368, 51, 16}, "win " + Times(kJollyStakeFactor), kYellow},
+    {"Label36", {576, 432, 100, 16}, "Loose " + std::to_string(100 / kBadJollyDivisor) + "% of", kWhite},
     {"Label37", {576, 448, 101, 16}, "your credit !!!", kWhite},
 };
 
@@ -155,7 +164,7 @@ void TINFO::Build() {
 
     for (const auto& l : kLabels) {
         auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
-        label->setText(l.text);
+        label->setText(QString::fromStdString(l.text));
         FitLabel(*label, width());
     }
 }

@@ -230,7 +230,7 @@ void DoubleUpFlow::FormClose() {
     table_.DoubleUpClosed(state_.Credit, state_.Jackpot, litAtOpening_);
     sound_.StopEffect();
     if (BringTableToFront) BringTableToFront();
-    if (table_.State().Credit <= 0) table_.GameOver();
+    if (CreditGone(table_.State().Credit)) table_.GameOver();
     table_.NotifyChanged();
 }
 

@@ -29,7 +29,7 @@ void LowerBet(TableState& s) {
 }
 
 void ResetBet(TableState& s) {
-    for (int i = 0; i < kLineCount; ++i) s.LinePayout[i] = kPaytable[i].multiplier;
+    s.LinePayout = kBaseColumn;
 }
 
 void StepBet(TableState& s) {

@@ -1,5 +1,7 @@
 #include "DoubleUp.h"
 
+#include "Hand.h"
+
 namespace quintavo {
 
 int RankOf(int card) {
@@ -59,11 +61,11 @@ void ApplyOutcome(DoubleUpState& d, DoubleOutcome outcome) {
     switch (outcome) {
     case DoubleOutcome::Win: d.Stake *= 2; break;
     case DoubleOutcome::Jolly:
-        d.Stake *= 3;
-        d.Jackpot += 100;
+        d.Stake *= kJollyStakeFactor;
+        d.Jackpot += kJackpotPerJolly;
         break;
     case DoubleOutcome::Neutral: break;
-    case DoubleOutcome::BadJolly: d.Credit -= d.Credit / 10; break;
+    case DoubleOutcome::BadJolly: d.Credit -= d.Credit / kBadJollyDivisor; break;
     case DoubleOutcome::Lose:
         d.Stake = 0;
         d.Phase = DoublePhase::Ended;

@@ -11,6 +11,11 @@ namespace quintavo {
 inline constexpr int kDoublePositions = 5;
 inline constexpr int kDoubleDeck = 54;
 
+// The jolly multiplies the stake (and feeds the jackpot as on the table); the
+// bad jolly takes Credit div kBadJollyDivisor.
+inline constexpr Points kJollyStakeFactor = 3;
+inline constexpr Points kBadJollyDivisor = 10;
+
 enum class DoubleCall { Low, High };
 enum class DoubleOutcome { Win, Lose, Neutral, Jolly, BadJolly };
 enum class CardClass { Low, Neutral, High, Jolly, BadJolly };

@@ -1,5 +1,7 @@
 #include "Evaluation.h"
 
+#include "Jackpot.h"
+
 namespace quintavo {
 
 namespace {
@@ -106,12 +108,16 @@ std::optional<Line> KeepTopLine(LineSet lines) {
     return std::nullopt;
 }
 
+std::optional<Line> TopLineOf(const std::array<int, kSlots>& cards) {
+    return KeepTopLine(MarkLines(CountLetters(EncodeHand(cards))));
+}
+
 Evaluation EvaluateHand(TableState& s) {
     EncodeInto(s.SlotCard, s.HandCodes);
     const LineSet lines = MarkLines(CountLetters(s.HandCodes));
     Evaluation result;
     result.lit = KeepTopLine(lines);
-    result.startsJackpot = result.lit == Line::FourOfAKind;
+    result.startsJackpot = StartsJackpotPayout(result.lit);
     if (result.lit) result.jingle = InfoOf(*result.lit).jingle;
     s.LitLine = result.lit;
     return result;

@@ -20,6 +20,8 @@ using LineSet = std::uint16_t;
 std::string EncodeHand(const std::array<int, kSlots>& cards);
 LineSet MarkLines(const LetterCounts& counts);
 std::optional<Line> KeepTopLine(LineSet lines);
+// The line five cards make, leaving any state alone.
+std::optional<Line> TopLineOf(const std::array<int, kSlots>& cards);
 
 struct Evaluation {
     std::optional<Line> lit;

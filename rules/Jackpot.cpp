@@ -1,6 +1,17 @@
 #include "Jackpot.h"
 
+#include "Evaluation.h"
+#include "Hand.h"
+
 namespace quintavo {
+
+Points JackpotAtDraw(const TableState& s, const std::array<bool, kSlots>& unrevealed) {
+    if (StartsJackpotPayout(TopLineOf(s.SlotCard))) return 0;
+    Points pool = s.Jackpot;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (unrevealed[slot] && s.SlotCard[slot] == kJolly) pool += kJackpotPerJolly;
+    return pool;
+}
 
 bool JackpotPayout(TableState& s) {
     s.LitLine = Line::FourOfAKind;

@@ -17,7 +17,7 @@ int MagicCount(const TableState& s) {
 }
 
 int MagicMarkFor(std::optional<Line> lit, int magicCount) {
-    if (!lit || magicCount < 1 || magicCount > 4) return 0;
+    if (!lit || magicCount < 1 || magicCount > kMaxMagicCount) return 0;
     // Bit c set when a count of c starts a mark on that line.
     constexpr std::array<unsigned, kLineCount> kCountsThatMark{
         0b10010,  // Five of a Kind: 1, 4
@@ -38,8 +38,7 @@ void ApplyMagicBonus(TableState& s) {
     if (!s.LitLine || *s.LitLine == Line::RoyalFlush) return;
     const int count = MagicCount(s);
     if (count == 0) return;
-    // Once, with the full factor: 2, 4, 8 or 16.
-    s.PayoutOf(*s.LitLine) *= Points{1} << count;
+    s.PayoutOf(*s.LitLine) *= MagicFactor(count);  // once, with the full factor
 }
 
 std::bitset<4> MarksOfLine(Line line) {

@@ -8,6 +8,9 @@ namespace quintavo {
 
 char MagicLetter(int chosenMagicNumber);  // 2 -> 'B' ... 9 -> 'N'
 int MagicCount(const TableState& s);      // cards of the magic rank in HandCodes, 0..4
+inline constexpr int kMaxMagicCount = 4;
+// What a win is multiplied by for `count` cards of the magic rank: 2, 4, 8, 16.
+constexpr Points MagicFactor(int count) { return Points{1} << count; }
 
 // The mark ShowMagicBonus starts: 1..4 (MagicAni1..MagicAni4), or 0 for none.
 int MagicMarkFor(std::optional<Line> lit, int magicCount);

@@ -47,6 +47,13 @@ inline constexpr std::array<LineInfo, kLineCount> kPaytable{{
 
 constexpr const LineInfo& InfoOf(Line line) { return kPaytable[Index(line)]; }
 
+// The payout column at a bet of 1: each line's multiplier, by Index(line).
+inline constexpr std::array<Points, kLineCount> kBaseColumn = [] {
+    std::array<Points, kLineCount> column{};
+    for (int i = 0; i < kLineCount; ++i) column[i] = kPaytable[i].multiplier;
+    return column;
+}();
+
 inline constexpr Points kMaxBet = 20;
 
 }  // namespace quintavo

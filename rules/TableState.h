@@ -21,7 +21,7 @@ struct TableState {
     Points Credit = 100;
     Points Jackpot = 0;
     // Indexed by Index(Line); the bet is the payout figure of "Jacks or Better".
-    std::array<Points, kLineCount> LinePayout{1100, 500, 100, 40, 10, 7, 5, 3, 2, 1};
+    std::array<Points, kLineCount> LinePayout = kBaseColumn;
     std::optional<Line> LitLine;
 
     std::array<int, kSlots> SlotCard{};  // kNoCard before the first deal
@@ -46,6 +46,9 @@ struct TableState {
     Points& PayoutOf(Line line) { return LinePayout[Index(line)]; }
     Points PayoutOf(Line line) const { return LinePayout[Index(line)]; }
 };
+
+// The game is over once a hand or a double-up leaves no point of credit.
+constexpr bool CreditGone(Points credit) { return credit < 1; }
 
 // A Bet of 0 (a "Jacks or Better" win counted out) reads as "Two Pairs" div 2.
 void RecoverBet(TableState& s);

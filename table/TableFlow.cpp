@@ -126,7 +126,7 @@ bool TableFlow::BottomRowBlocked() const {
 void TableFlow::DealHand() {
     if (!state_.DealEnabled || BottomRowBlocked()) return;
     state_.DealEnabled = false;
-    if (state_.Credit <= 0) GameOver();  // the deal still runs its steps
+    if (CreditGone(state_.Credit)) GameOver();  // the deal still runs its steps
     DealCards(state_, random_);
     ++dealCount_;
     ChooseBonusPicture();
@@ -167,13 +167,10 @@ bool TableFlow::HintRefused() const {
 }
 
 Points TableFlow::PoolAtDraw() const {
-    // The check of a dealt Four of a Kind pays the pool out before the draw.
-    if (KeepTopLine(MarkLines(CountLetters(EncodeHand(state_.SlotCard)))) == Line::FourOfAKind) return 0;
-    Points pool = state_.Jackpot;
-    for (int slot = 0; slot < kSlots; ++slot)  // a dealt jolly not shown yet
-        if (revealKind_ == RevealKind::AfterDeal && revealTimers_[slot]->Running() && state_.SlotCard[slot] == kJolly)
-            pool += kJackpotPerJolly;
-    return pool;
+    std::array<bool, kSlots> unrevealed{};
+    for (int slot = 0; slot < kSlots; ++slot)
+        unrevealed[slot] = revealKind_ == RevealKind::AfterDeal && revealTimers_[slot]->Running();
+    return JackpotAtDraw(state_, unrevealed);
 }
 
 void TableFlow::ShowHint() {
@@ -254,7 +251,7 @@ void TableFlow::FinishHand() {
     ApplyMagicBonus();
     OfferCollect();
     LockDealOnWin();
-    if (!state_.LitLine && state_.Credit < 1) GameOver();
+    if (!state_.LitLine && CreditGone(state_.Credit)) GameOver();
 }
 
 void TableFlow::EvaluateHand() {

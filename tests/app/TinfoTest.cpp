@@ -1,10 +1,14 @@
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sstream>
 
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
+#include "rules/DoubleUp.h"
+#include "rules/Hand.h"
+#include "rules/Magic.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace quintavo::testing {
@@ -131,6 +135,83 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
     EXPECT_EQ(info.findChildren<QLabel*>().size() - info.findChildren<PictureBox*>().size(),
               std::size(kLabelCases));
     EXPECT_EQ(info.findChildren<ShadowLabel*>().size(), std::size(kHeadingCases));
+}
+
+// The one whole number a text states ("x 40", "Loose 10% of").
+Points FigureIn(const QString& text) {
+    const auto numbers = QRegularExpression("\\d+").globalMatch(text);
+    std::vector<Points> found;
+    for (auto it = numbers; it.hasNext();) found.push_back(it.next().captured().toLongLong());
+    EXPECT_EQ(found.size(), 1u) << text.toStdString();
+    return found.empty() ? -1 : found.front();
+}
+
+// The figure beside a text on the rules screen: the nearest label to its
+// right on the same row whose text begins with `prefix`.
+Points FigureBeside(TINFO& info, const QString& text, const QString& prefix) {
+    const auto labels = info.findChildren<TextLabel*>();
+    const auto name = std::find_if(labels.begin(), labels.end(), [&](TextLabel* l) { return l->text() == text; });
+    EXPECT_NE(name, labels.end()) << text.toStdString();
+    if (name == labels.end()) return -1;
+    TextLabel* figure = nullptr;
+    for (TextLabel* l : labels)
+        if (l->y() == (*name)->y() && l->x() > (*name)->x() && l->text().startsWith(prefix) &&
+            (!figure || l->x() < figure->x()))
+            figure = l;
+    if (!figure) {
+        ADD_FAILURE() << "no figure beside " << text.toStdString();
+        return -1;
+    }
+    return FigureIn(figure->text());
+}
+
+QString TextOf(TINFO& info, const char* label) {
+    auto* l = info.findChild<TextLabel*>(label);
+    return l ? l->text() : QString();
+}
+
+// What the screen states is what the rules do: read from the screen, checked
+// against the paytable and against the rules at work.
+TEST_F(ProgramTest, RulesScreenFiguresAreThoseTheGamePays) {
+    TINFO& info = program->INFO();
+    info.EnsureBuilt();
+    for (const auto& line : kPaytable) {
+        SCOPED_TRACE(std::string(line.caption));
+        EXPECT_EQ(FigureBeside(info, QString::fromUtf8(line.caption.data(), line.caption.size()), "x "),
+                  line.multiplier);
+    }
+    for (int count = 1; count <= kMaxMagicCount; ++count) {
+        SCOPED_TRACE(count);
+        TableState s;
+        s.ChosenMagicNumber = 2;  // rank letter B
+        s.HandCodes = std::string("BC BQ BF BP").substr(0, 3 * count - 1);
+        s.LitLine = Line::Flush;
+        s.PayoutOf(Line::Flush) = 1;
+        ApplyMagicBonus(s);
+        const QString label = QString::number(count) + (count == 1 ? " Magic Number" : " Magic Numbers");
+        EXPECT_EQ(FigureBeside(info, label, "x "), s.PayoutOf(Line::Flush));
+    }
+    {
+        TableState s;
+        s.SlotCard[0] = kJolly;
+        RevealSlot(s, 0, Reveal::AfterDeal);
+        EXPECT_EQ(FigureIn(TextOf(info, "Label1")), s.Jackpot) << "a jolly on the table";
+    }
+    {
+        DoubleUpState d;
+        d.Stake = 7;
+        ApplyOutcome(d, DoubleOutcome::Jolly);
+        EXPECT_EQ(FigureIn(TextOf(info, "Label35")) * 7, d.Stake) << "the jolly in the double-up";
+        EXPECT_EQ(FigureIn(TextOf(info, "Label1")), d.Jackpot) << "the jolly in the double-up";
+    }
+    {
+        DoubleUpState d;
+        d.Credit = 1000;
+        d.Stake = 5;
+        ApplyOutcome(d, DoubleOutcome::BadJolly);
+        EXPECT_EQ(FigureIn(TextOf(info, "Label36")), (1000 - d.Credit) * 100 / 1000) << "the bad jolly";
+        EXPECT_EQ(d.Stake, 5);
+    }
 }
 
 TEST_F(ProgramTest, RulesScreenPicturesAreFetchedOnEveryShowing) {

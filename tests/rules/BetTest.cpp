@@ -109,6 +109,10 @@ TEST(ResetBet, BaseMultipliers) {
     EXPECT_EQ(s.LinePayout, (Column{1100, 500, 100, 40, 10, 7, 5, 3, 2, 1}));
 }
 
+TEST(TableState, StartsAtTheBaseMultipliers) {
+    EXPECT_EQ(TableState{}.LinePayout, (Column{1100, 500, 100, 40, 10, 7, 5, 3, 2, 1}));
+}
+
 TEST(DebitBet, TakesBetUnlessZero) {
     TableState s = AtBet(7, 7);
     DebitBet(s);

@@ -47,6 +47,7 @@ TEST_P(EvaluateHandTest, MarksAndLightsTopLine) {
     EXPECT_EQ(MarkLines(CountLetters(s.HandCodes)), c.holds);
     EXPECT_EQ(s.LitLine, c.lit);
     EXPECT_EQ(e.lit, c.lit);
+    EXPECT_EQ(TopLineOf(s.SlotCard), c.lit);
     EXPECT_EQ(e.startsJackpot, c.lit == Line::FourOfAKind);
     EXPECT_EQ(e.jingle, c.lit ? InfoOf(*c.lit).jingle : std::string_view{});
     EXPECT_EQ(s.SlotHeld, (std::array<bool, kSlots>{true, false, true, false, false}))

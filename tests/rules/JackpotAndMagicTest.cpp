@@ -40,6 +40,32 @@ TEST(JackpotPayout, EmptyJackpotStillPaysOnePoint) {
     EXPECT_EQ(s.LitLine, Line::FourOfAKind);
 }
 
+struct PoolCase {
+    const char* name;
+    const char* hand;
+    std::array<bool, kSlots> unrevealed;
+    Points expected;  // the jackpot 300 as the draw finds it
+};
+
+TEST(JackpotAtDraw, PaidOutByADealtFourOfAKindOrGrownByAJollyStillToShow) {
+    const PoolCase cases[] = {
+        {"nothing pending", "AC BQ EF GP IC", {}, 300},
+        {"jolly to show", "AC W EF GP IC", {false, true, true, true, true}, 400},
+        {"jolly shown, later cards pending", "AC W EF GP IC", {false, false, true, true, true}, 300},
+        {"dealt four of a kind", "HC HQ HF HP BC", {}, 0},
+        {"four of a kind with the jolly to show", "HC HQ HF W BC", {false, false, false, true, true}, 0},
+        {"five of a kind wins no jackpot", "KC KQ KF KP W", {false, false, false, false, true}, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableState s;
+        s.Jackpot = 300;
+        s.SlotCard = HandOf(c.hand);
+        EXPECT_EQ(JackpotAtDraw(s, c.unrevealed), c.expected);
+        EXPECT_EQ(s.Jackpot, 300);
+    }
+}
+
 TEST(Magic, LettersOfTheNumbers) {
     EXPECT_EQ(std::string({MagicLetter(2), MagicLetter(3), MagicLetter(4), MagicLetter(5),
                            MagicLetter(6), MagicLetter(7), MagicLetter(8), MagicLetter(9)}),
