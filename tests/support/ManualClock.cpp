@@ -43,7 +43,7 @@ void ManualClock::Advance(Millis by) {
     const Millis until = now_ + by;
     while (Entry* e = NextDue(until)) {
         now_ = e->due;
-        // A repeating timer is due again one interval on; it keeps its place among equals.
+        // Due again one interval on, behind the timers already waiting for that time.
         e->due = now_ + e->interval;
         e->order = nextOrder_++;
         auto tick = e->onTick;  // the handler may destroy or restart its own timer

@@ -8,8 +8,11 @@
 
 namespace quintavo::testing {
 
-// Virtual time. Advance() fires every due tick in time order (equal times in
-// the order the timers were started), each handler run to its end before the next.
+// Virtual time. Advance() fires every due tick in time order, each handler run
+// to its end before the next. Ticks due at the same time fire in the order of
+// their timers' last start or tick, earliest first: timers started together
+// fire in start order, and a repeating timer that has just ticked goes behind
+// the others due at its next time. Starting a running timer changes nothing.
 class ManualClock final : public Clock {
 public:
     std::unique_ptr<Timer> CreateTimer(Millis interval, std::function<void()> onTick) override;
