@@ -1,9 +1,13 @@
-// A million hands dealt, held by the advisor, drawn and paid by the game's own
-// rules: their mean payout must agree with the exact return.
+// Every deal of a small deck, held as the advisor says, and every draw after
+// it, played through the game's own rules: the points paid, summed exactly,
+// must be the engine's figures for each deal and for the whole game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
 
 #include "odds/Odds.h"
 #include "rules/Bet.h"
@@ -15,37 +19,130 @@
 namespace quintavo::odds {
 namespace {
 
-TEST(Play, AMillionHandsOfPerfectPlayPayTheExactReturn) {
-    constexpr int kMagic = 7;
-    constexpr long kHands = 1'000'000;
-    const Analyzer analyzer(GameDeck(), GamePays(), kMagic);
-    const long double exact = analyzer.WholeGame().withBonus.returnPercent / 100.0L;
+// Calls visit(chosen) for every k-subset of items, in ascending order.
+template <typename Visit>
+void ForEachSubset(const std::vector<int>& items, int k, Visit&& visit) {
+    std::vector<int> chosen;
+    const auto step = [&](auto&& self, std::size_t from) -> void {
+        if (static_cast<int>(chosen.size()) == k) {
+            visit(chosen);
+            return;
+        }
+        for (std::size_t i = from; i < items.size(); ++i) {
+            chosen.push_back(items[i]);
+            self(self, i + 1);
+            chosen.pop_back();
+        }
+    };
+    step(step, 0);
+}
 
-    testing::ScriptedRandom random(20261215);
-    TableState s;
-    s.ChosenMagicNumber = kMagic;
-    long double sum = 0, squares = 0;
-    for (long hand = 0; hand < kHands; ++hand) {
+std::int64_t Choose(int n, int k) {
+    std::int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+struct SmallDeck {
+    const char* name;
+    int magic;
+    std::vector<int> ranks;  // 0 ace .. 12 king, each in all four suits, and the jolly
+};
+
+// Four ranks and the jolly reach every line but one: straights and flushes
+// only through the jolly, Five of a Kind, and the magic bonus on nines; or the
+// royal flush, without the bonus.
+const SmallDeck kDecks[] = {
+    {"NineToQueenMagicNine", 9, {8, 9, 10, 11}},
+    {"TenToKingNoBonus", 0, {9, 10, 11, 12}},
+};
+
+class PlayEveryDeal : public ::testing::TestWithParam<SmallDeck> {};
+
+TEST_P(PlayEveryDeal, PaysTheEnginesExactFigures) {
+    const SmallDeck& c = GetParam();
+    std::vector<int> deck;
+    for (int suit = 0; suit < 4; ++suit)
+        for (const int rank : c.ranks) deck.push_back(suit * 13 + rank + 1);
+    deck.push_back(kJolly);
+    const int left = static_cast<int>(deck.size()) - kSlots;
+
+    const Analyzer analyzer(deck, GamePays(), c.magic);
+    const GameReturn whole = analyzer.WholeGame();
+
+    // The return summed over deals as a whole number: each deal's pay over its
+    // draws, scaled by a common multiple of every hold's count of draws.
+    std::int64_t scale = 1;
+    for (int k = 0; k <= kSlots; ++k) scale = std::lcm(scale, Choose(left, k));
+
+    // Every card the rules take comes from the script: one generator serves all.
+    testing::ScriptedRandom random;
+    std::int64_t deals = 0, scaledTotal = 0, wrongDeals = 0;
+    ForEachSubset(deck, kSlots, [&](const std::vector<int>& dealt) {
+        ++deals;
+        TableState s;
+        s.ChosenMagicNumber = c.magic;
         s.Credit = 1000;
-        ResetBet(s);  // a bet of 1; the last win's bonus may have multiplied its column
+        for (const int card : dealt) random.Script({card});
         DealCards(s, random);
         PrepareDealtHand(s);
+        CardSet small;
+        for (const int card : deck) small.set(card);
+        for (const int card : s.SlotCard) small.reset(card);
+        s.UndealtCards = small;
+
         const unsigned best = analyzer.BestHold(s.SlotCard);
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (best & (1u << slot)) HoldSlot(s, slot);
-        DrawReplacements(s, random);
-        const Evaluation e = EvaluateHand(s);
-        ApplyMagicBonus(s);
-        const Points paid = e.lit ? s.PayoutOf(*e.lit) : 0;
-        sum += paid;
-        squares += static_cast<long double>(paid) * paid;
-    }
-    const long double mean = sum / kHands;
-    const long double error = std::sqrt((squares / kHands - mean * mean) / kHands);
-    std::printf("played %ld hands: mean payout %.6Lf per point of bet, exact %.6Lf, standard error %.6Lf\n", kHands,
-                mean, exact, error);
-    EXPECT_LT(std::fabs(static_cast<double>(mean - exact)), 4 * static_cast<double>(error));
+        std::vector<int> unseen;
+        for (const int card : deck)
+            if (small.test(card)) unseen.push_back(card);
+        int discarded = 0;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (best & (1u << slot))
+                HoldSlot(s, slot);
+            else
+                ++discarded;
+        }
+
+        std::int64_t draws = 0;
+        Points paid = 0;
+        ForEachSubset(unseen, discarded, [&](const std::vector<int>& arriving) {
+            ++draws;
+            TableState t = s;
+            // A held slot takes a card too and puts it aside: any card that does not arrive.
+            std::vector<int> aside;
+            for (const int card : unseen)
+                if (std::find(arriving.begin(), arriving.end(), card) == arriving.end()) aside.push_back(card);
+            std::size_t nextArriving = 0, nextAside = 0;
+            for (int slot = 0; slot < kSlots; ++slot)
+                random.Script({t.SlotHeld[slot] ? aside[nextAside++] : arriving[nextArriving++]});
+            DrawReplacements(t, random);
+            const Evaluation e = EvaluateHand(t);
+            ApplyMagicBonus(t);
+            if (e.lit) paid += t.PayoutOf(*e.lit);
+        });
+
+        const HoldOdds& exact = analyzer.Analyze(s.SlotCard).holds[best];
+        if (draws != exact.draws || paid != exact.payoutSum) {
+            if (wrongDeals++ == 0)
+                ADD_FAILURE() << "first deal that disagrees: " << EncodeHand(s.SlotCard) << " held " << best
+                              << ": played " << paid << " over " << draws << " draws, engine " << exact.payoutSum
+                              << " over " << exact.draws;
+        }
+        scaledTotal += paid * (scale / draws);
+    });
+
+    EXPECT_TRUE(random.ScriptEmpty());
+    EXPECT_EQ(wrongDeals, 0);
+    EXPECT_EQ(deals, whole.deals);
+    // The engine's return in per cent, brought to the same whole number.
+    const long double engine = whole.withBonus.returnPercent / 100.0L * static_cast<long double>(deals) *
+                               static_cast<long double>(scale);
+    EXPECT_EQ(std::llround(engine), scaledTotal);
+    EXPECT_LT(std::fabs(static_cast<double>(engine - static_cast<long double>(scaledTotal))), 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(SmallDecks, PlayEveryDeal, ::testing::ValuesIn(kDecks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintavo::odds
