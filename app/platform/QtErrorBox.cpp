@@ -1,30 +1,28 @@
 #include "app/platform/QtErrorBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 
 namespace quintavo {
-namespace {
-
-constexpr int kWaitForScreenMs = 20;
-constexpr int kMostWaits = 100;  // two seconds: then the box comes whatever the window does
-
-}  // namespace
 
 QtErrorBox::QtErrorBox() = default;
 
 QtErrorBox::~QtErrorBox() {
+    StopWaiting();
     if (box_) delete box_.data();
 }
 
 void QtErrorBox::ShowError(const std::string& title, const std::string& message) {
     pending_.push_back({QString::fromStdString(title), QString::fromStdString(message)});
-    if (scheduled_ || box_) return;
+    if (!box_) ScheduleNext();
+}
+
+void QtErrorBox::ScheduleNext() {
+    if (scheduled_) return;
     scheduled_ = true;
-    waits_ = 0;
-    QTimer::singleShot(0, this, &QtErrorBox::ShowNext);
+    QMetaObject::invokeMethod(this, &QtErrorBox::ShowNext, Qt::QueuedConnection);
 }
 
 QWidget* QtErrorBox::Parent() const {
@@ -40,17 +38,14 @@ QWidget* QtErrorBox::Parent() const {
 void QtErrorBox::ShowNext() {
     scheduled_ = false;
     if (box_ || pending_.empty()) return;
+    StopWaiting();
     QWidget* parent = Parent();
     // A window just shown is not on screen yet: a box over nothing would
     // come before the game it belongs to.
-    const bool onScreen = parent && parent->windowHandle() && parent->windowHandle()->isExposed();
-    if (!onScreen && waits_ < kMostWaits) {
-        ++waits_;
-        scheduled_ = true;
-        QTimer::singleShot(kWaitForScreenMs, this, &QtErrorBox::ShowNext);
+    if (!parent || !parent->windowHandle() || !parent->windowHandle()->isExposed()) {
+        WaitForScreen(parent);
         return;
     }
-    waits_ = 0;
     const Message m = pending_.front();
     pending_.pop_front();
     auto* box = new QMessageBox(QMessageBox::Critical, m.title, m.text, QMessageBox::Ok, parent);
@@ -58,15 +53,58 @@ void QtErrorBox::ShowNext() {
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QDialog::finished, this, [this] {
         box_.clear();
-        if (!pending_.empty() && !scheduled_) {
-            scheduled_ = true;
-            QTimer::singleShot(0, this, &QtErrorBox::ShowNext);
-        }
+        if (!pending_.empty()) ScheduleNext();
     });
     box_ = box;
     box->show();
 }
 
 QMessageBox* QtErrorBox::Showing() const { return box_.data(); }
+
+void QtErrorBox::WaitForScreen(QWidget* parent) {
+    if (!parent) {
+        waitingForAnyWindow_ = true;
+        qApp->installEventFilter(this);
+        return;
+    }
+    waitingFor_ = parent;
+    parent->installEventFilter(this);
+    if (QWindow* window = parent->windowHandle()) {
+        waitingWindow_ = window;
+        window->installEventFilter(this);
+    }
+    // Gone before it came on screen: the box looks for another window.
+    parentGone_ = connect(parent, &QObject::destroyed, this, &QtErrorBox::ScheduleNext);
+}
+
+void QtErrorBox::StopWaiting() {
+    if (waitingForAnyWindow_) qApp->removeEventFilter(this);
+    waitingForAnyWindow_ = false;
+    if (waitingFor_) waitingFor_->removeEventFilter(this);
+    if (waitingWindow_) waitingWindow_->removeEventFilter(this);
+    waitingFor_.clear();
+    waitingWindow_.clear();
+    disconnect(parentGone_);
+}
+
+bool QtErrorBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (waitingForAnyWindow_) {
+        if (type == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !qobject_cast<QMessageBox*>(w))
+                ScheduleNext();
+    } else if (watched == waitingWindow_) {
+        if (type == QEvent::Expose && waitingWindow_->isExposed()) ScheduleNext();
+    } else if (watched == waitingFor_) {
+        // Shown: its window exists from now on. Hidden: another window is in front.
+        if (type == QEvent::Show && !waitingWindow_ && waitingFor_->windowHandle()) {
+            waitingWindow_ = waitingFor_->windowHandle();
+            waitingWindow_->installEventFilter(this);
+        } else if (type == QEvent::Hide) {
+            ScheduleNext();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 }  // namespace quintavo

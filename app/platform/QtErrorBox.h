@@ -8,8 +8,10 @@
 
 #include "app/platform/ErrorBox.h"
 
+class QEvent;
 class QMessageBox;
 class QWidget;
+class QWindow;
 
 namespace quintavo {
 
@@ -17,8 +19,9 @@ namespace quintavo {
 // never stops a step of the game half-way: the message is queued and the box
 // opens from the event loop once the handler that raised it has run to its
 // end, over the window the player is looking at and only once that window is
-// on screen. It is modal to the player's clicks, not to the game's timers;
-// boxes come one after another, and the game goes on when OK is pressed.
+// on screen (its window's expose event, watched by an event filter). It is
+// modal to the player's clicks, not to the game's timers; boxes come one
+// after another, and the game goes on when OK is pressed.
 class QtErrorBox final : public QObject, public ErrorBox {
     Q_OBJECT
 public:
@@ -33,9 +36,15 @@ public:
     QMessageBox* Showing() const;  // the box on screen, if any
     int Pending() const { return static_cast<int>(pending_.size()); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ScheduleNext();  // ShowNext from the event loop, once
     void ShowNext();
     QWidget* Parent() const;
+    void WaitForScreen(QWidget* parent);
+    void StopWaiting();
 
     struct Message {
         QString title, text;
@@ -43,7 +52,12 @@ private:
     std::deque<Message> pending_;
     QPointer<QMessageBox> box_;
     bool scheduled_ = false;
-    int waits_ = 0;  // for the parent to come on screen
+    // What the next box waits for: its parent's window to be exposed, or,
+    // with no window on screen at all, any window to be shown.
+    QPointer<QWidget> waitingFor_;
+    QPointer<QWindow> waitingWindow_;
+    bool waitingForAnyWindow_ = false;
+    QMetaObject::Connection parentGone_;
 };
 
 }  // namespace quintavo
