@@ -12,7 +12,7 @@
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
 #include "app/platform/DeferredSound.h"
-#include "app/platform/PanelSaver.h"
+#include "app/platform/FilePanelSaver.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
 #include "app/platform/SdlLibrary.h"

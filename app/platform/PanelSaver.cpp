@@ -1,4 +1,4 @@
-#include "app/platform/PanelSaver.h"
+#include "app/platform/FilePanelSaver.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,7 +21,7 @@
 
 #include "TestWav.h"
 #include "app/platform/DataPaths.h"
-#include "app/platform/PanelSaver.h"
+#include "app/platform/FilePanelSaver.h"
 #include "app/platform/Widgets.h"
 
 namespace quintavo {
