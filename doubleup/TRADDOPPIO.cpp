@@ -219,7 +219,7 @@ void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
         const int card = v.faceShown[k] ? CardOfPicture(v.facePicture[k]) : kNoCard;
         SetSpokenName(Image1to5[k], card == kNoCard ? QString()
                                                     : QStringLiteral("Card %1: %2").arg(k + 1).arg(
-                                                          QString::fromStdString(CardName(card))));
+                                                          QString::fromStdString(CardInWords(card))));
     }
     SetSpokenName(Image15, Mood(v.Image15));
     SetSpokenName(Image16, Mood(v.Image16));

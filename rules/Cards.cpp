@@ -36,9 +36,9 @@ int TakeCard(CardSet& cards, RandomSource& random, int highest) {
     }
 }
 
-std::string_view CardCode(int card) {
+HandCode CardCode(int card) {
     if (card < 1 || card > kDeckSize) return {};
-    return kCodes[card];
+    return HandCode(kCodes[card]);
 }
 
 std::string PictureOf(int card) {
@@ -63,7 +63,7 @@ int CardOfPicture(std::string_view picture) {
     return card >= 1 && card <= 52 && PictureOf(card) == picture ? card : kNoCard;
 }
 
-std::string CardName(int card) {
+std::string CardInWords(int card) {
     static constexpr std::array<std::string_view, 13> kRanks{
         "ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king"};
     static constexpr std::array<std::string_view, 4> kSuits{"hearts", "diamonds", "clubs", "spades"};

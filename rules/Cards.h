@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,31 @@ CardSet FullSet(int highest);  // {1..highest}
 // the set, removes it and returns it. Returns kNoCard on an empty set.
 int TakeCard(CardSet& cards, RandomSource& random, int highest);
 
-// Two-letter card code ("AC", "DQ" ...), "W" for the jolly.
-std::string_view CardCode(int card);
+// A card as the hand evaluation writes it in HandCodes: a rank letter, then a
+// suit letter; the jolly is the one letter "W". No rank shares a letter with a
+// suit, so counting one letter in a hand counts one rank, one suit or the jolly:
+//
+//   rank  ace 2 3 4 5 6 7 8 9 10 jack queen king     suit  hearts diamonds clubs spades
+//         A   B E G H I L M N T  J    D     K              C      Q        F     P
+//
+// So "AC" is the ace of HEARTS and "DQ" the queen of diamonds. This is not the
+// notation players type to quintavo-odds, where "AC" is the ace of clubs.
+class HandCode {
+public:
+    constexpr HandCode() = default;
+    constexpr explicit HandCode(std::string_view letters) : letters_(letters) {}
+    constexpr std::string_view Letters() const { return letters_; }
+    // Reads as its letters wherever a text of codes is wanted (CountLetters).
+    constexpr operator std::string_view() const { return letters_; }
+    friend constexpr bool operator==(HandCode a, std::string_view b) { return a.letters_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, HandCode code) { return out << code.letters_; }
+
+private:
+    std::string_view letters_;
+};
+
+// The code of card 1..53; an empty code for any other number.
+HandCode CardCode(int card);
 
 // Store picture of a card: "Image1" ... "Image52", "JOLLY", "JOLLYBAD".
 std::string PictureOf(int card);
@@ -35,6 +59,6 @@ int CardOfPicture(std::string_view picture);
 
 // A card in words, as a screen reader says it: "queen of diamonds", "jolly",
 // "bad jolly"; empty for kNoCard.
-std::string CardName(int card);
+std::string CardInWords(int card);
 
 }  // namespace quintavo

@@ -39,7 +39,7 @@ void EncodeInto(const std::array<int, kSlots>& cards, std::string& out) {
     std::size_t length = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (slot > 0) text[length++] = ' ';
-        for (const char c : CardCode(cards[slot])) text[length++] = c;
+        for (const char c : CardCode(cards[slot]).Letters()) text[length++] = c;
     }
     out.assign(text, length);
 }

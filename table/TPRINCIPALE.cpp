@@ -49,7 +49,7 @@ QString Label(int number) { return QStringLiteral("Label%1").arg(number); }
 QString SlotSpoken(int slot, const SlotView& shown) {
     const int card = CardOfPicture(shown.Picture);
     QString text = QStringLiteral("Card %1: ").arg(slot + 1);
-    text += card == kNoCard ? QStringLiteral("face down") : QString::fromStdString(CardName(card));
+    text += card == kNoCard ? QStringLiteral("face down") : QString::fromStdString(CardInWords(card));
     if (shown.Caption == CaptionText(SlotWord::Hold)) text += QStringLiteral(", held");
     return text;
 }

@@ -35,21 +35,21 @@ TEST(Cards, CodesAndPictures) {
 // Screen readers say the card a picture shows: the names must follow the
 // card numbering (hearts, diamonds, clubs, spades, each ace to king).
 TEST(Cards, NamesAndThePictureBackToItsCard) {
-    EXPECT_EQ(CardName(1), "ace of hearts");
-    EXPECT_EQ(CardName(13), "king of hearts");
-    EXPECT_EQ(CardName(25), "queen of diamonds");
-    EXPECT_EQ(CardName(36), "ten of clubs");
-    EXPECT_EQ(CardName(40), "ace of spades");
-    EXPECT_EQ(CardName(52), "king of spades");
-    EXPECT_EQ(CardName(kJolly), "jolly");
-    EXPECT_EQ(CardName(kBadJolly), "bad jolly");
-    EXPECT_EQ(CardName(kNoCard), "");
-    EXPECT_EQ(CardName(55), "");
+    EXPECT_EQ(CardInWords(1), "ace of hearts");
+    EXPECT_EQ(CardInWords(13), "king of hearts");
+    EXPECT_EQ(CardInWords(25), "queen of diamonds");
+    EXPECT_EQ(CardInWords(36), "ten of clubs");
+    EXPECT_EQ(CardInWords(40), "ace of spades");
+    EXPECT_EQ(CardInWords(52), "king of spades");
+    EXPECT_EQ(CardInWords(kJolly), "jolly");
+    EXPECT_EQ(CardInWords(kBadJolly), "bad jolly");
+    EXPECT_EQ(CardInWords(kNoCard), "");
+    EXPECT_EQ(CardInWords(55), "");
 
     std::set<std::string> names;
     for (int n = 1; n <= kBadJolly; ++n) {
         EXPECT_EQ(CardOfPicture(PictureOf(n)), n) << n;
-        names.insert(CardName(n));
+        names.insert(CardInWords(n));
     }
     EXPECT_EQ(names.size(), 54u);
     for (std::string_view other : {"BASE", "Image0", "Image53", "Image07", "Image", "Image1x", "TAKE", ""})
