@@ -13,10 +13,13 @@
 
 #include "odds/CardNotation.h"
 #include "odds/DoubleUpOdds.h"
+#include "odds/cli/Args.h"
 #include "odds/Odds.h"
 
 namespace quintavo::odds {
 namespace {
+
+using cli::Fail;
 
 constexpr const char* kHelp = R"(quintavo-odds: exact odds of the Quintavo game, by counting every draw.
 
@@ -48,21 +51,6 @@ Cards: a rank and a suit, in either case.
 Exit status: 0 done, 2 bad input (one line on stderr says what).
 )";
 
-struct UsageError {
-    std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& message) { throw UsageError{message}; }
-
-Points Number(std::string_view option, std::string_view text, Points lo, Points hi) {
-    Points value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-        Fail(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-             ", not '" + std::string(text) + "'");
-    return value;
-}
-
 struct Options {
     std::optional<int> magic;
     Points bet = 1;
@@ -75,34 +63,26 @@ struct Options {
 };
 
 Options Parse(const std::vector<std::string>& args, std::string_view command) {
+    std::vector<cli::OptionSpec> accepted = {{"--json", false}};
+    if (command == "hold" || command == "return") accepted.push_back({"--magic", true});
+    if (command == "hold") accepted.insert(accepted.end(), {{"--bet", true}, {"--jackpot", true}, {"--all", false}});
+    if (command == "double") accepted.insert(accepted.end(), {{"--stake", true}, {"--credit", true}});
+    const cli::ParsedArgs parsed = cli::ParseArgs(args, accepted, command);
+
     Options o;
-    const bool hold = command == "hold", ret = command == "return", dbl = command == "double";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) Fail(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--magic" && (hold || ret)) {
-            o.magic = static_cast<int>(Number(a, value(), 2, 9));
-        } else if (a == "--bet" && hold) {
-            o.bet = Number(a, value(), 1, kMaxBet);
-        } else if (a == "--jackpot" && hold) {
-            o.jackpot = Number(a, value(), 0, 1'000'000'000);
-        } else if (a == "--all" && hold) {
-            o.all = true;
-        } else if (a == "--stake" && dbl) {
-            o.stake = Number(a, value(), 0, 1'000'000'000);
-        } else if (a == "--credit" && dbl) {
-            o.credit = Number(a, value(), 0, 1'000'000'000'000);
-        } else if (a.size() > 1 && a[0] == '-' && !(a.size() >= 2 && std::isdigit(static_cast<unsigned char>(a[1])))) {
-            Fail("unknown option '" + a + "' for " + std::string(command) + "; see quintavo-odds --help");
-        } else {
-            o.words.push_back(a);
-        }
-    }
+    const auto number = [&](std::string_view name, Points lo, Points hi) -> std::optional<Points> {
+        const auto value = parsed.Value(name);
+        if (!value) return std::nullopt;
+        return cli::WholeNumber(name, *value, lo, hi);
+    };
+    if (const auto magic = number("--magic", 2, 9)) o.magic = static_cast<int>(*magic);
+    o.bet = number("--bet", 1, kMaxBet).value_or(o.bet);
+    o.jackpot = number("--jackpot", 0, 1'000'000'000).value_or(o.jackpot);
+    o.stake = number("--stake", 0, 1'000'000'000);
+    o.credit = number("--credit", 0, 1'000'000'000'000).value_or(o.credit);
+    o.all = parsed.Has("--all");
+    o.json = parsed.Has("--json");
+    o.words = parsed.words;
     return o;
 }
 
@@ -110,8 +90,8 @@ std::vector<int> Cards(const std::vector<std::string>& words, bool badJolly) {
     std::vector<int> cards;
     for (const auto& w : words) {
         const auto card = ParseCard(w, badJolly);
-        if (!card) Fail("'" + w + "' is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)");
-        if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + w + " is given twice");
+        if (!card) Fail(cli::Quote(w) + " is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)");
+        if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + cli::Escaped(w) + " is given twice");
         cards.push_back(*card);
     }
     return cards;
@@ -219,7 +199,7 @@ void GameJson(std::ostringstream& out, const GameReturn& g) {
 }
 
 int Return(const Options& o) {
-    if (!o.words.empty()) Fail("return takes no cards; '" + o.words.front() + "' given");
+    if (!o.words.empty()) Fail("return takes no cards; " + cli::Quote(o.words.front()) + " given");
     std::ostringstream out;
     if (o.magic) {
         const GameReturn g = Analyzer(GameDeck(), GamePays(), *o.magic).WholeGame();
@@ -316,20 +296,12 @@ int Run(int argc, char** argv) {
     if (command == "hold") return Hold(Parse(args, command));
     if (command == "return") return Return(Parse(args, command));
     if (command == "double") return Double(Parse(args, command));
-    Fail("unknown command '" + command + "'; the commands are hold, return and double (see --help)");
+    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return and double (see --help)");
 }
 
 }  // namespace
 }  // namespace quintavo::odds
 
 int main(int argc, char** argv) {
-    try {
-        return quintavo::odds::Run(argc, argv);
-    } catch (const quintavo::odds::UsageError& e) {
-        std::cerr << "quintavo-odds: " << e.message << "\n";
-        return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "quintavo-odds: " << e.what() << "\n";
-        return 1;
-    }
+    return quintavo::odds::cli::RunMain("quintavo-odds", [&] { return quintavo::odds::Run(argc, argv); });
 }
