@@ -32,23 +32,43 @@ Usage:
         --jackpot J  the jackpot pool at the draw, 0 to 1000000000 (default 0);
                      paid as the game pays it on a final Four of a Kind: the
                      pool, 100 more if the jolly comes in the draw, 1 point
-                     when the pool is empty
+                     when the pool is empty. For a dealt Four of a Kind the
+                     deal's check has paid the jackpot already, so the pool
+                     at the draw is 0.
+        --all        all 32 holds, not only the best ten
+        --json       the same figures as JSON
   quintavo-odds return [--magic N] [--json]
       The return of perfect play over every deal, as a percentage of the bet,
       with and without the magic bonus (the jackpot is not counted): the table
-      of lines for one magic number, or one row for each of 2 to 9.
+      of lines for one magic number, or one row for each of 2 to 9 (with a
+      progress line on stderr when it is a terminal).
+        --magic N    the magic number, 2 to 9
+        --json       the same figures as JSON
   quintavo-odds double --stake S [--credit C] [--json] [CARD ...]
       One call of the double-up, Low and High: the chance of each outcome and
       the expected stake, credit and jackpot after it. CARDs are the double-up
       cards already turned (up to four); the bad jolly is BJ.
+        --stake S    the points at stake, 1 to 1000000000 (the double-up ends
+                     when the stake reaches 0)
+        --credit C   the credit, 0 to 1000000000000 (default 100); the bad
+                     jolly costs a tenth of it
+        --json       the same figures as JSON
   quintavo-odds --help
+      This text.
+  quintavo-odds --version
+      The name and version of the program.
 
-Cards: a rank and a suit, in either case.
+Options take their value as the next argument or after "=": --magic 7 or
+--magic=7. After "--" every argument is a card.
+
+Cards, in the player's notation: a rank and a suit, in either case.
   ranks  A 2 3 4 5 6 7 8 9 T (or 10) J Q K
-  suits  h (hearts) d (diamonds) c (clubs) s (spades)
-  the jolly is W or JK.     Examples: AH 10s td Qc W
+  suits  h (hearts) d (diamonds) c (clubs) s (spades), or the symbols ♥ ♦ ♣ ♠
+  the jolly is W or JK; in the double-up, the bad jolly is BJ.
+  Examples: AH 10s td Qc K♠ W
 
-Exit status: 0 done, 2 bad input (one line on stderr says what).
+Exit status: 0 done; 2 an error: bad input, or output that could not be
+written (one line on stderr says what).
 )";
 
 struct Options {
@@ -78,7 +98,7 @@ Options Parse(const std::vector<std::string>& args, std::string_view command) {
     if (const auto magic = number("--magic", 2, 9)) o.magic = static_cast<int>(*magic);
     o.bet = number("--bet", 1, kMaxBet).value_or(o.bet);
     o.jackpot = number("--jackpot", 0, 1'000'000'000).value_or(o.jackpot);
-    o.stake = number("--stake", 0, 1'000'000'000);
+    o.stake = number("--stake", 1, 1'000'000'000);
     o.credit = number("--credit", 0, 1'000'000'000'000).value_or(o.credit);
     o.all = parsed.Has("--all");
     o.json = parsed.Has("--json");
@@ -90,7 +110,7 @@ std::vector<int> Cards(const std::vector<std::string>& words, bool badJolly) {
     std::vector<int> cards;
     for (const auto& w : words) {
         const auto card = ParseCard(w, badJolly);
-        if (!card) Fail(cli::Quote(w) + " is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)");
+        if (!card) Fail(cli::Quote(w) + " is not a card (" + NotationSummary(badJolly) + ")");
         if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + cli::Escaped(w) + " is given twice");
         cards.push_back(*card);
     }
@@ -101,6 +121,27 @@ std::string Fixed(long double v, int places) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*Lf", places, v);
     return buf;
+}
+
+// Rows under their headings (the first row): the first column flush left,
+// the others flush right, each as wide as its widest cell.
+std::string Columns(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> width;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c >= width.size()) width.push_back(0);
+            width[c] = std::max(width[c], row[c].size());
+        }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string pad(width[c] - row[c].size(), ' ');
+            line += c == 0 ? row[c] + pad : "  " + pad + row[c];
+        }
+        out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    }
+    return out;
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -122,7 +163,7 @@ int Hold(const Options& o) {
     std::ostringstream out;
     if (o.json) {
         out << "{\"hand\":[";
-        for (int s = 0; s < kSlots; ++s) out << (s ? "," : "") << Quoted(CardName(hand[s]));
+        for (int s = 0; s < kSlots; ++s) out << (s ? "," : "") << Quoted(NotationOf(hand[s]));
         out << "],\"magic\":" << *o.magic << ",\"bet\":" << o.bet << ",\"jackpot\":" << o.jackpot << ",\"holds\":[";
         for (std::size_t r = 0; r < shown; ++r) {
             const HoldOdds& h = odds.holds[ranked[r]];
@@ -130,7 +171,7 @@ int Hold(const Options& o) {
             bool first = true;
             for (int s = 0; s < kSlots; ++s)
                 if (h.held & (1u << s)) {
-                    out << (first ? "" : ",") << Quoted(CardName(hand[s]));
+                    out << (first ? "" : ",") << Quoted(NotationOf(hand[s]));
                     first = false;
                 }
             out << "],\"mask\":" << h.held << ",\"draws\":" << h.draws << ",\"payoutSum\":" << h.payoutSum
@@ -143,7 +184,7 @@ int Hold(const Options& o) {
         out << "]}\n";
     } else {
         out << "Hand";
-        for (const int c : hand) out << ' ' << CardName(c);
+        for (const int c : hand) out << ' ' << NotationOf(c);
         out << "   magic number " << *o.magic << ", bet " << o.bet << ", jackpot " << o.jackpot << "\n";
         out << "Rank  Hold              Expected payout (points)\n";
         for (std::size_t r = 0; r < shown; ++r) {
@@ -152,7 +193,7 @@ int Hold(const Options& o) {
             std::snprintf(rank, sizeof rank, "%4zu", r + 1);
             std::string held;
             for (int s = 0; s < kSlots; ++s) {
-                std::string name = h.held & (1u << s) ? CardName(hand[s]) : "--";
+                std::string name = h.held & (1u << s) ? NotationOf(hand[s]) : "--";
                 name.resize(3, ' ');
                 held += name;
             }
@@ -167,18 +208,14 @@ int Hold(const Options& o) {
 // ---- return
 
 void LinesText(std::ostringstream& out, const GameReturn& g) {
-    out << "Line               Probability   Return %   |  without bonus: Probability   Return %\n";
-    for (int i = 0; i < kLineCount; ++i) {
-        char row[160];
-        std::snprintf(row, sizeof row, "%-17s %13.10Lf %10.6Lf   |                 %13.10Lf %10.6Lf\n",
-                      std::string(kPaytable[i].caption).c_str(), g.withBonus.probability[i],
-                      g.withBonus.returnPercentOf[i], g.withoutBonus.probability[i], g.withoutBonus.returnPercentOf[i]);
-        out << row;
-    }
-    char total[160];
-    std::snprintf(total, sizeof total, "%-17s %13s %10.6Lf   |                 %13s %10.6Lf\n", "Total", "",
-                  g.withBonus.returnPercent, "", g.withoutBonus.returnPercent);
-    out << total;
+    std::vector<std::vector<std::string>> rows = {
+        {"Line", "Probability", "Return %", "|", "Without bonus: probability", "Return %"}};
+    for (int i = 0; i < kLineCount; ++i)
+        rows.push_back({std::string(kPaytable[i].caption), Fixed(g.withBonus.probability[i], 10),
+                        Fixed(g.withBonus.returnPercentOf[i], 6), "|", Fixed(g.withoutBonus.probability[i], 10),
+                        Fixed(g.withoutBonus.returnPercentOf[i], 6)});
+    rows.push_back({"Total", "", Fixed(g.withBonus.returnPercent, 6), "|", "", Fixed(g.withoutBonus.returnPercent, 6)});
+    out << Columns(rows);
 }
 
 void TableJson(std::ostringstream& out, const LineTable& t) {
@@ -255,10 +292,10 @@ int Double(const Options& o) {
         Fail("at most four cards can be turned before a call; " + std::to_string(turned.size()) + " given");
     static constexpr const char* kOutcomes[] = {"win", "lose", "neutral", "jolly", "badJolly"};
     std::ostringstream out;
+    std::vector<std::vector<std::string>> rows = {
+        {"Call", "Win", "Lose", "7", "Jolly", "Bad", "Stake after", "Credit change", "Jackpot change", "Gain"}};
     if (o.json) out << "{\"stake\":" << *o.stake << ",\"credit\":" << o.credit << ",\"calls\":[";
-    else
-        out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n"
-            << "Call   Win     Lose    7       Jolly   Bad     Stake after  Credit change  Jackpot change  Gain\n";
+    else out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n";
     for (const DoubleCall call : {DoubleCall::Low, DoubleCall::High}) {
         const CallOdds c = OddsOfCall(*o.stake, o.credit, call, turned);
         const char* name = call == DoubleCall::Low ? "Low" : "High";
@@ -270,14 +307,15 @@ int Double(const Options& o) {
                 << ",\"expectedJackpotChange\":" << Fixed(c.ExpectedJackpotChange(), 9)
                 << ",\"expectedGain\":" << Fixed(c.ExpectedGain(*o.stake), 9) << "}";
         } else {
-            char row[200];
-            std::snprintf(row, sizeof row, "%-5s  %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %11.4f  %13.4f  %14.4f  %+.4f\n",
-                          name, c.outcomes[0], c.cardsLeft, c.outcomes[1], c.cardsLeft, c.outcomes[2], c.cardsLeft,
-                          c.outcomes[3], c.cardsLeft, c.outcomes[4], c.cardsLeft, c.ExpectedStake(),
-                          c.ExpectedCreditChange(), c.ExpectedJackpotChange(), c.ExpectedGain(*o.stake));
-            out << row;
+            std::vector<std::string> row = {name};
+            for (const int n : c.outcomes) row.push_back(std::to_string(n) + "/" + std::to_string(c.cardsLeft));
+            const double gain = c.ExpectedGain(*o.stake);
+            row.insert(row.end(), {Fixed(c.ExpectedStake(), 4), Fixed(c.ExpectedCreditChange(), 4),
+                                   Fixed(c.ExpectedJackpotChange(), 4), (gain >= 0 ? "+" : "") + Fixed(gain, 4)});
+            rows.push_back(std::move(row));
         }
     }
+    if (!o.json) out << Columns(rows);
     if (o.json) out << "]}\n";
     std::cout << out.str();
     return 0;
@@ -286,9 +324,13 @@ int Double(const Options& o) {
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) Fail("a command is needed: hold, return or double; see quintavo-odds --help");
-    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-        std::find(args.begin(), args.end(), "-h") != args.end()) {
+    const auto given = [&](std::string_view flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
+    if (given("--help") || given("-h")) {
         std::cout << kHelp;
+        return 0;
+    }
+    if (given("--version")) {
+        std::cout << "quintavo-odds " QUINTAVO_ODDS_VERSION "\n";
         return 0;
     }
     const std::string command = args.front();
