@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "odds/CardNotation.h"
 #include "odds/DoubleUpOdds.h"
 #include "odds/cli/Args.h"
@@ -20,6 +22,8 @@ namespace quintavo::odds {
 namespace {
 
 using cli::Fail;
+// Objects keep their fields in the order written.
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kHelp = R"(quintavo-odds: exact odds of the Quintavo game, by counting every draw.
 
@@ -144,8 +148,6 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows) {
     return out;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 // ---- hold
 
 int Hold(const Options& o) {
@@ -162,26 +164,26 @@ int Hold(const Options& o) {
 
     std::ostringstream out;
     if (o.json) {
-        out << "{\"hand\":[";
-        for (int s = 0; s < kSlots; ++s) out << (s ? "," : "") << Quoted(NotationOf(hand[s]));
-        out << "],\"magic\":" << *o.magic << ",\"bet\":" << o.bet << ",\"jackpot\":" << o.jackpot << ",\"holds\":[";
+        Json holds = Json::array();
         for (std::size_t r = 0; r < shown; ++r) {
             const HoldOdds& h = odds.holds[ranked[r]];
-            out << (r ? "," : "") << "{\"rank\":" << r + 1 << ",\"held\":[";
-            bool first = true;
+            Json held = Json::array();
             for (int s = 0; s < kSlots; ++s)
-                if (h.held & (1u << s)) {
-                    out << (first ? "" : ",") << Quoted(NotationOf(hand[s]));
-                    first = false;
-                }
-            out << "],\"mask\":" << h.held << ",\"draws\":" << h.draws << ",\"payoutSum\":" << h.payoutSum
-                << ",\"expected\":" << Fixed(static_cast<long double>(h.payoutSum) / h.draws, 9) << ",\"lines\":{";
-            for (int i = 0; i < kLineCount; ++i)
-                out << (i ? "," : "") << Quoted(kPaytable[i].caption) << ":"
-                    << Fixed(static_cast<long double>(h.lineDraws[i]) / h.draws, 12);
-            out << "}}";
+                if (h.held & (1u << s)) held.push_back(NotationOf(hand[s]));
+            Json lines = Json::object();
+            for (int i = 0; i < kLineCount; ++i) lines[std::string(kPaytable[i].caption)] = static_cast<double>(h.lineDraws[i]) / static_cast<double>(h.draws);
+            holds.push_back({{"rank", r + 1},
+                             {"held", held},
+                             {"mask", h.held},
+                             {"draws", h.draws},
+                             {"payoutSum", h.payoutSum},
+                             {"expected", h.Expected()},
+                             {"lines", lines}});
         }
-        out << "]}\n";
+        Json names = Json::array();
+        for (const int c : hand) names.push_back(NotationOf(c));
+        out << Json{{"hand", names}, {"magic", *o.magic}, {"bet", o.bet}, {"jackpot", o.jackpot}, {"holds", holds}}.dump()
+            << "\n";
     } else {
         out << "Hand";
         for (const int c : hand) out << ' ' << NotationOf(c);
@@ -218,21 +220,20 @@ void LinesText(std::ostringstream& out, const GameReturn& g) {
     out << Columns(rows);
 }
 
-void TableJson(std::ostringstream& out, const LineTable& t) {
-    out << "{\"returnPercent\":" << Fixed(t.returnPercent, 9) << ",\"lines\":[";
+Json TableJson(const LineTable& t) {
+    Json lines = Json::array();
     for (int i = 0; i < kLineCount; ++i)
-        out << (i ? "," : "") << "{\"line\":" << Quoted(kPaytable[i].caption)
-            << ",\"probability\":" << Fixed(t.probability[i], 15) << ",\"returnPercent\":" << Fixed(t.returnPercentOf[i], 9)
-            << "}";
-    out << "]}";
+        lines.push_back({{"line", kPaytable[i].caption},
+                         {"probability", static_cast<double>(t.probability[i])},
+                         {"returnPercent", static_cast<double>(t.returnPercentOf[i])}});
+    return {{"returnPercent", static_cast<double>(t.returnPercent)}, {"lines", lines}};
 }
 
-void GameJson(std::ostringstream& out, const GameReturn& g) {
-    out << "{\"magic\":" << g.magicNumber << ",\"deals\":" << g.deals << ",\"withBonus\":";
-    TableJson(out, g.withBonus);
-    out << ",\"withoutBonus\":";
-    TableJson(out, g.withoutBonus);
-    out << "}";
+Json GameJson(const GameReturn& g) {
+    return {{"magic", g.magicNumber},
+            {"deals", g.deals},
+            {"withBonus", TableJson(g.withBonus)},
+            {"withoutBonus", TableJson(g.withoutBonus)}};
 }
 
 int Return(const Options& o) {
@@ -241,8 +242,7 @@ int Return(const Options& o) {
     if (o.magic) {
         const GameReturn g = Analyzer(GameDeck(), GamePays(), *o.magic).WholeGame();
         if (o.json) {
-            GameJson(out, g);
-            out << "\n";
+            out << GameJson(g).dump() << "\n";
         } else {
             out << "Magic number " << g.magicNumber << ": perfect play returns " << Fixed(g.withBonus.returnPercent, 6)
                 << " % of the bet (" << Fixed(g.withoutBonus.returnPercent, 6)
@@ -262,12 +262,9 @@ int Return(const Options& o) {
         const std::vector<GameReturn> all = AllMagicNumbers(GameDeck(), GamePays(), 0, progress);
         if (bar) std::cerr << "\r" << std::string(60, ' ') << "\r" << std::flush;
         if (o.json) {
-            out << "{\"returns\":[";
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                out << (i ? "," : "");
-                GameJson(out, all[i]);
-            }
-            out << "]}\n";
+            Json returns = Json::array();
+            for (const auto& g : all) returns.push_back(GameJson(g));
+            out << Json{{"returns", returns}}.dump() << "\n";
         } else {
             out << "Perfect play over all " << all.front().deals << " deals, % of the bet (jackpot not counted)\n";
             out << "Magic   Return %   Without bonus %\n";
@@ -294,18 +291,19 @@ int Double(const Options& o) {
     std::ostringstream out;
     std::vector<std::vector<std::string>> rows = {
         {"Call", "Win", "Lose", "7", "Jolly", "Bad", "Stake after", "Credit change", "Jackpot change", "Gain"}};
-    if (o.json) out << "{\"stake\":" << *o.stake << ",\"credit\":" << o.credit << ",\"calls\":[";
-    else out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n";
+    Json calls = Json::array();
+    if (!o.json) out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n";
     for (const DoubleCall call : {DoubleCall::Low, DoubleCall::High}) {
         const CallOdds c = OddsOfCall(*o.stake, o.credit, call, turned);
         const char* name = call == DoubleCall::Low ? "Low" : "High";
         if (o.json) {
-            out << (call == DoubleCall::High ? "," : "") << "{\"call\":" << Quoted(name) << ",\"cardsLeft\":" << c.cardsLeft;
-            for (int i = 0; i < 5; ++i) out << ",\"" << kOutcomes[i] << "\":" << c.outcomes[i];
-            out << ",\"expectedStake\":" << Fixed(c.ExpectedStake(), 9)
-                << ",\"expectedCreditChange\":" << Fixed(c.ExpectedCreditChange(), 9)
-                << ",\"expectedJackpotChange\":" << Fixed(c.ExpectedJackpotChange(), 9)
-                << ",\"expectedGain\":" << Fixed(c.ExpectedGain(*o.stake), 9) << "}";
+            Json entry = {{"call", name}, {"cardsLeft", c.cardsLeft}};
+            for (int i = 0; i < 5; ++i) entry[kOutcomes[i]] = c.outcomes[i];
+            entry["expectedStake"] = c.ExpectedStake();
+            entry["expectedCreditChange"] = c.ExpectedCreditChange();
+            entry["expectedJackpotChange"] = c.ExpectedJackpotChange();
+            entry["expectedGain"] = c.ExpectedGain(*o.stake);
+            calls.push_back(std::move(entry));
         } else {
             std::vector<std::string> row = {name};
             for (const int n : c.outcomes) row.push_back(std::to_string(n) + "/" + std::to_string(c.cardsLeft));
@@ -315,8 +313,8 @@ int Double(const Options& o) {
             rows.push_back(std::move(row));
         }
     }
-    if (!o.json) out << Columns(rows);
-    if (o.json) out << "]}\n";
+    if (o.json) out << Json{{"stake", *o.stake}, {"credit", o.credit}, {"calls", calls}}.dump() << "\n";
+    else out << Columns(rows);
     std::cout << out.str();
     return 0;
 }

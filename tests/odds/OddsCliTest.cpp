@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "odds/CardNotation.h"
 #include "odds/Odds.h"
@@ -267,6 +270,52 @@ TEST(OddsCli, HelpExplainsTheCards) {
     EXPECT_THAT(run.out, HasSubstr("--magic 7 or\n--magic=7"));
     EXPECT_THAT(run.out, HasSubstr("quintavo-odds --version"));
     EXPECT_THAT(run.out, HasSubstr("Exit status: 0 done; 2 an error"));
+}
+
+// Each --json output parses, and its figures agree with one another.
+TEST(OddsCli, JsonParsesAndAddsUp) {
+    using nlohmann::json;
+    const CliRun hold = RunCli("hold --magic 7 --all --json --jackpot=300 AH JS W 6H 9S");
+    ASSERT_EQ(hold.status, 0) << hold.err;
+    const json h = json::parse(hold.out);
+    EXPECT_EQ(h["hand"], json::parse(R"(["AH","JS","W","6H","9S"])"));
+    ASSERT_EQ(h["holds"].size(), 32u);
+    unsigned masks = 0;
+    for (std::size_t r = 0; r < 32; ++r) {
+        const json& entry = h["holds"][r];
+        EXPECT_EQ(entry["rank"], r + 1);
+        masks |= 1u << entry["mask"].get<unsigned>();
+        EXPECT_EQ(entry["held"].size(), static_cast<std::size_t>(std::popcount(entry["mask"].get<unsigned>())));
+        EXPECT_DOUBLE_EQ(entry["expected"].get<double>(),
+                         entry["payoutSum"].get<double>() / entry["draws"].get<double>());
+        double lines = 0;
+        for (const auto& [line, probability] : entry["lines"].items()) lines += probability.get<double>();
+        EXPECT_LE(lines, 1.0 + 1e-12);
+    }
+    EXPECT_EQ(masks, 0xFFFFFFFFu);
+
+    const CliRun ret = RunCli("return --magic 7 --json");
+    ASSERT_EQ(ret.status, 0) << ret.err;
+    const json g = json::parse(ret.out);
+    EXPECT_EQ(g["magic"], 7);
+    for (const char* table : {"withBonus", "withoutBonus"}) {
+        ASSERT_EQ(g[table]["lines"].size(), static_cast<std::size_t>(kLineCount));
+        double sum = 0;
+        for (const auto& line : g[table]["lines"]) sum += line["returnPercent"].get<double>();
+        EXPECT_NEAR(sum, g[table]["returnPercent"].get<double>(), 1e-9) << table;
+    }
+
+    const CliRun dbl = RunCli("double --stake 8 --json 7H BJ");
+    ASSERT_EQ(dbl.status, 0) << dbl.err;
+    const json d = json::parse(dbl.out);
+    ASSERT_EQ(d["calls"].size(), 2u);
+    for (const auto& call : d["calls"]) {
+        EXPECT_EQ(call["cardsLeft"], 52);
+        int outcomes = 0;
+        for (const char* o : {"win", "lose", "neutral", "jolly", "badJolly"}) outcomes += call[o].get<int>();
+        EXPECT_EQ(outcomes, 52);
+        EXPECT_EQ(call["badJolly"], 0);
+    }
 }
 
 TEST(OddsCli, DoubleShowsBothCalls) {
