@@ -12,6 +12,7 @@
 
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
+#include "rules/Hand.h"
 #include "rules/Magic.h"
 
 namespace quintavo::odds {
@@ -37,6 +38,40 @@ struct Binomials {
 };
 constexpr Binomials kBinomials;
 constexpr std::int64_t C(int i, int k) { return kBinomials.c[i][k]; }
+
+// Cards in each subset of the five slots, and its highest slot: a table,
+// since the build targets no particular processor and the loops over holds
+// would otherwise call a library routine each time.
+struct MaskTable {
+    std::array<int, kHolds> size{}, top{};
+    constexpr MaskTable() {
+        for (unsigned mask = 1; mask < kHolds; ++mask) {
+            size[mask] = size[mask >> 1] + static_cast<int>(mask & 1);
+            top[mask] = mask >> 1 ? top[mask >> 1] + 1 : 0;
+        }
+    }
+};
+constexpr MaskTable kMasks;
+constexpr int Cards(unsigned mask) { return kMasks.size[mask]; }
+
+// Sets of k cards are numbered in colex order: the index of ascending deck
+// positions p[0..k) is the sum of C(p[i], i + 1), so the sets below a card
+// come first and the index counts up as NextSet steps.
+std::int64_t SetIndex(const int* p, int k) {
+    std::int64_t index = 0;
+    for (int i = 0; i < k; ++i) index += C(p[i], i + 1);
+    return index;
+}
+
+// The same for every subset of `size` ascending positions, by mask over them
+// (bit i: p[i]), the empty set 0.
+void SubsetIndices(const int* p, int size, std::int64_t* index) {
+    index[0] = 0;
+    for (unsigned mask = 1; mask < (1u << size); ++mask) {
+        const int top = kMasks.top[mask];
+        index[mask] = index[mask & ~(1u << top)] + C(p[top], Cards(mask));
+    }
+}
 
 // Steps k ascending positions below n to the next set in colex order, whose
 // index is one more. Returns false after the last set.
@@ -99,12 +134,14 @@ HandCategories::HandCategories(std::vector<int> deck) : deck_(std::move(deck)) {
     const int jolly = PositionOf(kJolly);
 
     codes_.resize(static_cast<std::size_t>(C(n, kSlots)));
+    around_.resize(static_cast<std::size_t>(C(n, kSlots - 1)));
     std::size_t index = 0;
     LetterCounts l5, l4, l3, l2, l1;
     const auto add = [](LetterCounts& out, const LetterCounts& a, const LetterCounts& b) {
         for (int i = 0; i < 26; ++i) out[i] = a[i] + b[i];
     };
-    // Colex order: the largest card outermost, so the index only counts up.
+    // Colex order: the largest card outermost, so the index only counts up,
+    // and the four-card sets a hand belongs to lie close to those of the last.
     for (int p5 = 4; p5 < n; ++p5) {
         l5 = letters[p5];
         for (int p4 = 3; p4 < p5; ++p4) {
@@ -114,12 +151,30 @@ HandCategories::HandCategories(std::vector<int> deck) : deck_(std::move(deck)) {
                 for (int p2 = 1; p2 < p3; ++p2) {
                     add(l2, l3, letters[p2]);
                     const bool jollyAbove = p5 == jolly || p4 == jolly || p3 == jolly || p2 == jolly;
+                    // The four-card sets of each hand p1..p5: p2..p5, and the
+                    // sets that keep p1 and leave out one of the others, whose
+                    // index is p1 more than with a 0 in p1's place (C(p1, 1) = p1).
+                    const int upper[4] = {p2, p3, p4, p5};
+                    const std::int64_t withoutLowest = SetIndex(upper, 4);
+                    std::int64_t withLowest[4];
+                    for (int drop = 0; drop < 4; ++drop) {
+                        int q[4] = {0}, k = 1;
+                        for (int i = 0; i < 4; ++i)
+                            if (i != drop) q[k++] = upper[i];
+                        withLowest[drop] = SetIndex(q, 4);
+                    }
                     for (int p1 = 0; p1 < p2; ++p1) {
                         add(l1, l2, letters[p1]);
                         const std::optional<Line> top = KeepTopLine(MarkLines(l1));
-                        std::uint8_t code = top ? static_cast<std::uint8_t>(Index(*top)) : kNoLine;
-                        if (jollyAbove || p1 == jolly) code |= kJollyBit;
-                        codes_[index++] = code;
+                        const bool withJolly = jollyAbove || p1 == jolly;
+                        codes_[index++] = static_cast<std::uint8_t>((top ? Index(*top) : kNoLine) | (withJolly ? kJollyBit : 0));
+                        if (!top) continue;
+                        ++around_[static_cast<std::size_t>(withoutLowest)].count[Index(*top)];
+                        for (const std::int64_t base : withLowest) ++around_[static_cast<std::size_t>(base + p1)].count[Index(*top)];
+                        if (*top == Line::FourOfAKind && withJolly) {
+                            ++around_[static_cast<std::size_t>(withoutLowest)].fourWithJolly;
+                            for (const std::int64_t base : withLowest) ++around_[static_cast<std::size_t>(base + p1)].fourWithJolly;
+                        }
                     }
                 }
             }
@@ -132,6 +187,10 @@ std::int64_t HandCategories::HandCount() const { return C(Size(), kSlots); }
 int HandCategories::PositionOf(int card) const {
     if (card < 0 || card >= static_cast<int>(position_.size())) return -1;
     return position_[card];
+}
+
+std::size_t HandCategories::MemoryBytes() const {
+    return codes_.size() * sizeof(codes_[0]) + around_.size() * sizeof(around_[0]);
 }
 
 // ---- holds
@@ -157,44 +216,59 @@ std::vector<unsigned> HandOdds::Ranked() const {
 
 namespace {
 
-// The final hands that contain one set of cards.
-struct Tally {
-    std::array<std::uint32_t, kLineCount> count{};
-    std::array<std::uint32_t, kLineCount> pay{};  // with the magic bonus, per point of bet
-    std::uint32_t fourWithJolly = 0;              // Four of a Kind hands that hold the jolly
-};
+// The final hands that contain one set of cards: N narrow as stored, wide
+// and signed while adding up and taking differences.
+template <typename N>
+struct TallyOf {
+    std::array<N, kLineCount> count{};
+    std::array<N, kLineCount> pay{};  // with the magic bonus, per point of bet
+    N fourWithJolly = 0;              // Four of a Kind hands that hold the jolly
 
-// The same, wide and signed, while adding up and taking differences.
-struct WideTally {
-    std::array<std::int64_t, kLineCount> count{};
-    std::array<std::int64_t, kLineCount> pay{};
-    std::int64_t fourWithJolly = 0;
-
-    void Add(const Tally& t, std::int64_t sign) {
+    template <typename M>
+    void Add(const TallyOf<M>& t, N times = 1) {
         for (int i = 0; i < kLineCount; ++i) {
-            count[i] += sign * t.count[i];
-            pay[i] += sign * t.pay[i];
+            count[i] += times * static_cast<N>(t.count[i]);
+            pay[i] += times * static_cast<N>(t.pay[i]);
         }
-        fourWithJolly += sign * t.fourWithJolly;
+        fourWithJolly += times * static_cast<N>(t.fourWithJolly);
+    }
+    TallyOf& operator-=(const TallyOf& t) {
+        Add(t, -1);
+        return *this;
     }
 };
+using Tally = TallyOf<std::uint32_t>;
+using WideTally = TallyOf<std::int64_t>;
+
+// Superset differences: afterwards value[S] counts the final hands that hold
+// S and none of the other dealt cards.
+template <typename T>
+void Exclude(T (&value)[kHolds]) {
+    for (unsigned bit = 1; bit < kHolds; bit <<= 1)
+        for (unsigned mask = 0; mask < kHolds; ++mask)
+            if (!(mask & bit)) value[mask] -= value[mask | bit];
+}
 
 }  // namespace
 
 struct Analyzer::Tables {
     Pays pays{};
     int magicNumber = 0;
-    int unseen = 0;                                     // cards left after the deal
-    std::array<std::int64_t, kSlots> offset{};          // first index of each set size 0..4
-    std::array<std::array<std::uint32_t, kSlots>, kLineCount + 1> payOf{};  // by line and magic count
-    std::vector<std::uint8_t> magic;                    // by deck position: 1 for the magic rank
-    std::vector<Tally> tally;                           // sets of 0..4 cards
+    int unseen = 0;                                  // cards left after the deal
+    std::array<std::int64_t, kSlots> offset{};       // first index of each set size 0..4, all sizes in one count
+    std::array<std::array<std::uint32_t, kSlots>, kLineCount> payOf{};  // by line and magic count
+    std::vector<std::uint8_t> magic;                 // by deck position: 1 for the magic rank
+    std::vector<int> magicPositions;                 // the positions of the magic rank's cards
+    // By four-card set, 4 bits for each card of magicPositions: the line of
+    // the set with that card added, kNoLine when it is none or in the set.
+    std::vector<std::uint16_t> magicLines;
+    std::vector<Tally> tally;                        // sets of 0..3 cards
     std::vector<std::array<std::uint32_t, 2>> totals;  // pay with bonus, pay without, per set
-    std::array<std::int64_t, kSlots + 1> scale{};       // lcm of the draw counts / draws discarding d cards
-    std::int64_t common = 1;                            // that lcm
+    std::array<std::int64_t, kSlots + 1> scale{};    // lcm of the draw counts / draws discarding d cards
+    std::int64_t common = 1;                         // that lcm
 
-    Tally OfHand(const HandCategories& cats, std::int64_t index, int magicCount) const {
-        Tally t;
+    WideTally OfHand(const HandCategories& cats, std::int64_t index, int magicCount) const {
+        WideTally t;
         const std::uint8_t code = cats.Code(index);
         const int line = code & HandCategories::kLineMask;
         if (line == kNoLine) return t;
@@ -203,38 +277,69 @@ struct Analyzer::Tables {
         t.fourWithJolly = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
         return t;
     }
-    std::uint32_t PlainPay(const Tally& t) const {
-        std::uint64_t sum = 0;
-        for (int i = 0; i < kLineCount; ++i) sum += static_cast<std::uint64_t>(t.count[i]) * pays[i];
-        return Narrow(sum);
-    }
-};
 
-namespace {
-
-struct WideSum {
-    std::array<std::uint64_t, kLineCount> count{};
-    std::array<std::uint64_t, kLineCount> pay{};
-    std::uint64_t fourWithJolly = 0;
-    void Add(const Tally& t) {
-        for (int i = 0; i < kLineCount; ++i) {
-            count[i] += t.count[i];
-            pay[i] += t.pay[i];
+    std::uint16_t MagicLinesOf(const HandCategories& cats, const int (&q)[kSlots - 1]) const {
+        std::uint16_t lines = 0;
+        for (std::size_t i = 0; i < magicPositions.size(); ++i) {
+            const int c = magicPositions[i];
+            int line = kNoLine;
+            if (std::find(q, q + 4, c) == q + 4) {
+                int hand[kSlots];
+                std::merge(q, q + 4, &c, &c + 1, hand);
+                line = cats.Code(SetIndex(hand, kSlots)) & HandCategories::kLineMask;
+            }
+            lines |= static_cast<std::uint16_t>(line << (4 * i));
         }
-        fourWithJolly += t.fourWithJolly;
+        return lines;
     }
-    Tally Divided(std::uint64_t by) const {
-        Tally t;
+
+    // The categories count the lines around four cards; the pay follows,
+    // with one doubling more where the fifth card is of the magic rank.
+    WideTally OfFour(const HandCategories& cats, const int (&q)[kSlots - 1], std::int64_t index) const {
+        const HandCategories::AroundFour& around = cats.Around(index);
+        const int magicCount = magic[q[0]] + magic[q[1]] + magic[q[2]] + magic[q[3]];
+        WideTally t;
         for (int i = 0; i < kLineCount; ++i) {
-            t.count[i] = Narrow(count[i] / by);
-            t.pay[i] = Narrow(pay[i] / by);
+            t.count[i] = around.count[i];
+            t.pay[i] = std::int64_t{around.count[i]} * payOf[i][magicCount];
         }
-        t.fourWithJolly = Narrow(fourWithJolly / by);
+        t.fourWithJolly = around.fourWithJolly;
+        if (magicLines.empty()) return t;
+        std::uint16_t lines = magicLines[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
+            if (const int line = lines & 0xF; line != kNoLine)
+                t.pay[line] += payOf[line][magicCount + 1] - payOf[line][magicCount];
         return t;
     }
-};
 
-}  // namespace
+    // The final hands that contain the cards `mask` picks of five ascending
+    // positions, whose subsets have the colex indices `index`.
+    WideTally Containing(const HandCategories& cats, const int (&p)[kSlots], const std::int64_t (&index)[kHolds],
+                         unsigned mask) const {
+        const int size = Cards(mask);
+        if (size == kSlots) {
+            int magicCount = 0;
+            for (int i = 0; i < kSlots; ++i) magicCount += magic[p[i]];
+            return OfHand(cats, index[mask], magicCount);
+        }
+        if (size == kSlots - 1) {
+            int q[kSlots - 1];
+            for (int i = 0, k = 0; i < kSlots; ++i)
+                if (mask & (1u << i)) q[k++] = p[i];
+            return OfFour(cats, q, index[mask]);
+        }
+        WideTally t;
+        t.Add(tally[static_cast<std::size_t>(offset[size] + index[mask])]);
+        return t;
+    }
+
+    static std::int64_t BonusPay(const WideTally& t) { return std::accumulate(t.pay.begin(), t.pay.end(), std::int64_t{0}); }
+    std::int64_t PlainPay(const WideTally& t) const {
+        std::int64_t sum = 0;
+        for (int i = 0; i < kLineCount; ++i) sum += t.count[i] * pays[i];
+        return sum;
+    }
+};
 
 Analyzer::Analyzer(std::vector<int> deck, const Pays& pays, int magicNumber)
     : Analyzer(std::make_shared<const HandCategories>(std::move(deck)), pays, magicNumber) {}
@@ -254,9 +359,8 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     t.magicNumber = magicNumber;
     t.unseen = n - kSlots;
 
-    for (int line = 0; line <= kLineCount; ++line)
+    for (int line = 0; line < kLineCount; ++line)
         for (int m = 0; m < kSlots; ++m) {
-            if (line == kNoLine) continue;
             // As ApplyMagicBonus: the lit line times 2^count, Royal Flush excepted.
             const Points factor = line == kRoyal ? 1 : Points{1} << m;
             t.payOf[line][m] = Narrow(static_cast<std::uint64_t>(pays[line] * factor));
@@ -264,70 +368,54 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
 
     const char letter = MagicLetter(magicNumber);
     t.magic.resize(n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         t.magic[i] = letter != '\0' && CountOf(CountLetters(CardCode(cats.Deck()[i])), letter) == 1;
-
-    for (int k = 1; k < kSlots; ++k) t.offset[k] = t.offset[k - 1] + C(n, k - 1);
-    const std::int64_t sets = t.offset[kSlots - 1] + C(n, kSlots - 1);
-    t.tally.resize(static_cast<std::size_t>(sets));
-
-    // Four cards: pull every hand that adds a fifth.
-    {
-        int q[4] = {0, 1, 2, 3};
-        std::int64_t index = t.offset[4];
-        do {
-            std::int64_t below[5], above[5];  // index parts of the cards below / from slot j
-            below[0] = 0;
-            for (int j = 0; j < 4; ++j) below[j + 1] = below[j] + C(q[j], j + 1);
-            above[4] = 0;
-            for (int j = 3; j >= 0; --j) above[j] = above[j + 1] + C(q[j], j + 2);
-            const int magicCount = t.magic[q[0]] + t.magic[q[1]] + t.magic[q[2]] + t.magic[q[3]];
-            // One slot per line and one for none, so the loop needs no test.
-            std::uint64_t count[kLineCount + 1] = {}, pay[kLineCount + 1] = {}, fourWithJolly = 0;
-            int j = 0;
-            for (int c = 0; c < n; ++c) {
-                if (j < 4 && q[j] == c) {
-                    ++j;
-                    continue;
-                }
-                const std::uint8_t code = cats.Code(below[j] + C(c, j + 1) + above[j]);
-                const int line = code & HandCategories::kLineMask;
-                ++count[line];
-                pay[line] += t.payOf[line][magicCount + t.magic[c]];
-                fourWithJolly += code == (kFour | HandCategories::kJollyBit);
-            }
-            Tally& out = t.tally[static_cast<std::size_t>(index++)];
-            for (int i = 0; i < kLineCount; ++i) {
-                out.count[i] = Narrow(count[i]);
-                out.pay[i] = Narrow(pay[i]);
-            }
-            out.fourWithJolly = Narrow(fourWithJolly);
-        } while (NextSet(q, 4, n));
+        if (t.magic[i]) t.magicPositions.push_back(i);
     }
-    // Fewer cards: each set of k+1 hands its tally to its k+1 subsets; a final
-    // hand then arrives once for each of its 5-k other cards.
-    for (int k = 3; k >= 0; --k) {
-        std::vector<WideSum> sums(static_cast<std::size_t>(C(n, k)));
-        int p[4] = {0, 1, 2, 3};
-        std::int64_t index = t.offset[k + 1];
+
+    if (t.magicPositions.size() > 4) throw std::logic_error("a rank has at most four cards");
+    if (!t.magicPositions.empty()) t.magicLines.resize(static_cast<std::size_t>(C(n, kSlots - 1)));
+    for (int k = 1; k < kSlots; ++k) t.offset[k] = t.offset[k - 1] + C(n, k - 1);
+    t.tally.resize(static_cast<std::size_t>(t.offset[kSlots - 1]));
+
+    // Each set of k+1 cards hands its tally to its k+1 subsets of k; a final
+    // hand then arrives once for each of its 5-k other cards. Sets of four
+    // come from the categories, the rest from the level above.
+    for (int k = kSlots - 2; k >= 0; --k) {
+        std::vector<WideTally> sums(static_cast<std::size_t>(C(n, k)));
+        int p[kSlots - 1] = {0, 1, 2, 3};
+        std::int64_t index = 0;
         do {
-            const Tally& from = t.tally[static_cast<std::size_t>(index++)];
-            for (int drop = 0; drop <= k; ++drop) {
-                std::int64_t sub = 0;
-                for (int i = 0; i < drop; ++i) sub += C(p[i], i + 1);
-                for (int i = drop + 1; i <= k; ++i) sub += C(p[i], i);
-                sums[static_cast<std::size_t>(sub)].Add(from);
+            std::int64_t subset[1 << (kSlots - 1)];
+            SubsetIndices(p, k + 1, subset);
+            const unsigned all = (1u << (k + 1)) - 1;
+            WideTally from;
+            if (k + 1 == kSlots - 1) {
+                if (!t.magicLines.empty()) t.magicLines[static_cast<std::size_t>(index)] = t.MagicLinesOf(cats, p);
+                from = t.OfFour(cats, p, index);
+            } else {
+                from.Add(t.tally[static_cast<std::size_t>(t.offset[k + 1] + index)]);
             }
+            for (int drop = 0; drop <= k; ++drop) sums[static_cast<std::size_t>(subset[all ^ (1u << drop)])].Add(from);
+            ++index;
         } while (NextSet(p, k + 1, n));
-        for (std::size_t i = 0; i < sums.size(); ++i)
-            t.tally[static_cast<std::size_t>(t.offset[k]) + i] = sums[i].Divided(static_cast<std::uint64_t>(kSlots - k));
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            Tally& out = t.tally[static_cast<std::size_t>(t.offset[k]) + i];
+            const WideTally& sum = sums[i];
+            for (int line = 0; line < kLineCount; ++line) {
+                out.count[line] = Narrow(static_cast<std::uint64_t>(sum.count[line] / (kSlots - k)));
+                out.pay[line] = Narrow(static_cast<std::uint64_t>(sum.pay[line] / (kSlots - k)));
+            }
+            out.fourWithJolly = Narrow(static_cast<std::uint64_t>(sum.fourWithJolly / (kSlots - k)));
+        }
     }
 
     t.totals.resize(t.tally.size());
     for (std::size_t i = 0; i < t.tally.size(); ++i) {
-        std::uint64_t pay = 0;
-        for (const auto v : t.tally[i].pay) pay += v;
-        t.totals[i] = {Narrow(pay), t.PlainPay(t.tally[i])};
+        WideTally wide;
+        wide.Add(t.tally[i]);
+        t.totals[i] = {Narrow(static_cast<std::uint64_t>(Tables::BonusPay(wide))),
+                       Narrow(static_cast<std::uint64_t>(t.PlainPay(wide)))};
     }
 
     // Expectations of holds that discard different numbers of cards share one denominator.
@@ -346,31 +434,9 @@ int Analyzer::MagicNumber() const { return t_->magicNumber; }
 const Pays& Analyzer::LinePays() const { return t_->pays; }
 
 std::size_t Analyzer::MemoryBytes() const {
-    return t_->tally.size() * sizeof(Tally) + t_->totals.size() * sizeof(t_->totals[0]) + t_->magic.size();
+    return sizeof(Tables) + t_->tally.size() * sizeof(Tally) + t_->totals.size() * sizeof(t_->totals[0]) +
+           t_->magic.size() + t_->magicPositions.size() * sizeof(int) + t_->magicLines.size() * sizeof(t_->magicLines[0]);
 }
-
-namespace {
-
-// The colex index of every subset of five ascending positions, by mask over them.
-void SubsetIndices(const int (&p)[kSlots], std::int64_t (&index)[kHolds]) {
-    index[0] = 0;
-    for (unsigned mask = 1; mask < kHolds; ++mask) {
-        const int top = 31 - std::countl_zero(mask);
-        const unsigned rest = mask & ~(1u << top);
-        index[mask] = index[rest] + C(p[top], std::popcount(mask));
-    }
-}
-
-// Superset differences: afterwards value[S] counts the final hands that hold
-// S and none of the other dealt cards.
-template <typename T>
-void Exclude(T (&value)[kHolds]) {
-    for (unsigned bit = 1; bit < kHolds; bit <<= 1)
-        for (unsigned mask = 0; mask < kHolds; ++mask)
-            if (!(mask & bit)) value[mask] -= value[mask | bit];
-}
-
-}  // namespace
 
 HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
     const Tables& t = *t_;
@@ -392,29 +458,10 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
         if (p[i] == p[i - 1]) throw std::invalid_argument("a card appears twice in the hand");
 
     std::int64_t index[kHolds];
-    SubsetIndices(p, index);
+    SubsetIndices(p, kSlots, index);
     WideTally value[kHolds];
-    for (unsigned mask = 0; mask < kHolds; ++mask) {
-        const int size = std::popcount(mask);
-        if (size == kSlots) {
-            int magicCount = 0;
-            for (int i = 0; i < kSlots; ++i) magicCount += t.magic[p[i]];
-            value[mask].Add(t.OfHand(cats, index[mask], magicCount), 1);
-        } else {
-            value[mask].Add(t.tally[static_cast<std::size_t>(t.offset[size] + index[mask])], 1);
-        }
-    }
-    for (unsigned bit = 1; bit < kHolds; bit <<= 1)
-        for (unsigned mask = 0; mask < kHolds; ++mask)
-            if (!(mask & bit)) {
-                WideTally& v = value[mask];
-                const WideTally& w = value[mask | bit];
-                for (int i = 0; i < kLineCount; ++i) {
-                    v.count[i] -= w.count[i];
-                    v.pay[i] -= w.pay[i];
-                }
-                v.fourWithJolly -= w.fourWithJolly;
-            }
+    for (unsigned mask = 0; mask < kHolds; ++mask) value[mask] = t.Containing(cats, p, index, mask);
+    Exclude(value);
 
     const int jollyPosition = cats.PositionOf(kJolly);
     HandOdds out;
@@ -429,7 +476,7 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
         const WideTally& v = value[sorted];
         HoldOdds& h = out.holds[held];
         h.held = held;
-        h.draws = C(t.unseen, kSlots - std::popcount(sorted));
+        h.draws = C(t.unseen, kSlots - Cards(sorted));
         Points pay = 0;
         for (int i = 0; i < kLineCount; ++i) {
             h.lineDraws[i] = v.count[i];
@@ -440,7 +487,7 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
             const Points pool = *stake.jackpot;
             const Points paid = std::max<Points>(pool, 1);
             h.payoutSum += v.count[kFour] * paid;
-            if (!holdsJolly) h.payoutSum += v.fourWithJolly * (pool + 100 - paid);
+            if (!holdsJolly) h.payoutSum += v.fourWithJolly * (pool + kJackpotPerJolly - paid);
         }
     }
     out.best = 0;
@@ -561,6 +608,24 @@ LineTable ToTable(const LineSums& s, Int128 denominator) {
 
 }  // namespace
 
+
+namespace {
+
+// Adds `weight` times a tally's hands to the sums, paid with the tally's own
+// pays or, given `plainPays`, by the line alone.
+void AddLines(LineSums& sums, const WideTally& tally, std::int64_t weight, const Pays* plainPays) {
+    for (int i = 0; i < kLineCount; ++i) {
+        if (!tally.count[i] || !weight) continue;
+        const Int128 count = static_cast<Int128>(weight) * tally.count[i];
+        const Int128 pay = plainPays ? count * (*plainPays)[i] : static_cast<Int128>(weight) * tally.pay[i];
+        sums.count[i] += count;
+        sums.pay[i] += pay;
+        sums.total += pay;
+    }
+}
+
+}  // namespace
+
 GameReturn Analyzer::WholeGame(Enumeration how) const {
     const Tables& t = *t_;
     const HandCategories& cats = *categories_;
@@ -568,24 +633,23 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         how == Enumeration::SuitClasses && SuitSymmetric(cats) ? SuitClasses(cats) : EveryDeal(cats);
 
     LineSums bonus, plain;
-    std::vector<std::int64_t> bonusWeight(t.tally.size()), plainWeight(t.tally.size());
+    // Weights of every set of up to four cards, summed over all deals.
+    const std::size_t sets = static_cast<std::size_t>(t.offset[kSlots - 1] + C(cats.Size(), kSlots - 1));
+    std::vector<std::int64_t> bonusWeight(sets), plainWeight(sets);
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
         weights += deal.weight;
         std::int64_t index[kHolds];
-        SubsetIndices(deal.p, index);
-        int magicCount = 0;
-        for (int i = 0; i < kSlots; ++i) magicCount += t.magic[deal.p[i]];
+        SubsetIndices(deal.p, kSlots, index);
         std::int64_t withBonus[kHolds], without[kHolds];
-        Tally whole;
+        WideTally whole;
         for (unsigned mask = 0; mask < kHolds; ++mask) {
-            const int size = std::popcount(mask);
-            if (size == kSlots) {
-                whole = t.OfHand(cats, index[mask], magicCount);
-                std::int64_t pay = 0;
-                for (const auto v : whole.pay) pay += v;
-                withBonus[mask] = pay;
-                without[mask] = t.PlainPay(whole);
+            const int size = Cards(mask);
+            if (size >= kSlots - 1) {
+                const WideTally tally = t.Containing(cats, deal.p, index, mask);
+                withBonus[mask] = Tables::BonusPay(tally);
+                without[mask] = t.PlainPay(tally);
+                if (size == kSlots) whole = tally;
             } else {
                 const auto& tot = t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
                 withBonus[mask] = tot[0];
@@ -602,9 +666,9 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
             unsigned b = 0;
             Int128 bestKey = static_cast<Int128>(v[0]) * t.scale[kSlots];
             for (unsigned mask = 1; mask < kHolds; ++mask) {
-                const int held = std::popcount(mask);
+                const int held = Cards(mask);
                 const Int128 key = static_cast<Int128>(v[mask]) * t.scale[kSlots - held];
-                if (key > bestKey || (key == bestKey && held > std::popcount(b))) {
+                if (key > bestKey || (key == bestKey && held > Cards(b))) {
                     b = mask;
                     bestKey = key;
                 }
@@ -614,44 +678,31 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         // A hold's lines are a signed sum of the tallies of the sets between
         // it and the hand: gather each set's weight over all deals, and read
         // the tallies once at the end.
-        const auto addLines = [&](unsigned hold, std::vector<std::int64_t>& weightOf, LineSums& sums, bool bonusPays) {
-            const std::int64_t scale = t.scale[kSlots - std::popcount(hold)] * deal.weight;
+        const auto addHold = [&](unsigned hold, std::vector<std::int64_t>& weightOf, LineSums& sums, const Pays* plainPays) {
+            const std::int64_t scale = t.scale[kSlots - Cards(hold)] * deal.weight;
             for (unsigned mask = hold;; mask = (mask + 1) | hold) {
-                const std::int64_t signedScale = (std::popcount(mask ^ hold) & 1) ? -scale : scale;
-                const int size = std::popcount(mask);
-                if (size == kSlots) {
-                    for (int i = 0; i < kLineCount; ++i) {
-                        if (!whole.count[i]) continue;
-                        const std::int64_t pay = bonusPays ? whole.pay[i] : t.pays[i];
-                        sums.count[i] += signedScale;
-                        sums.pay[i] += static_cast<Int128>(signedScale) * pay;
-                        sums.total += static_cast<Int128>(signedScale) * pay;
-                    }
-                } else {
-                    weightOf[static_cast<std::size_t>(t.offset[size] + index[mask])] += signedScale;
-                }
+                const std::int64_t signedScale = (Cards(mask ^ hold) & 1) ? -scale : scale;
+                const int size = Cards(mask);
+                if (size == kSlots) AddLines(sums, whole, signedScale, plainPays);
+                else weightOf[static_cast<std::size_t>(t.offset[size] + index[mask])] += signedScale;
                 if (mask == kHolds - 1) break;
             }
         };
-        addLines(best(withBonus), bonusWeight, bonus, true);
-        addLines(best(without), plainWeight, plain, false);
+        addHold(best(withBonus), bonusWeight, bonus, nullptr);
+        addHold(best(without), plainWeight, plain, &t.pays);
     }
+    const auto addSet = [&](std::size_t set, const WideTally& tally) {
+        AddLines(bonus, tally, bonusWeight[set], nullptr);
+        AddLines(plain, tally, plainWeight[set], &t.pays);
+    };
     for (std::size_t set = 0; set < t.tally.size(); ++set) {
-        const Tally& tally = t.tally[set];
-        if (const std::int64_t w = bonusWeight[set])
-            for (int i = 0; i < kLineCount; ++i) {
-                bonus.count[i] += static_cast<Int128>(w) * tally.count[i];
-                bonus.pay[i] += static_cast<Int128>(w) * tally.pay[i];
-                bonus.total += static_cast<Int128>(w) * tally.pay[i];
-            }
-        if (const std::int64_t w = plainWeight[set])
-            for (int i = 0; i < kLineCount; ++i) {
-                const Int128 pay = static_cast<Int128>(w) * tally.count[i] * t.pays[i];
-                plain.count[i] += static_cast<Int128>(w) * tally.count[i];
-                plain.pay[i] += pay;
-                plain.total += pay;
-            }
+        WideTally tally;
+        tally.Add(t.tally[set]);
+        addSet(set, tally);
     }
+    int q[kSlots - 1] = {0, 1, 2, 3};
+    for (std::size_t set = t.tally.size(); set < sets; ++set, NextSet(q, kSlots - 1, cats.Size()))
+        if (bonusWeight[set] || plainWeight[set]) addSet(set, t.OfFour(cats, q, static_cast<std::int64_t>(set - t.tally.size())));
     if (weights != cats.HandCount()) throw std::logic_error("the deal classes do not cover every deal");
 
     GameReturn out;
@@ -663,7 +714,6 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     out.withoutBonus = ToTable(plain, denominator);
     return out;
 }
-
 std::vector<GameReturn> AllMagicNumbers(const std::vector<int>& deck, const Pays& pays, unsigned threads,
                                         const std::function<void(int)>& progress) {
     const auto categories = std::make_shared<const HandCategories>(deck);
@@ -696,3 +746,4 @@ std::vector<GameReturn> AllMagicNumbers(const std::vector<int>& deck, const Pays
 }
 
 }  // namespace quintavo::odds
+

@@ -26,9 +26,10 @@ inline constexpr int kHolds = 32;  // subsets of five slots
 using Hand = std::array<int, kSlots>;  // card numbers in slot order
 
 // The line every five-card hand of a deck ends on, by EncodeHand, CountLetters,
-// MarkLines and KeepTopLine. Independent of pays and magic number, so one
-// table serves every analyser of the same deck. Read-only once made: safe to
-// share between threads.
+// MarkLines and KeepTopLine, and for every set of four cards the lines of the
+// hands that add a fifth. Independent of pays and magic number, so one table
+// serves every analyser of the same deck. Read-only once made: safe to share
+// between threads.
 class HandCategories {
 public:
     // A deck of 10 to 53 distinct card numbers from 1..53, in any order.
@@ -43,7 +44,16 @@ public:
     // Line index 0..9 of the hand with colex index i, or kLineCount for none;
     // bit 4 set when the hand holds the jolly.
     std::uint8_t Code(std::int64_t i) const { return codes_[static_cast<std::size_t>(i)]; }
-    std::size_t MemoryBytes() const { return codes_.size(); }
+
+    // The hands made of a set of four cards and one more card of the deck.
+    struct AroundFour {
+        std::array<std::uint8_t, kLineCount> count{};  // how many end on each line
+        std::uint8_t fourWithJolly = 0;                // of the Four of a Kind, those holding the jolly
+    };
+    // For the four-card set with colex index i.
+    const AroundFour& Around(std::int64_t i) const { return around_[static_cast<std::size_t>(i)]; }
+
+    std::size_t MemoryBytes() const;
 
     static constexpr std::uint8_t kLineMask = 0x0F;
     static constexpr std::uint8_t kJollyBit = 0x10;
@@ -52,6 +62,7 @@ private:
     std::vector<int> deck_;
     std::array<int, 55> position_{};
     std::vector<std::uint8_t> codes_;
+    std::vector<AroundFour> around_;
 };
 
 // What a hold is played for. The jackpot, when counted, is the pool as it
@@ -104,9 +115,10 @@ struct GameReturn {
 
 enum class Enumeration { SuitClasses, EveryDeal };
 
-// Tallies, for every set of up to four cards of the deck, the final hands that
-// contain it, by line and pay; a hold's odds then follow by inclusion and
-// exclusion over the cards it discards. Read-only once made.
+// Tallies, for every set of up to three cards of the deck, the final hands
+// that contain it, by line and pay; sets of four and five come from the
+// categories. A hold's odds then follow by inclusion and exclusion over the
+// cards it discards. Read-only once made.
 class Analyzer {
 public:
     // magicNumber 2..9, or 0 for no bonus. Pays must be 0 or more.

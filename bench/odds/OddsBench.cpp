@@ -38,10 +38,12 @@ void BM_Categories(benchmark::State& state) {
 }
 BENCHMARK(BM_Categories)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The tallies of one magic number over categories already made.
+// The tallies of one magic number over categories already made; "held" is
+// all the memory a prepared analyser keeps, its categories included.
 void BM_Tallies(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Analyzer(Categories(), GamePays(), 7));
     state.counters["bytes"] = static_cast<double>(Prepared().MemoryBytes());
+    state.counters["held"] = static_cast<double>(Prepared().MemoryBytes() + Prepared().Categories().MemoryBytes());
 }
 BENCHMARK(BM_Tallies)->Unit(benchmark::kMillisecond)->Iterations(5);
 
