@@ -15,7 +15,6 @@
 #include "app/platform/FilePanelSaver.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
-#include "app/platform/SdlLibrary.h"
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/SdlSound.h"
 #include "app/platform/Widgets.h"
@@ -77,9 +76,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
         p.errors = std::move(made);
     }
     if (!p.sound) {
-        p.sound = std::make_unique<DeferredSound>(
-            [this] { return std::make_unique<SdlSound>(*platform_.errors, *platform_.paths); });
-        soundAfterPaint_ = true;
+        // Loads nothing and opens no device until the first cue.
+        p.sound = std::make_unique<SdlSound>(*p.errors, *p.paths);
     }
     if (!p.clock) p.clock = MakeQtClock();
     if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
@@ -182,12 +180,11 @@ TINFO& Program::INFO() {
 
 void Program::Start() {
     if (std::exchange(firstStart_, false)) {
-        AfterFirstPaint(*magicNumber_, [this, sound = soundAfterPaint_] {
+        AfterFirstPaint(*magicNumber_, [this] {
             risorse_->StartDecoding();
             principale_->EnsureBuilt();
             raddoppio_->EnsureBuilt();
             info_->EnsureBuilt();
-            if (sound) PreloadSdlMixer();
         });
     }
     magicNumber_->show();

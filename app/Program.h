@@ -92,7 +92,6 @@ private:
 
     bool ended_ = false;
     bool running_ = false;
-    bool soundAfterPaint_ = false;  // the real sound board, loaded once the chooser shows
     bool firstStart_ = true;
 };
 

@@ -14,8 +14,9 @@ class TRISORSE;
 
 // Writes bytes as the file at path so that a failure leaves what was there
 // whole: a new file beside it, synced, then renamed over the old one. Where the
-// folder takes no new file but an existing file may be written, the file is
-// written in place, as the only way left. Returns the system's reason on failure.
+// folder takes no new file, an old picture that may be written is written in
+// place, as the only way left, but only a plain file with no other name: never
+// a link, a FIFO, a device or a folder. Returns the reason on failure.
 std::optional<std::string> WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the store's JPEG bytes unchanged to <picture folder>/<file name>,

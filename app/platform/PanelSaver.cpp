@@ -39,10 +39,35 @@ std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<std::string> WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
-    auto error = WriteAll(fd, bytes);
+// The only way left in a folder that takes no new file: writing over the old
+// picture. Only a plain file that is the folder's own is written; through a
+// link, the picture would land in some other file.
+std::optional<std::string> WriteInPlace(const std::filesystem::path& path, std::string_view bytes,
+                                        const std::string& folderReason) {
+    auto refuse = [&](const char* why) {
+        return std::optional<std::string>(folderReason + ": the folder takes no new file, and " + why);
+    };
+    // O_NONBLOCK: a FIFO would wait for a reader; O_NOFOLLOW: never the file a link names.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) return refuse("the picture there is a link, which the game never writes through");
+        if (error == EISDIR) return refuse("what bears the picture's name there is a folder");
+        if (error == ENXIO || error == ENODEV) return refuse("what bears the picture's name there is not a plain file");
+        return Reason(error);
+    }
+    std::optional<std::string> error;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        error = Reason(errno);
+    else if (!S_ISREG(st.st_mode))
+        error = refuse("what bears the picture's name there is not a plain file");
+    else if (st.st_nlink != 1)
+        error = refuse("the picture there has other names (hard links), so writing it would change another file");
+    else if (::ftruncate(fd, 0) != 0)
+        error = Reason(errno);
+    else
+        error = WriteAll(fd, bytes);
     if (::close(fd) != 0 && !error) error = Reason(errno);
     return error;
 }
@@ -61,15 +86,16 @@ std::optional<std::string> WriteFileWhole(const std::filesystem::path& path, std
     const int fd = ::mkstemp(aside.data());
     if (fd < 0) {
         const int error = errno;
-        // A folder that takes no new file may still hold a file that may be written.
+        // A folder that takes no new file may still hold an old picture that may be written.
         struct stat st {};
-        const bool writableFile = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) == 0;
-        if ((error == EACCES || error == EPERM || error == EROFS) && writableFile) return WriteInPlace(path, bytes);
+        if ((error == EACCES || error == EPERM || error == EROFS) && ::lstat(path.c_str(), &st) == 0)
+            return WriteInPlace(path, bytes, Reason(error));
         return Reason(error);
     }
-    // The new file takes the old one's permissions, or those of any new file.
+    // The new file takes the old picture's permissions, or those of any new file.
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    const mode_t mode =
+        ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
     auto error = WriteAll(fd, bytes);
     if (!error && ::fchmod(fd, mode) != 0) error = Reason(errno);
     if (::close(fd) != 0 && !error) error = Reason(errno);

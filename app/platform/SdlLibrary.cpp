@@ -7,13 +7,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace quintavo {
 namespace {
@@ -46,26 +42,7 @@ void* Symbol(const char* name) {
     return library.handle ? dlsym(library.handle, name) : nullptr;
 }
 
-// Joined at exit, so that the process never ends in the middle of loading.
-struct Preloader {
-    std::once_flag started;
-    std::thread thread;
-    ~Preloader() {
-        if (thread.joinable()) thread.join();
-    }
-};
-Preloader gPreloader;
-
 }  // namespace
-
-void PreloadSdlMixer() {
-    std::call_once(gPreloader.started, [] {
-        gPreloader.thread = std::thread([] {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // the GUI thread comes first
-            Loaded();
-        });
-    });
-}
 
 bool SdlMixerLoaded() { return gLoaded.load(); }
 

@@ -1,6 +1,7 @@
 #include "app/platform/SdlSound.h"
 
 #include <QMetaObject>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <SDL.h>
@@ -13,8 +14,14 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "app/platform/DataPaths.h"
 #include "app/platform/ErrorBox.h"
@@ -39,15 +46,120 @@ constexpr int kChannels = 1 + kMediaCount;
 std::atomic<SdlSound*> gLive{nullptr};
 std::array<std::atomic<unsigned>, kChannels> gPlayOf{};
 
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The format decoded sound is held in: the device's once open, else the one asked for.
+struct MixerFormat {
+    long long rate = MIX_DEFAULT_FREQUENCY;
+    int channels = 2;
+    int bytesPerSample = 2;
+};
+
+MixerFormat OpenMixerFormat() {
+    MixerFormat out;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && channels > 0) {
+        out.rate = rate;
+        out.channels = channels;
+        out.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    }
+    return out;
+}
+
+QString Duration(double seconds) {
+    const auto whole = static_cast<long long>(seconds + 0.5);
+    if (whole >= 3600) return QStringLiteral("%1 hours %2 minutes").arg(whole / 3600).arg(whole / 60 % 60);
+    if (whole >= 60) return QStringLiteral("%1 minutes %2 seconds").arg(whole / 60).arg(whole % 60);
+    return QStringLiteral("%1 seconds").arg(whole);
+}
+
+// Checks, from the WAV header alone, that the file is a sound the game can
+// play and that decoding it stays within the limits; the reason if not.
+QString CheckWavHeader(int fd, long long fileBytes, const MixerFormat& mixer) {
+    const QString notWav =
+        QStringLiteral("It is not a WAV sound; the game's sounds are WAV files, whatever their extension.");
+    if (fileBytes == 0) return QStringLiteral("The file is empty: it holds no sound.");
+    auto readAt = [&](long long at, char* into, std::size_t n) {
+        return at >= 0 && at + static_cast<long long>(n) <= fileBytes &&
+               ::pread(fd, into, n, static_cast<off_t>(at)) == static_cast<ssize_t>(n);
+    };
+    char riff[12];
+    if (!readAt(0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return notWav;
+
+    const QString damaged = QStringLiteral("Its WAV header is damaged, so it cannot be played.");
+    std::array<char, 40> fmt{};
+    bool haveFormat = false;
+    unsigned long long dataBytes = 0;
+    bool haveData = false;
+    long long at = 12;
+    for (int chunks = 0; chunks < 1000 && !haveData; ++chunks) {
+        char head[8];
+        if (!readAt(at, head, sizeof head)) break;
+        const quint32 size = qFromLittleEndian<quint32>(head + 4);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            if (size < 16 || !readAt(at + 8, fmt.data(), std::min<std::size_t>(size, fmt.size()))) return damaged;
+            haveFormat = true;
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            dataBytes = size;
+            haveData = true;
+        }
+        at += 8 + static_cast<long long>(size) + (size & 1);
+    }
+    if (!haveFormat || !haveData)
+        return QStringLiteral("It holds no sound: the WAV file ends before its format or its data.");
+
+    int tag = qFromLittleEndian<quint16>(fmt.data());
+    const int channels = qFromLittleEndian<quint16>(fmt.data() + 2);
+    const long long rate = qFromLittleEndian<quint32>(fmt.data() + 4);
+    const int blockAlign = qFromLittleEndian<quint16>(fmt.data() + 12);
+    const int bits = qFromLittleEndian<quint16>(fmt.data() + 14);
+    const int extra = qFromLittleEndian<quint16>(fmt.data() + 16);  // zero where the chunk has none
+    if (tag == 0xFFFE) tag = qFromLittleEndian<quint16>(fmt.data() + 24);  // extensible: the real encoding
+    if (channels == 0 || rate == 0 || blockAlign == 0) return damaged;
+
+    // What the decoder takes: PCM, IEEE float, A-law, µ-law, MS and IMA ADPCM.
+    unsigned long long frames = 0;
+    int decodedBytesPerSample = bits > 16 ? 4 : 2;
+    switch (tag) {
+        case 0x0001: case 0x0003: case 0x0006: case 0x0007:
+            frames = dataBytes / static_cast<unsigned>(blockAlign);
+            if (tag == 0x0003) decodedBytesPerSample = 4;
+            break;
+        case 0x0002: case 0x0011: {
+            // Each block holds samplesPerBlock frames; without that field, no more than two a byte.
+            int perBlock = extra >= 2 ? qFromLittleEndian<quint16>(fmt.data() + 18) : 0;
+            if (perBlock == 0) perBlock = blockAlign * 2 / channels + 2;
+            frames = (dataBytes + static_cast<unsigned>(blockAlign) - 1) / static_cast<unsigned>(blockAlign) *
+                     static_cast<unsigned>(perBlock);
+            decodedBytesPerSample = 2;
+            break;
+        }
+        default:
+            return QStringLiteral("Its sound is stored in a form the game cannot play (WAV encoding %1).").arg(tag);
+    }
+    const double seconds = static_cast<double>(frames) / static_cast<double>(rate);
+    const double held = seconds * static_cast<double>(mixer.rate * mixer.channels * mixer.bytesPerSample);
+    if (held > static_cast<double>(kMaxDecodedSoundBytes))
+        return QStringLiteral("Its header says it lasts %1, longer than the %2 minutes a sound of the game may last.")
+            .arg(Duration(seconds))
+            .arg(kMaxSoundSeconds / 60);
+    if (static_cast<double>(frames) * channels * decodedBytesPerSample > static_cast<double>(kMaxSoundFileBytes))
+        return QStringLiteral("It holds more samples than a sound of the game may have (%1 channels at %2 Hz).")
+            .arg(channels)
+            .arg(rate);
+    return {};
+}
+
 struct SoundFile {
     QByteArray bytes;
     QString error;  // empty when read
 };
 
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The whole file, or why it cannot be had.
-SoundFile ReadSoundFile(const std::filesystem::path& path) {
+// Opens the sound file and checks it; with whole, reads it. The reason if it
+// cannot be had.
+SoundFile ReadSoundFile(const std::filesystem::path& path, const MixerFormat& mixer, bool whole) {
     SoundFile out;
     // Without O_NONBLOCK the open of a FIFO waits for a writer that never comes.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -67,6 +179,9 @@ SoundFile ReadSoundFile(const std::filesystem::path& path) {
                         .arg(static_cast<qint64>(st.st_size))
                         .arg(kMaxSoundFileBytes / (1024 * 1024));
     } else {
+        out.error = CheckWavHeader(fd, st.st_size, mixer);
+    }
+    if (out.error.isEmpty() && whole) {
         out.bytes.resize(static_cast<qsizetype>(st.st_size));
         qsizetype done = 0;
         while (done < out.bytes.size()) {
@@ -86,25 +201,53 @@ SoundFile ReadSoundFile(const std::filesystem::path& path) {
     return out;
 }
 
-// Decodes a sound read by ReadSoundFile; the mixer's reason on failure.
+// Decodes a sound read by ReadSoundFile; why not, in the player's words.
 Mix_Chunk* Decode(const QByteArray& bytes, QString* reason) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size())), 1);
-    if (!chunk && reason) *reason = QString::fromUtf8(Mix_GetError());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) {
+        const QString detail = QString::fromUtf8(SDL_GetError()).trimmed();
+        *reason = detail.isEmpty() ? QStringLiteral("Its sound is damaged and cannot be decoded.")
+                                   : QStringLiteral("Its sound is damaged and cannot be decoded (%1).").arg(detail);
+    }
     return chunk;
 }
 
+// A file to read and decode, and what came of it.
+struct Job {
+    std::uint64_t id = 0;
+    std::filesystem::path path;
+};
+struct Result {
+    std::uint64_t id = 0;
+    Mix_Chunk* chunk = nullptr;
+    QString error;  // empty with no chunk: read, but no device to decode for
+};
+
 }  // namespace
 
+std::string NoAudioDeviceMessage(std::string_view reason) {
+    std::string line = "Quintavo: no audio device could be opened";
+    if (!reason.empty()) line.append(" (").append(reason).append(")");
+    return line + "; playing without sound";
+}
+
 struct SdlSound::Impl {
-    enum class State { Closed, Ready, Playing };  // Ready: the next play starts at the beginning
+    enum class State { Closed, Loading, Ready, Playing };  // Ready: the next play starts at the beginning
     struct Media {
         Cue cue{};
         int channel = 0;
         QString path;  // as shown
         Mix_Chunk* chunk = nullptr;
         State state = State::Closed;
+        std::uint64_t job = 0;      // while Loading
+        bool wanted = false;        // while Loading: a play waits for the chunk
+        bool wantedPaused = false;  // ... and was paused before it came
         bool notify = false;
-        bool openWithoutDevice = false;
+    };
+    struct Effect {
+        State state = State::Loading;  // Ready: chunk; Closed: cannot be played, for the run
+        Mix_Chunk* chunk = nullptr;
     };
 
     Impl(ErrorBox& e, const DataPaths& p) : errors(e), paths(p) {}
@@ -123,20 +266,102 @@ struct SdlSound::Impl {
         ++gPlayOf[static_cast<std::size_t>(m.channel)];
     }
 
+    std::uint64_t Ask(Cue cue) {
+        const std::uint64_t id = ++lastJob;
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back({id, paths.ResolveNative(InfoOf(cue).file)});
+        }
+        wake.notify_one();
+        ++outstanding;
+        return id;
+    }
+
+    // The worker: the library and the device first, then the files in turn.
+    void Work(SdlSound* board) {
+        // Ctrl+C and the window system's quit belong to Qt, not to SDL's event queue.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        bool open = false;
+        QString reason;
+        const bool sdl = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (sdl && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            open = true;
+            Mix_AllocateChannels(kChannels);
+            Mix_ReserveChannels(kChannels);  // no channel is ever handed out by the mixer itself
+            Mix_ChannelFinished([](int channel) {
+                SdlSound* live = gLive.load();
+                if (!live || channel <= kEffectChannel || channel >= kChannels) return;
+                const unsigned play = gPlayOf[static_cast<std::size_t>(channel)].load();
+                // Audio thread (or inside a halt): hand over to the GUI thread, touch nothing else.
+                QMetaObject::invokeMethod(live, [live, channel, play] { live->Finished(channel, play); },
+                                          Qt::QueuedConnection);
+            });
+        } else {
+            reason = QString::fromUtf8(SDL_GetError()).trimmed();
+        }
+        const MixerFormat format = open ? OpenMixerFormat() : MixerFormat{};
+        {
+            std::lock_guard lock(mutex);
+            sdlStarted = sdl;
+            deviceOpen = open;
+            deviceReason = reason;
+            deviceKnown = true;
+        }
+        QMetaObject::invokeMethod(board, [board] { board->Collect(); }, Qt::QueuedConnection);
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return quit || !jobs.empty(); });
+                if (quit) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            Result result{job.id, nullptr, {}};
+            const SoundFile file = ReadSoundFile(job.path, format, true);
+            result.error = file.error;
+            if (result.error.isEmpty() && open) result.chunk = Decode(file.bytes, &result.error);
+            {
+                std::lock_guard lock(mutex);
+                results.push_back(result);
+            }
+            QMetaObject::invokeMethod(board, [board] { board->Collect(); }, Qt::QueuedConnection);
+        }
+    }
+
     ErrorBox& errors;
     const DataPaths& paths;
-    bool audio = false;
-    bool sdlStarted = false;
-    std::map<Cue, Mix_Chunk*> effects;
-    std::optional<Cue> effectCue;
     std::array<Media, kMediaCount> media{};
+    std::map<Cue, Effect> effects;
+    std::map<std::uint64_t, Cue> effectJobs;
+    std::optional<Cue> effectCue;     // sounding on the effect channel
+    std::optional<Cue> wantedEffect;  // to sound as soon as its file is decoded
     EndHandler onEnd;
+    bool alone = true;    // the one board with the device
+    bool started = false;
+    bool audio = false;   // GUI thread's view: the device is open
+    bool known = false;   // ... and the worker has said whether it is
+    std::uint64_t lastJob = 0;
+    int outstanding = 0;  // jobs asked for and not collected
+
+    std::thread worker;
+    std::mutex mutex;  // guards what follows, shared with the worker
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    std::vector<Result> results;
+    bool quit = false;
+    bool sdlStarted = false;
+    bool deviceOpen = false;
+    bool deviceKnown = false;
+    QString deviceReason;
 };
 
 SdlSound::SdlSound(ErrorBox& errors, const DataPaths& paths) : impl_(std::make_unique<Impl>(errors, paths)) {
     SdlSound* expected = nullptr;
     const bool alone = gLive.compare_exchange_strong(expected, this);
     Q_ASSERT_X(alone, "SdlSound", "one sound board at a time");
+    impl_->alone = alone;
+    if (!alone) impl_->started = impl_->known = true;  // a second board stays silent rather than steal the device
 
     int i = 0;
     for (const auto& info : kCues) {
@@ -146,36 +371,26 @@ SdlSound::SdlSound(ErrorBox& errors, const DataPaths& paths) : impl_(std::make_u
         m.channel = 1 + i;
         ++i;
     }
-
-    if (!alone) return;  // a second board stays silent rather than steal the device
-    // Ctrl+C and the window system's quit belong to Qt, not to SDL's event queue.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    impl_->sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (impl_->sdlStarted && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        impl_->audio = true;
-        Mix_AllocateChannels(kChannels);
-        Mix_ReserveChannels(kChannels);  // no channel is ever handed out by the mixer itself
-        Mix_ChannelFinished([](int channel) {
-            SdlSound* live = gLive.load();
-            if (!live || channel <= kEffectChannel || channel >= kChannels) return;
-            const unsigned play = gPlayOf[static_cast<std::size_t>(channel)].load();
-            // Audio thread (or inside a halt): hand over to the GUI thread, touch nothing else.
-            QMetaObject::invokeMethod(live, [live, channel, play] { live->Finished(channel, play); },
-                                      Qt::QueuedConnection);
-        });
-    } else {
-        // No sound device is no reason to stop the game: it goes on in silence.
-        qWarning("Quintavo: no audio device (%s); playing without sound", SDL_GetError());
-    }
 }
 
 SdlSound::~SdlSound() {
-    if (impl_->audio) {
+    if (impl_->worker.joinable()) {
+        {
+            std::lock_guard lock(impl_->mutex);
+            impl_->quit = true;
+        }
+        impl_->wake.notify_one();
+        impl_->worker.join();
+    }
+    if (impl_->deviceOpen) {
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         for (auto& m : impl_->media)
             if (m.chunk) Mix_FreeChunk(m.chunk);
-        for (auto& [cue, chunk] : impl_->effects) Mix_FreeChunk(chunk);
+        for (auto& [cue, effect] : impl_->effects)
+            if (effect.chunk) Mix_FreeChunk(effect.chunk);
+        for (const Result& r : impl_->results)
+            if (r.chunk) Mix_FreeChunk(r.chunk);
         Mix_CloseAudio();
     }
     if (impl_->sdlStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -183,29 +398,113 @@ SdlSound::~SdlSound() {
     gLive.compare_exchange_strong(self, nullptr);
 }
 
+void SdlSound::StartAudio() {
+    Impl& d = *impl_;
+    if (std::exchange(d.started, true)) return;
+    d.worker = std::thread([this] { impl_->Work(this); });
+    for (const auto& info : kCues) {
+        if (info.player != Player::Effect) continue;
+        d.effects[info.cue] = {};
+        d.effectJobs[d.Ask(info.cue)] = info.cue;
+    }
+}
+
+// On the GUI thread: takes in what the worker has done.
+void SdlSound::Collect() {
+    Impl& d = *impl_;
+    std::vector<Result> results;
+    bool deviceNews = false;
+    QString reason;
+    {
+        std::lock_guard lock(d.mutex);
+        results.swap(d.results);
+        if (d.deviceKnown && !d.known) {
+            deviceNews = true;
+            d.known = true;
+            d.audio = d.deviceOpen;
+            reason = d.deviceReason;
+        }
+    }
+    // No sound device is no reason to stop the game: it goes on in silence.
+    if (deviceNews && !d.audio) qWarning("%s", NoAudioDeviceMessage(reason.toStdString()).c_str());
+
+    for (Result& r : results) {
+        --d.outstanding;
+        if (auto e = d.effectJobs.find(r.id); e != d.effectJobs.end()) {
+            const Cue cue = e->second;
+            d.effectJobs.erase(e);
+            Impl::Effect& effect = d.effects[cue];
+            effect.chunk = r.chunk;
+            effect.state = r.chunk ? Impl::State::Ready : Impl::State::Closed;  // silent for the run
+            if (d.wantedEffect == cue) {
+                d.wantedEffect.reset();
+                if (r.chunk && Mix_PlayChannel(kEffectChannel, r.chunk, InfoOf(cue).looped ? -1 : 0) == kEffectChannel)
+                    d.effectCue = cue;
+            }
+            continue;
+        }
+        Impl::Media* m = nullptr;
+        for (auto& candidate : d.media)
+            if (candidate.state == Impl::State::Loading && candidate.job == r.id) m = &candidate;
+        if (!m) {  // closed or opened again meanwhile
+            if (r.chunk) Mix_FreeChunk(r.chunk);
+            continue;
+        }
+        m->job = 0;
+        if (!r.error.isEmpty()) {
+            m->state = Impl::State::Closed;
+            m->wanted = false;
+            d.errors.ShowError("Quintavo", QStringLiteral("The sound file %1 cannot be opened.\n%2")
+                                               .arg(m->path, r.error)
+                                               .toStdString());
+            continue;
+        }
+        m->chunk = r.chunk;
+        m->state = Impl::State::Ready;
+        if (std::exchange(m->wanted, false) && d.audio && m->chunk) {
+            if (Mix_PlayChannel(m->channel, m->chunk, 0) == m->channel) {
+                m->state = Impl::State::Playing;
+                if (m->wantedPaused) Mix_Pause(m->channel);
+            }
+        }
+    }
+}
+
+bool SdlSound::Started() const { return impl_->started; }
+bool SdlSound::Loading() const { return impl_->started && (!impl_->known || impl_->outstanding > 0); }
 bool SdlSound::AudioAvailable() const { return impl_->audio; }
+
+std::size_t SdlSound::HeldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [cue, effect] : impl_->effects)
+        if (effect.chunk) held += effect.chunk->alen;
+    for (const auto& m : impl_->media)
+        if (m.chunk) held += m.chunk->alen;
+    return held;
+}
 
 void SdlSound::PlayEffect(Cue cue) {
     const CueInfo& info = InfoOf(cue);
     Q_ASSERT(info.player == Player::Effect);
-    if (!impl_->audio) return;
+    StartAudio();
+    Impl& d = *impl_;
     // The new cue takes the one channel even when its own file is missing.
-    Mix_HaltChannel(kEffectChannel);
-    impl_->effectCue.reset();
-    auto found = impl_->effects.find(cue);
-    if (found == impl_->effects.end()) {
-        const SoundFile file = ReadSoundFile(impl_->paths.ResolveNative(info.file));
-        Mix_Chunk* chunk = file.error.isEmpty() ? Decode(file.bytes, nullptr) : nullptr;
-        if (!chunk) return;  // missing or unreadable: silent, and tried again next time
-        found = impl_->effects.emplace(cue, chunk).first;
+    StopEffect();
+    const auto found = d.effects.find(cue);
+    if (found == d.effects.end()) return;  // a second board: silent
+    const Impl::Effect& effect = found->second;
+    if (effect.state == Impl::State::Loading) {
+        d.wantedEffect = cue;
+        return;
     }
-    if (Mix_PlayChannel(kEffectChannel, found->second, info.looped ? -1 : 0) == kEffectChannel)
-        impl_->effectCue = cue;
+    if (effect.state != Impl::State::Ready || !d.audio) return;
+    if (Mix_PlayChannel(kEffectChannel, effect.chunk, info.looped ? -1 : 0) == kEffectChannel) d.effectCue = cue;
 }
 
 void SdlSound::StopEffect() {
     if (impl_->audio) Mix_HaltChannel(kEffectChannel);
     impl_->effectCue.reset();
+    impl_->wantedEffect.reset();
 }
 
 std::optional<Cue> SdlSound::CurrentEffect() const {
@@ -217,22 +516,28 @@ bool SdlSound::Open(Cue media) {
     Impl::Media* m = impl_->MediaOf(media);
     Q_ASSERT(m);
     if (!m) return false;
+    StartAudio();
     Close(media);
     const std::filesystem::path path = impl_->paths.ResolveNative(InfoOf(media).file);
     m->path = DataPaths::Shown(path);
+    // What the header tells is told now; the worker reads and decodes the rest.
     // Without a device the game is silent anyway, but a file that cannot be
     // read is still the fault worth telling.
-    const SoundFile file = ReadSoundFile(path);
-    QString reason = file.error;
-    if (reason.isEmpty() && impl_->audio) m->chunk = Decode(file.bytes, &reason);
+    const MixerFormat format = impl_->audio ? OpenMixerFormat() : MixerFormat{};
+    const QString reason = ReadSoundFile(path, format, false).error;
     if (!reason.isEmpty()) {
         impl_->errors.ShowError("Quintavo", QStringLiteral("The sound file %1 cannot be opened.\n%2")
                                                 .arg(m->path, reason)
                                                 .toStdString());
         return false;
     }
-    m->state = Impl::State::Ready;
-    m->notify = false;
+    m->wanted = m->wantedPaused = m->notify = false;
+    if (!impl_->alone) {
+        m->state = Impl::State::Ready;
+        return true;
+    }
+    m->state = Impl::State::Loading;
+    m->job = impl_->Ask(media);
     return true;
 }
 
@@ -240,7 +545,12 @@ void SdlSound::Play(Cue media, bool notify) {
     Impl::Media* m = impl_->MediaOf(media);
     if (!m || m->state == Impl::State::Closed) return;
     m->notify = notify;
-    if (!impl_->audio) return;
+    if (m->state == Impl::State::Loading) {
+        if (m->wanted) m->wantedPaused = false;  // a paused piece resumes
+        m->wanted = true;
+        return;
+    }
+    if (!impl_->audio || !m->chunk) return;
     const int ch = m->channel;
     if (m->state == Impl::State::Playing && Mix_Playing(ch)) {
         if (Mix_Paused(ch)) Mix_Resume(ch);
@@ -253,7 +563,12 @@ void SdlSound::Play(Cue media, bool notify) {
 // A pause keeps the play's notification request: only the natural end notifies.
 void SdlSound::Pause(Cue media) {
     Impl::Media* m = impl_->MediaOf(media);
-    if (!m || !impl_->audio || m->state != Impl::State::Playing || !Mix_Playing(m->channel)) return;
+    if (!m) return;
+    if (m->state == Impl::State::Loading) {
+        if (m->wanted) m->wantedPaused = !m->wantedPaused;
+        return;
+    }
+    if (!impl_->audio || m->state != Impl::State::Playing || !Mix_Playing(m->channel)) return;
     if (Mix_Paused(m->channel))
         Mix_Resume(m->channel);
     else
@@ -263,6 +578,8 @@ void SdlSound::Pause(Cue media) {
 void SdlSound::Stop(Cue media) {
     Impl::Media* m = impl_->MediaOf(media);
     if (!m || m->state == Impl::State::Closed) return;
+    m->wanted = m->wantedPaused = false;
+    if (m->state == Impl::State::Loading) return;
     impl_->Halt(*m);
     m->state = Impl::State::Ready;
 }
@@ -274,7 +591,8 @@ void SdlSound::Close(Cue media) {
     if (m->chunk) Mix_FreeChunk(m->chunk);
     m->chunk = nullptr;
     m->state = Impl::State::Closed;
-    m->notify = false;
+    m->job = 0;
+    m->wanted = m->wantedPaused = m->notify = false;
 }
 
 void SdlSound::SetEndHandler(EndHandler handler) { impl_->onEnd = std::move(handler); }

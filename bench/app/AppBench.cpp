@@ -104,6 +104,32 @@ void BM_LaunchAgainstBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchAgainstBareWindow)->Arg(1)->Arg(2)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The table's first cue in a fresh process: the sound library loaded, the
+// device opened and the music decoded before it sounds. Reports how long the
+// GUI thread was held, how long until the music sounds, and the longest gap
+// between ticks of a 10 ms timer meanwhile (medians over the runs).
+void BM_FirstCue(benchmark::State& state) {
+    std::vector<double> gui, sound, tick;
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(ProbePath(), {"first-cue"});
+        probe.waitForFinished(60000);
+        const QByteArray report = probe.readAllStandardOutput();
+        if (ReportValue(report, "sound_ms") < 0) {
+            state.SkipWithError(qPrintable("the probe did not play the music: " + probe.readAllStandardError()));
+            return;
+        }
+        gui.push_back(ReportValue(report, "gui_ms"));
+        sound.push_back(ReportValue(report, "sound_ms"));
+        tick.push_back(ReportValue(report, "worst_tick_ms"));
+        state.SetIterationTime(sound.back() / 1000.0);
+    }
+    state.counters["gui_ms"] = Median(gui);
+    state.counters["sound_ms"] = Median(sound);
+    state.counters["worst_tick_ms"] = Median(tick);
+}
+BENCHMARK(BM_FirstCue)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // Peak resident memory of a whole session: start, a number, a deal, a draw,
 // the win collected if any, game over and the end 1.5 s later.
 void BM_SessionPeakMemory(benchmark::State& state) {
@@ -175,6 +201,8 @@ void BM_IdleCpuWithMusic(benchmark::State& state) {
     program.Start();
     program.MagicNumber().ChooseMagicNumber(5);
     RunEventLoopFor(500);  // first paints, the music under way
+    // The music sounds once the board's worker has opened the device and decoded it.
+    for (int waited = 0; !music->IsPlaying(Cue::play1) && waited < 10000; waited += 50) RunEventLoopFor(50);
     if (!music->IsPlaying(Cue::play1)) {
         state.SkipWithError("the music does not play");
         return;

@@ -2,6 +2,9 @@
 // plus a report on stdout. Never installed, never run by the player.
 //   quintavo_launch_probe launch    quits as soon as the chooser is on screen
 //   quintavo_launch_probe session   plays one hand, leaves by game over
+//   quintavo_launch_probe first-cue the table's first cue in a fresh process:
+//                                   the music opened and played on a sound
+//                                   board that has loaded nothing yet
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -16,6 +19,9 @@
 
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
+#include "app/platform/DataPaths.h"
+#include "app/platform/QtErrorBox.h"
+#include "app/platform/SdlSound.h"
 #include "table/TableFlow.h"
 
 namespace {
@@ -61,9 +67,46 @@ void PollUntil(std::function<bool()> step, std::function<void()> then) {
     timer->start(50);
 }
 
+// The first cue as the table gives it at its first showing: how long the GUI
+// thread is held by the calls, how long until the music sounds, and how late
+// a 10 ms timer (the count-up's) ticks meanwhile.
+int FirstCue(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const quintavo::DataPaths paths;
+    quintavo::QtErrorBox errors;
+    quintavo::SdlSound sound(errors, paths);
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    auto last = Clock::now();
+    double worstTickMs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        worstTickMs = std::max(worstTickMs, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    ticker.start(10);
+    QTimer::singleShot(100, [&] {
+        const auto asked = Clock::now();
+        if (sound.Open(quintavo::Cue::play1)) sound.Play(quintavo::Cue::play1, true);
+        const double guiMs = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+        auto* poll = new QTimer(&app);
+        QObject::connect(poll, &QTimer::timeout, [&, poll, asked, guiMs] {
+            if (!sound.IsPlaying(quintavo::Cue::play1) && Clock::now() - asked < std::chrono::minutes(1)) return;
+            poll->stop();
+            const double soundMs = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+            std::printf("gui_ms %.3f\nsound_ms %.3f\nworst_tick_ms %.3f\n", guiMs, soundMs, worstTickMs);
+            std::fflush(stdout);
+            app.quit();
+        });
+        poll->start(1);
+    });
+    return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "first-cue") == 0) return FirstCue(argc, argv);
     const auto started = Clock::now();
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
 

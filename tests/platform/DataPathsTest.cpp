@@ -349,19 +349,92 @@ TEST_F(PanelSaverFolderTest, ADiskThatFillsInMidWriteGivesTheSystemsReasonAndKee
               QStringList{"Quintavo004.jpg"});
 }
 
-// Writing in place is for a picture file only, never for a device that
-// stands in its place in a folder that takes no new file.
-TEST(WriteFileWhole, ADeviceInAReadOnlyFolderIsNotWrittenInPlace) {
-    QTemporaryDir folder;
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
-    const std::filesystem::path link = std::filesystem::path(QFile::encodeName(folder.path()).toStdString()) / "full";
-    std::filesystem::create_symlink("/dev/full", link);
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0555);
-    const std::string error = AsUnprivileged([&] {
-        return WriteFileWhole(link, "bytes").value_or("written");
-    });
-    EXPECT_EQ(error, std::strerror(EACCES));
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+// Whatever stands in the picture's place, in a folder that takes new files
+// or not: the picture is written or the save refused with a reason, and no
+// file outside the picture folder is ever written, not even through a link.
+TEST_F(PanelSaverTest, WritesOrRefusesAndNeverWritesOutsideThePictureFolder) {
+    enum class Target { Absent, RegularFile, LinkToFile, LinkToNothing, LinkToDevice, HardLink, Fifo, Folder };
+    struct Row {
+        const char* what;
+        bool writableFolder;
+        Target target;
+        std::string expected;  // "saved", or a part of the message
+    };
+    const Row rows[] = {
+        {"writable folder, nothing there", true, Target::Absent, "saved"},
+        {"writable folder, an old picture", true, Target::RegularFile, "saved"},
+        {"writable folder, a link to a file", true, Target::LinkToFile, "saved"},
+        {"writable folder, a link to nothing", true, Target::LinkToNothing, "saved"},
+        {"writable folder, a FIFO", true, Target::Fifo, "saved"},
+        {"writable folder, a folder", true, Target::Folder, std::strerror(EISDIR)},
+        {"read-only folder, nothing there", false, Target::Absent, std::strerror(EACCES)},
+        {"read-only folder, an old picture", false, Target::RegularFile, "saved"},
+        {"read-only folder, a link to a file", false, Target::LinkToFile, "is a link"},
+        {"read-only folder, a link to nothing", false, Target::LinkToNothing, "is a link"},
+        {"read-only folder, a link to a device", false, Target::LinkToDevice, "is a link"},
+        {"read-only folder, a second name of a file", false, Target::HardLink, "other names"},
+        {"read-only folder, a FIFO", false, Target::Fifo, "not a plain file"},
+        {"read-only folder, a folder", false, Target::Folder, "is a folder"},
+    };
+    const QByteArray victimBytes = "a file of the player's, outside the picture folder";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir root;
+        const std::filesystem::path top(QFile::encodeName(root.path()).toStdString());
+        const std::filesystem::path pictures = top / "Pictures", outside = top / "outside";
+        const std::filesystem::path target = pictures / "Quintavo001.jpg", victim = outside / "victim";
+        const std::filesystem::path absent = outside / "absent";
+        ::chmod(top.c_str(), 0755);
+        std::filesystem::create_directories(pictures);
+        std::filesystem::create_directories(outside);
+        WriteFile(QFile::decodeName(outside.c_str()), "victim", victimBytes);
+        // The user may write the file outside, and the picture folder only in the writable rows.
+        ASSERT_EQ(::chown(victim.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(pictures.c_str(), row.writableFolder ? 65534 : 0, row.writableFolder ? 65534 : 0), 0);
+        switch (row.target) {
+            case Target::Absent: break;
+            case Target::RegularFile:
+                WriteFile(QFile::decodeName(pictures.c_str()), "Quintavo001.jpg", "the old picture");
+                ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+                break;
+            case Target::LinkToFile: std::filesystem::create_symlink(victim, target); break;
+            case Target::LinkToNothing: std::filesystem::create_symlink(absent, target); break;
+            case Target::LinkToDevice: std::filesystem::create_symlink("/dev/full", target); break;
+            case Target::HardLink: std::filesystem::create_hard_link(victim, target); break;
+            case Target::Fifo:
+                ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+                ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+                break;
+            case Target::Folder: std::filesystem::create_directory(target); break;
+        }
+        const DataPaths paths({}, QFile::decodeName(pictures.c_str()));
+        const std::string result = AsUnprivileged([&] {
+            ::alarm(10);  // a save that blocks on the FIFO fails the row instead of the whole run
+            FilePanelSaver saver(*store, paths);
+            return saver.Save("STAGE", "Quintavo001.jpg").value_or("saved");
+        });
+
+        if (row.expected == "saved") {
+            EXPECT_EQ(result, "saved");
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+            EXPECT_EQ(Read(QFile::decodeName(target.c_str())), store->Jpeg("STAGE"));
+        } else {
+            EXPECT_NE(result.find(row.expected), std::string::npos) << result;
+            EXPECT_NE(result.find("Quintavo001.jpg"), std::string::npos) << result;
+            const auto kind = std::filesystem::symlink_status(target).type();
+            switch (row.target) {
+                case Target::LinkToFile:
+                case Target::LinkToNothing:
+                case Target::LinkToDevice: EXPECT_EQ(kind, std::filesystem::file_type::symlink); break;
+                case Target::Fifo: EXPECT_EQ(kind, std::filesystem::file_type::fifo); break;
+                case Target::Folder: EXPECT_EQ(kind, std::filesystem::file_type::directory); break;
+                default: break;
+            }
+        }
+        EXPECT_EQ(Read(QFile::decodeName(victim.c_str())), victimBytes);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(absent)));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()), 1);
+    }
 }
 
 }  // namespace

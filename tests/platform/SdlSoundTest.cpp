@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,7 +102,15 @@ protected:
     void Write(Cue cue, int millis) {
         WriteFile(folder.path(), QString::fromUtf8(InfoOf(cue).file.data(), InfoOf(cue).file.size()), MakeWav(millis));
     }
-    void SetUp() override { ASSERT_TRUE(sound->AudioAvailable()) << SDL_GetError(); }
+    void SetUp() override {
+        sound->StartAudio();
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(sound->AudioAvailable()) << SDL_GetError();
+    }
+    // The device open and every file asked for decoded, as the worker hands them over.
+    bool Settled() { return WaitFor([&] { return !sound->Loading(); }); }
+    // Opens a media cue and waits until it is decoded, as a piece that has been open a while.
+    bool OpenNow(Cue cue) { return sound->Open(cue) && Settled() && sound->IsOpen(cue); }
 
     QTemporaryDir folder;
     DataPaths paths{{folder.path()}, folder.path()};
@@ -128,7 +138,7 @@ TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
 }
 
 TEST_F(SdlSoundTest, StopEffectLeavesTheMediaPlaying) {
-    ASSERT_TRUE(sound->Open(Cue::play1));
+    ASSERT_TRUE(OpenNow(Cue::play1));
     sound->Play(Cue::play1, false);
     sound->PlayEffect(Cue::betSound);
     sound->StopEffect();
@@ -148,8 +158,8 @@ TEST_F(SdlSoundTest, ALoopedEffectGoesOnPastItsLengthAPlainOneEnds) {
 }
 
 TEST_F(SdlSoundTest, MediaMixWithEachOtherAndTheEffect) {
-    ASSERT_TRUE(sound->Open(Cue::play1));
-    ASSERT_TRUE(sound->Open(Cue::play3));
+    ASSERT_TRUE(OpenNow(Cue::play1));
+    ASSERT_TRUE(OpenNow(Cue::play3));
     sound->Play(Cue::play1, true);
     sound->Play(Cue::play3, true);
     sound->PlayEffect(Cue::betSound);
@@ -164,7 +174,7 @@ TEST_F(SdlSoundTest, MediaMixWithEachOtherAndTheEffect) {
 }
 
 TEST_F(SdlSoundTest, TheEndOfAPlayIsNotifiedOnTheGuiThread) {
-    ASSERT_TRUE(sound->Open(Cue::play2));
+    ASSERT_TRUE(OpenNow(Cue::play2));
     sound->Play(Cue::play2, true);
     ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
     EXPECT_THAT(ended, ElementsAre(Cue::play2));
@@ -179,7 +189,7 @@ TEST_F(SdlSoundTest, TheEndOfAPlayIsNotifiedOnTheGuiThread) {
 }
 
 TEST_F(SdlSoundTest, APlayThatAskedForNoNotificationEndsQuietly) {
-    ASSERT_TRUE(sound->Open(Cue::play4));
+    ASSERT_TRUE(OpenNow(Cue::play4));
     sound->Play(Cue::play4, false);
     ASSERT_TRUE(WaitFor([&] { return !sound->IsPlaying(Cue::play4); }));
     QCoreApplication::processEvents();  // the mixer has posted whatever it had to post
@@ -188,7 +198,7 @@ TEST_F(SdlSoundTest, APlayThatAskedForNoNotificationEndsQuietly) {
 
 TEST_F(SdlSoundTest, StopCloseAndReopenAreNeverNotified) {
     for (Cue cue : {Cue::play1, Cue::play3, Cue::play5}) {
-        ASSERT_TRUE(sound->Open(cue));
+        ASSERT_TRUE(OpenNow(cue));
         sound->Play(cue, true);
     }
     sound->Stop(Cue::play1);
@@ -207,15 +217,15 @@ TEST_F(SdlSoundTest, StopCloseAndReopenAreNeverNotified) {
     EXPECT_TRUE(sound->IsPlaying(Cue::play1));
 
     // Notifications come in order: one that ends later shows the others never came.
-    ASSERT_TRUE(sound->Open(Cue::play2));
+    ASSERT_TRUE(OpenNow(Cue::play2));
     sound->Play(Cue::play2, true);
     ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
     EXPECT_THAT(ended, ElementsAre(Cue::play2));
 }
 
 TEST_F(SdlSoundTest, PauseHoldsThePieceInPlaceAndKeepsItsNotification) {
-    ASSERT_TRUE(sound->Open(Cue::play1));
-    ASSERT_TRUE(sound->Open(Cue::play5));
+    ASSERT_TRUE(OpenNow(Cue::play1));
+    ASSERT_TRUE(OpenNow(Cue::play5));
     sound->Play(Cue::play5, true);
     ChannelMeter piece(sound->ChannelOf(Cue::play5));
     sound->Pause(Cue::play5);
@@ -239,7 +249,7 @@ TEST_F(SdlSoundTest, PauseHoldsThePieceInPlaceAndKeepsItsNotification) {
 }
 
 TEST_F(SdlSoundTest, PlayResumesAPausedPiece) {
-    ASSERT_TRUE(sound->Open(Cue::play5));
+    ASSERT_TRUE(OpenNow(Cue::play5));
     sound->Play(Cue::play5, false);
     ChannelMeter piece(sound->ChannelOf(Cue::play5));
     sound->Pause(Cue::play5);
@@ -310,9 +320,13 @@ TEST_F(SdlSoundTest, OnlyARegularFileOfSaneSizeIsReadAsASound) {
         EXPECT_NE(errors.shown[0].message.find(c.reason), std::string::npos) << errors.shown[0].message;
         EXPECT_FALSE(sound->IsOpen(c.cue));
     }
-    // As effects they are silent, and never block either.
+    // As effects they are silent, and never block either: a board that reads
+    // its effects with a FIFO among them still settles.
     std::filesystem::create_symlink(sounds + "/02.wav", QFile::encodeName(folder.filePath("Settings/luck.dll")).toStdString());
+    sound.reset();
+    sound = std::make_unique<SdlSound>(errors, paths);
     sound->PlayEffect(Cue::doublesound);
+    ASSERT_TRUE(Settled());
     EXPECT_EQ(sound->CurrentEffect(), std::nullopt);
 }
 
@@ -346,6 +360,9 @@ TEST(SdlSoundCues, EveryCuePlaysFromItsFile) {
     const DataPaths paths;
     FakeErrorBox errors;
     SdlSound sound(errors, paths);
+    sound.StartAudio();
+    const auto settled = [&] { return WaitFor([&] { return !sound.Loading(); }); };
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(sound.AudioAvailable());
     for (const auto& info : kCues) {
         SCOPED_TRACE(std::string(info.name));
@@ -354,12 +371,25 @@ TEST(SdlSoundCues, EveryCuePlaysFromItsFile) {
             EXPECT_EQ(sound.CurrentEffect(), info.cue);
         } else {
             ASSERT_TRUE(sound.Open(info.cue));
+            ASSERT_TRUE(settled());
             sound.Play(info.cue, false);
             EXPECT_TRUE(sound.IsPlaying(info.cue));
             sound.Close(info.cue);
         }
     }
     EXPECT_TRUE(errors.shown.empty());
+}
+
+// The warnings Qt is given while work runs.
+std::vector<std::string> gWarnings;
+std::vector<std::string> WarningsWhile(const std::function<void()>& work) {
+    gWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) gWarnings.push_back(text.toStdString());
+    });
+    work();
+    qInstallMessageHandler(before);
+    return gWarnings;
 }
 
 // Sets environment variables for one scope, restoring them after.
@@ -390,8 +420,10 @@ TEST(SdlSoundDevice, APlayedCueReachesTheDeviceAsSound) {
         const DataPaths paths;
         FakeErrorBox errors;
         SdlSound sound(errors, paths);
-        ASSERT_TRUE(sound.AudioAvailable()) << SDL_GetError();
+        // Asked for before anything is loaded: it sounds once decoded.
         sound.PlayEffect(Cue::betSound);
+        ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
+        ASSERT_TRUE(sound.AudioAvailable()) << SDL_GetError();
         ASSERT_TRUE(WaitFor([&] { return !sound.CurrentEffect(); }));
     }
     QFile file(out);
@@ -409,11 +441,21 @@ TEST(SdlSoundDevice, WithoutADeviceTheGameGoesOnInSilence) {
     ScopedEnv env;
     env.Set("SDL_AUDIODRIVER", "no-such-driver");
     SdlSound sound(errors, paths);
+    sound.PlayEffect(Cue::betSound);
+    const std::vector<std::string> warnings = WarningsWhile([&] { ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); })); });
     EXPECT_FALSE(sound.AudioAvailable());
+    // One line, the reason in parentheses only where there is one.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no audio device could be opened"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("()"), std::string::npos) << warnings[0];
+    EXPECT_EQ(NoAudioDeviceMessage(""), "Quintavo: no audio device could be opened; playing without sound");
+    EXPECT_EQ(NoAudioDeviceMessage("no such driver"),
+              "Quintavo: no audio device could be opened (no such driver); playing without sound");
     sound.PlayEffect(Cue::betSound);
     sound.StopEffect();
     EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
     EXPECT_TRUE(sound.Open(Cue::play1));
+    ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
     sound.Play(Cue::play1, true);
     sound.Pause(Cue::play1);
     sound.Stop(Cue::play1);
@@ -422,6 +464,198 @@ TEST(SdlSoundDevice, WithoutADeviceTheGameGoesOnInSilence) {
     EXPECT_FALSE(sound.Open(Cue::play3));
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_NE(errors.shown[0].message.find("01.wav"), std::string::npos);
+}
+
+
+// ---- limits, refusals and the start at the first cue
+
+using testing::MakeWavFile;
+using testing::WavHeader;
+
+constexpr quint32 kMixerBytesPerSecond = 44100 * 2 * 2;
+
+// Sounds that would swell the game: refused from the header, before anything
+// is decoded, with one message that says why in the player's words.
+TEST_F(SdlSoundTest, AFileThatCannotBeAGameSoundIsRefusedFromItsHeaderAndReportedOnce) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an empty file", "", "The file is empty"},
+        {"an Ogg file", QByteArray("OggS\0\x02", 6) + QByteArray(4000, 'x'), "not a WAV sound"},
+        {"A-law at 1 Hz", MakeWavFile({6, 1, 1, 8, 50000}, QByteArray(50000, 'U')), "lasts 13 hours 53 minutes"},
+        {"a header claiming more than the limit", MakeWavFile({1, 2, 44100, 16, 181 * kMixerBytesPerSecond}, QByteArray(4096, 'U')),
+         "lasts 3 minutes 1 seconds, longer than the 3 minutes"},
+        {"MPEG in a WAV", MakeWavFile({0x55, 2, 44100, 0, 4096}, QByteArray(4096, 'U')), "WAV encoding 85"},
+        {"no data", QByteArray("RIFF\x04\0\0\0WAVE", 12), "ends before its format or its data"},
+    };
+    const QString path = QDir(folder.path()).filePath("Sounds/05.wav");  // play6
+    const std::size_t held = sound->HeldBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(folder.path(), "Sounds\\05.wav", c.file);
+        errors.shown.clear();
+        EXPECT_FALSE(sound->Open(Cue::play6));
+        sound->Play(Cue::play6, true);
+        sound->Pause(Cue::play6);
+        sound->Stop(Cue::play6);
+        EXPECT_FALSE(sound->Loading());  // nothing was handed to the decoder
+        ASSERT_EQ(errors.shown.size(), 1u);
+        const std::string& message = errors.shown[0].message;
+        EXPECT_NE(message.find(QDir::toNativeSeparators(path).toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        for (const char* internal : {"Mix_", "NULL", "()"}) EXPECT_EQ(message.find(internal), std::string::npos) << message;
+        EXPECT_FALSE(sound->IsOpen(Cue::play6));
+        EXPECT_EQ(sound->HeldBytes(), held);
+    }
+    // What only the decoder can find comes once it has tried, in the same words.
+    WriteFile(folder.path(), "Sounds\\05.wav", MakeWavFile({2, 1, 22050, 4, 64}, QByteArray(64, 'U')));
+    errors.shown.clear();
+    EXPECT_TRUE(sound->Open(Cue::play6));
+    sound->Play(Cue::play6, true);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_NE(errors.shown[0].message.find("is damaged and cannot be decoded"), std::string::npos) << errors.shown[0].message;
+    EXPECT_FALSE(sound->IsOpen(Cue::play6));
+    EXPECT_EQ(sound->HeldBytes(), held);
+
+    // The limit itself is allowed.
+    WriteFile(folder.path(), "Sounds\\05.wav", MakeWavFile({1, 2, 44100, 16, 180 * kMixerBytesPerSecond}, QByteArray(4096, 'U')));
+    errors.shown.clear();
+    EXPECT_TRUE(sound->Open(Cue::play6));
+    sound->Close(Cue::play6);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// The worst files as effects: silent, nothing of them held, and an effect that
+// could not be played is not read again for the rest of the run.
+TEST(SdlSoundEffects, ARefusedOrBrokenEffectHoldsNothingAndIsNotReadAgain) {
+    QTemporaryDir folder;
+    const DataPaths paths({folder.path()}, folder.path());
+    WriteFile(folder.path(), "Settings\\win.dll", MakeWavFile({6, 1, 1, 8, 50000}, QByteArray(50000, 'U')));  // betSound
+    WriteFile(folder.path(), "Settings\\log.dll",                                                           // ChangeSound
+              MakeWavFile({1, 1, 8000, 16, 60'000'000}, QByteArray(4096, 'U')));
+    WriteFile(folder.path(), "Settings\\max.pcx", "this is no sound");                                        // Tryagain
+    // PerdiRadd: MS ADPCM in blocks of one byte, which passes the header and fails in the decoder.
+    WriteFile(folder.path(), "Settings\\lost.int", MakeWavFile({2, 1, 22050, 4, 64}, QByteArray(64, 'U')));
+    WriteFile(folder.path(), "Settings\\info.dat", MakeWav(1000));                                            // DrawSound, one second
+    FakeErrorBox errors;
+    SdlSound sound(errors, paths);
+    sound.StartAudio();
+    ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
+    ASSERT_TRUE(sound.AudioAvailable());
+    // One second of the one good effect, in the mixer's format: all the board holds.
+    EXPECT_NEAR(static_cast<double>(sound.HeldBytes()), kMixerBytesPerSecond, 1024);
+
+    for (int hand = 0; hand < 3; ++hand)
+        for (Cue cue : {Cue::betSound, Cue::ChangeSound, Cue::Tryagain, Cue::PerdiRadd}) {
+            SCOPED_TRACE(std::string(CueName(cue)));
+            sound.PlayEffect(cue);
+            EXPECT_FALSE(sound.Loading());
+            EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
+        }
+    // Mended on disk, it is still not read: the board settled on it for the run.
+    WriteFile(folder.path(), "Settings\\max.pcx", MakeWav(kLong));
+    sound.PlayEffect(Cue::Tryagain);
+    EXPECT_FALSE(sound.Loading());
+    EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
+    EXPECT_NEAR(static_cast<double>(sound.HeldBytes()), kMixerBytesPerSecond, 1024);
+
+    sound.PlayEffect(Cue::DrawSound);  // the channel itself works
+    EXPECT_EQ(sound.CurrentEffect(), Cue::DrawSound);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// The board is made at start but loads and opens nothing until a cue: calls
+// that can only act on something sounding do not count. The end handler given
+// before then still gets the end of the first play.
+TEST(SdlSoundStart, NothingIsOpenedBeforeTheFirstCueAndTheEndHandlerGivenBeforeIsKept) {
+    QTemporaryDir folder;
+    WriteFile(folder.path(), "Sounds\\02.wav", MakeWav(kShort));  // play2
+    const DataPaths paths({folder.path()}, folder.path());
+    FakeErrorBox errors;
+    SdlSound sound(errors, paths);
+    std::vector<Cue> ended;
+    std::vector<QThread*> threads;
+    sound.SetEndHandler([&](Cue cue) {
+        ended.push_back(cue);
+        threads.push_back(QThread::currentThread());
+    });
+    sound.StopEffect();
+    sound.Play(Cue::play1, true);
+    sound.Pause(Cue::play1);
+    sound.Stop(Cue::play1);
+    sound.Close(Cue::play1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sound.Started());
+    EXPECT_FALSE(sound.AudioAvailable());
+    EXPECT_FALSE(sound.Loading());
+
+    // The first cue starts everything, and returns before anything is decoded.
+    ASSERT_TRUE(sound.Open(Cue::play2));
+    EXPECT_TRUE(sound.Started());
+    EXPECT_TRUE(sound.Loading());
+    EXPECT_EQ(sound.HeldBytes(), 0u);
+    sound.Play(Cue::play2, true);
+    ASSERT_TRUE(WaitFor([&] { return !ended.empty(); }));
+    EXPECT_THAT(ended, ElementsAre(Cue::play2));
+    EXPECT_THAT(threads, ElementsAre(QCoreApplication::instance()->thread()));
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// The library itself stays out of a process until its first cue.
+TEST(SdlSoundStart, TheLibraryIsLoadedAtTheFirstCueOnly) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--first-cue"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(child.readAllStandardOutput(), "before the first cue: not loaded\nafter: loaded\n")
+        << child.readAllStandardError().toStdString();
+}
+
+// Cues asked for while their files are decoded behave as if the files had
+// been there: the last effect asked for sounds, a stop or a close cancels, a
+// pause holds the piece.
+TEST(SdlSoundStart, CuesAskedForWhileTheirFilesAreDecodedStartWhenReadyUnlessCancelled) {
+    QTemporaryDir folder;
+    for (const char* file : {"Settings\\win.dll", "Settings\\log.dll", "Sounds\\07.wav", "Sounds\\01.wav", "Sounds\\04.wav"})
+        WriteFile(folder.path(), file, MakeWav(kLong));
+    WriteFile(folder.path(), "Settings\\sexy.dll", MakeWav(kShort));  // CreditSound, looped
+    const DataPaths paths({folder.path()}, folder.path());
+    FakeErrorBox errors;
+    SdlSound sound(errors, paths);
+    sound.PlayEffect(Cue::CreditSound);
+    sound.StopEffect();  // a looped effect that started late would never end
+    ASSERT_TRUE(sound.Open(Cue::play1));
+    sound.Play(Cue::play1, false);
+    ASSERT_TRUE(sound.Open(Cue::play3));
+    sound.Play(Cue::play3, true);
+    sound.Close(Cue::play3);
+    ASSERT_TRUE(sound.Open(Cue::play5));
+    sound.Play(Cue::play5, true);
+    sound.Pause(Cue::play5);
+    ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
+    ASSERT_TRUE(sound.AudioAvailable());
+    EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
+    EXPECT_TRUE(sound.IsPlaying(Cue::play1));
+    EXPECT_FALSE(sound.IsOpen(Cue::play3));
+    EXPECT_TRUE(sound.IsPaused(Cue::play5));
+}
+
+TEST(SdlSoundStart, OfTwoEffectsAskedForBeforeTheyAreReadyTheSecondSounds) {
+    QTemporaryDir folder;
+    WriteFile(folder.path(), "Settings\\win.dll", MakeWav(kLong));
+    WriteFile(folder.path(), "Settings\\log.dll", MakeWav(kLong));
+    const DataPaths paths({folder.path()}, folder.path());
+    FakeErrorBox errors;
+    SdlSound sound(errors, paths);
+    sound.PlayEffect(Cue::betSound);
+    sound.PlayEffect(Cue::ChangeSound);
+    ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
+    EXPECT_EQ(sound.CurrentEffect(), Cue::ChangeSound);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace

@@ -5,12 +5,46 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <thread>
 
 namespace quintavo::testing {
+
+// The header of a WAV file: its encoding (1 PCM, 6 A-law, ...), channels,
+// rate, bits a sample and the size of data it claims.
+struct WavHeader {
+    quint16 encoding = 1;
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 bits = 16;
+    quint32 dataBytes = 0;
+};
+
+// A WAV file of that header followed by the data given, which may be shorter
+// than the header claims.
+inline QByteArray MakeWavFile(const WavHeader& h, const QByteArray& data) {
+    const quint16 block = static_cast<quint16>(std::max(1, h.channels * h.bits / 8));
+    QByteArray wav;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    wav.append("RIFF");
+    u32(36 + h.dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(h.encoding);
+    u16(h.channels);
+    u32(h.rate);
+    u32(h.rate * block);
+    u16(block);
+    u16(h.bits);
+    wav.append("data");
+    u32(h.dataBytes);
+    wav.append(data);
+    return wav;
+}
 
 // A mono 16-bit square wave of the given length, as a WAV file.
 inline QByteArray MakeWav(int millis, int rate = 22050) {
@@ -20,23 +54,7 @@ inline QByteArray MakeWav(int millis, int rate = 22050) {
         const qint16 v = ((i / 25) % 2) ? 8000 : -8000;
         qToLittleEndian(v, pcm.data() + 2 * i);
     }
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    wav.append("RIFF");
-    u32(static_cast<quint32>(36 + pcm.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<quint32>(rate));
-    u32(static_cast<quint32>(rate * 2));
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(static_cast<quint32>(pcm.size()));
-    wav.append(pcm);
-    return wav;
+    return MakeWavFile({1, 1, static_cast<quint32>(rate), 16, static_cast<quint32>(pcm.size())}, pcm);
 }
 
 // Writes a file under a folder, making its folders; "Settings\\win.dll" as stored.

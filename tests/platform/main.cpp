@@ -1,11 +1,36 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "TestWav.h"
 #include "app/platform/DataPaths.h"
+#include "app/platform/SdlLibrary.h"
+#include "app/platform/SdlSound.h"
+#include "tests/support/FakeErrorBox.h"
+
+namespace {
+
+int FirstCue(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    const quintavo::DataPaths paths({folder.path()}, folder.path());
+    quintavo::testing::FakeErrorBox errors;
+    quintavo::SdlSound sound(errors, paths);
+    sound.SetEndHandler([](quintavo::Cue) {});
+    sound.StopEffect();
+    sound.Close(quintavo::Cue::play1);
+    std::printf("before the first cue: %s\n", quintavo::SdlMixerLoaded() ? "loaded" : "not loaded");
+    sound.PlayEffect(quintavo::Cue::betSound);
+    quintavo::testing::WaitFor([&] { return !sound.Loading(); });
+    std::printf("after: %s\n", quintavo::SdlMixerLoaded() ? "loaded" : "not loaded");
+    return 0;
+}
+
+}  // namespace
 
 // Widgets, pixmaps and the sound board's queued notifications need a GUI application.
 int main(int argc, char** argv) {
@@ -18,6 +43,9 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    // A fresh process made with a sound board answers whether the sound
+    // library is loaded before and after the first cue (SdlSoundTest).
+    if (argc == 2 && std::strcmp(argv[1], "--first-cue") == 0) return FirstCue(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
