@@ -78,7 +78,7 @@ void QtErrorBox::WaitForScreen(QWidget* parent) {
 }
 
 void QtErrorBox::StopWaiting() {
-    if (waitingForAnyWindow_) qApp->removeEventFilter(this);
+    if (waitingForAnyWindow_ && qApp) qApp->removeEventFilter(this);
     waitingForAnyWindow_ = false;
     if (waitingFor_) waitingFor_->removeEventFilter(this);
     if (waitingWindow_) waitingWindow_->removeEventFilter(this);
