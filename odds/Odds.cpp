@@ -632,6 +632,19 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     // Weights of every set of up to four cards, summed over all deals.
     const std::size_t sets = static_cast<std::size_t>(t.offset[kSlots - 1] + C(cats.Size(), kSlots - 1));
     std::vector<std::int64_t> bonusWeight(sets), plainWeight(sets);
+    // The totals of four-card sets, read five times a deal, are made once
+    // for this enumeration and dropped after it.
+    std::vector<std::array<std::uint32_t, 2>> fourTotals(static_cast<std::size_t>(C(cats.Size(), kSlots - 1)));
+    {
+        int q[kSlots - 1] = {0, 1, 2, 3};
+        std::size_t i = 0;
+        do {
+            WideTally four;
+            t.AddFour(cats, q, static_cast<std::int64_t>(i), four);
+            fourTotals[i++] = {Narrow(static_cast<std::uint64_t>(Tables::BonusPay(four))),
+                               Narrow(static_cast<std::uint64_t>(t.PlainPay(four)))};
+        } while (NextSet(q, kSlots - 1, cats.Size()));
+    }
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
         weights += deal.weight;
@@ -641,14 +654,13 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         WideTally whole;
         for (unsigned mask = 0; mask < kHolds; ++mask) {
             const int size = Cards(mask);
-            if (size >= kSlots - 1) {
-                WideTally tally;
-                t.AddContaining(cats, deal.p, index, mask, tally);
-                withBonus[mask] = Tables::BonusPay(tally);
-                without[mask] = t.PlainPay(tally);
-                if (size == kSlots) whole = tally;
+            if (size == kSlots) {
+                t.AddContaining(cats, deal.p, index, mask, whole);
+                withBonus[mask] = Tables::BonusPay(whole);
+                without[mask] = t.PlainPay(whole);
             } else {
-                const auto& tot = t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
+                const auto& tot = size == kSlots - 1 ? fourTotals[static_cast<std::size_t>(index[mask])]
+                                                     : t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
                 withBonus[mask] = tot[0];
                 without[mask] = tot[1];
             }
