@@ -267,15 +267,15 @@ struct Analyzer::Tables {
     std::array<std::int64_t, kSlots + 1> scale{};    // lcm of the draw counts / draws discarding d cards
     std::int64_t common = 1;                         // that lcm
 
-    WideTally OfHand(const HandCategories& cats, std::int64_t index, int magicCount) const {
-        WideTally t;
+    // These add a set's tally to `t`: an analysis fills its table in place,
+    // where copies of whole tallies cost as much as the reading.
+    void AddHand(const HandCategories& cats, std::int64_t index, int magicCount, WideTally& t) const {
         const std::uint8_t code = cats.Code(index);
         const int line = code & HandCategories::kLineMask;
-        if (line == kNoLine) return t;
-        t.count[line] = 1;
-        t.pay[line] = payOf[line][magicCount];
-        t.fourWithJolly = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
-        return t;
+        if (line == kNoLine) return;
+        t.count[line] += 1;
+        t.pay[line] += payOf[line][magicCount];
+        t.fourWithJolly += line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
     }
 
     std::uint16_t MagicLinesOf(const HandCategories& cats, const int (&q)[kSlots - 1]) const {
@@ -295,42 +295,38 @@ struct Analyzer::Tables {
 
     // The categories count the lines around four cards; the pay follows,
     // with one doubling more where the fifth card is of the magic rank.
-    WideTally OfFour(const HandCategories& cats, const int (&q)[kSlots - 1], std::int64_t index) const {
+    void AddFour(const HandCategories& cats, const int (&q)[kSlots - 1], std::int64_t index, WideTally& t) const {
         const HandCategories::AroundFour& around = cats.Around(index);
         const int magicCount = magic[q[0]] + magic[q[1]] + magic[q[2]] + magic[q[3]];
-        WideTally t;
         for (int i = 0; i < kLineCount; ++i) {
-            t.count[i] = around.count[i];
-            t.pay[i] = std::int64_t{around.count[i]} * payOf[i][magicCount];
+            t.count[i] += around.count[i];
+            t.pay[i] += std::int64_t{around.count[i]} * payOf[i][magicCount];
         }
-        t.fourWithJolly = around.fourWithJolly;
-        if (magicLines.empty()) return t;
+        t.fourWithJolly += around.fourWithJolly;
+        if (magicLines.empty()) return;
         std::uint16_t lines = magicLines[static_cast<std::size_t>(index)];
         for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
             if (const int line = lines & 0xF; line != kNoLine)
                 t.pay[line] += payOf[line][magicCount + 1] - payOf[line][magicCount];
-        return t;
     }
 
-    // The final hands that contain the cards `mask` picks of five ascending
-    // positions, whose subsets have the colex indices `index`.
-    WideTally Containing(const HandCategories& cats, const int (&p)[kSlots], const std::int64_t (&index)[kHolds],
-                         unsigned mask) const {
+    // Adds the final hands that contain the cards `mask` picks of five
+    // ascending positions, whose subsets have the colex indices `index`.
+    void AddContaining(const HandCategories& cats, const int (&p)[kSlots], const std::int64_t (&index)[kHolds],
+                       unsigned mask, WideTally& t) const {
         const int size = Cards(mask);
         if (size == kSlots) {
             int magicCount = 0;
             for (int i = 0; i < kSlots; ++i) magicCount += magic[p[i]];
-            return OfHand(cats, index[mask], magicCount);
-        }
-        if (size == kSlots - 1) {
+            AddHand(cats, index[mask], magicCount, t);
+        } else if (size == kSlots - 1) {
             int q[kSlots - 1];
             for (int i = 0, k = 0; i < kSlots; ++i)
                 if (mask & (1u << i)) q[k++] = p[i];
-            return OfFour(cats, q, index[mask]);
+            AddFour(cats, q, index[mask], t);
+        } else {
+            t.Add(tally[static_cast<std::size_t>(offset[size] + index[mask])]);
         }
-        WideTally t;
-        t.Add(tally[static_cast<std::size_t>(offset[size] + index[mask])]);
-        return t;
     }
 
     static std::int64_t BonusPay(const WideTally& t) { return std::accumulate(t.pay.begin(), t.pay.end(), std::int64_t{0}); }
@@ -392,7 +388,7 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
             WideTally from;
             if (k + 1 == kSlots - 1) {
                 if (!t.magicLines.empty()) t.magicLines[static_cast<std::size_t>(index)] = t.MagicLinesOf(cats, p);
-                from = t.OfFour(cats, p, index);
+                t.AddFour(cats, p, index, from);
             } else {
                 from.Add(t.tally[static_cast<std::size_t>(t.offset[k + 1] + index)]);
             }
@@ -460,7 +456,7 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
     std::int64_t index[kHolds];
     SubsetIndices(p, kSlots, index);
     WideTally value[kHolds];
-    for (unsigned mask = 0; mask < kHolds; ++mask) value[mask] = t.Containing(cats, p, index, mask);
+    for (unsigned mask = 0; mask < kHolds; ++mask) t.AddContaining(cats, p, index, mask, value[mask]);
     Exclude(value);
 
     const int jollyPosition = cats.PositionOf(kJolly);
@@ -636,6 +632,19 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     // Weights of every set of up to four cards, summed over all deals.
     const std::size_t sets = static_cast<std::size_t>(t.offset[kSlots - 1] + C(cats.Size(), kSlots - 1));
     std::vector<std::int64_t> bonusWeight(sets), plainWeight(sets);
+    // The totals of four-card sets, read five times a deal, are made once
+    // for this enumeration and dropped after it.
+    std::vector<std::array<std::uint32_t, 2>> fourTotals(static_cast<std::size_t>(C(cats.Size(), kSlots - 1)));
+    {
+        int q[kSlots - 1] = {0, 1, 2, 3};
+        std::size_t i = 0;
+        do {
+            WideTally four;
+            t.AddFour(cats, q, static_cast<std::int64_t>(i), four);
+            fourTotals[i++] = {Narrow(static_cast<std::uint64_t>(Tables::BonusPay(four))),
+                               Narrow(static_cast<std::uint64_t>(t.PlainPay(four)))};
+        } while (NextSet(q, kSlots - 1, cats.Size()));
+    }
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
         weights += deal.weight;
@@ -645,13 +654,13 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         WideTally whole;
         for (unsigned mask = 0; mask < kHolds; ++mask) {
             const int size = Cards(mask);
-            if (size >= kSlots - 1) {
-                const WideTally tally = t.Containing(cats, deal.p, index, mask);
-                withBonus[mask] = Tables::BonusPay(tally);
-                without[mask] = t.PlainPay(tally);
-                if (size == kSlots) whole = tally;
+            if (size == kSlots) {
+                t.AddContaining(cats, deal.p, index, mask, whole);
+                withBonus[mask] = Tables::BonusPay(whole);
+                without[mask] = t.PlainPay(whole);
             } else {
-                const auto& tot = t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
+                const auto& tot = size == kSlots - 1 ? fourTotals[static_cast<std::size_t>(index[mask])]
+                                                     : t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
                 withBonus[mask] = tot[0];
                 without[mask] = tot[1];
             }
@@ -702,7 +711,11 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     }
     int q[kSlots - 1] = {0, 1, 2, 3};
     for (std::size_t set = t.tally.size(); set < sets; ++set, NextSet(q, kSlots - 1, cats.Size()))
-        if (bonusWeight[set] || plainWeight[set]) addSet(set, t.OfFour(cats, q, static_cast<std::int64_t>(set - t.tally.size())));
+        if (bonusWeight[set] || plainWeight[set]) {
+            WideTally tally;
+            t.AddFour(cats, q, static_cast<std::int64_t>(set - t.tally.size()), tally);
+            addSet(set, tally);
+        }
     if (weights != cats.HandCount()) throw std::logic_error("the deal classes do not cover every deal");
 
     GameReturn out;
