@@ -402,11 +402,6 @@ void SdlSound::StartAudio() {
     Impl& d = *impl_;
     if (std::exchange(d.started, true)) return;
     d.worker = std::thread([this] { impl_->Work(this); });
-    for (const auto& info : kCues) {
-        if (info.player != Player::Effect) continue;
-        d.effects[info.cue] = {};
-        d.effectJobs[d.Ask(info.cue)] = info.cue;
-    }
 }
 
 // On the GUI thread: takes in what the worker has done.
@@ -490,8 +485,14 @@ void SdlSound::PlayEffect(Cue cue) {
     Impl& d = *impl_;
     // The new cue takes the one channel even when its own file is missing.
     StopEffect();
+    if (!d.alone) return;  // a second board: silent
     const auto found = d.effects.find(cue);
-    if (found == d.effects.end()) return;  // a second board: silent
+    if (found == d.effects.end()) {  // its first play: read and decoded once for the run
+        d.effects[cue] = {};
+        d.effectJobs[d.Ask(cue)] = cue;
+        d.wantedEffect = cue;
+        return;
+    }
     const Impl::Effect& effect = found->second;
     if (effect.state == Impl::State::Loading) {
         d.wantedEffect = cue;

@@ -31,12 +31,13 @@ inline constexpr long long kMaxDecodedSoundBytes = kMaxSoundSeconds * 44100LL * 
 // effects. Without an audio device everything plays nothing, silently.
 //
 // Nothing is loaded before the first cue: then a worker thread loads the
-// library, opens the device and decodes the files, the cue asked for first,
-// then every effect, so that no cue waits on the GUI thread for the disk or
+// library and opens the device, and reads and decodes each file when its cue
+// is first asked for, so that no cue waits on the GUI thread for the disk or
 // the decoder. A cue asked for while its file is still being decoded starts
 // when it is ready, unless stopped, closed or cut by another meanwhile. An
-// effect whose file cannot be played stays silent for the rest of the run
-// without being read again. Only WAV files are taken.
+// effect is decoded once and kept for the run; one whose file cannot be
+// played stays silent for the run without being read again. Only WAV files
+// are taken.
 //
 // One instance at a time: SDL's audio device and its end callback are global.
 class SdlSound final : public QObject, public Sound {
@@ -54,7 +55,7 @@ public:
     void Close(Cue media) override;
     void SetEndHandler(EndHandler handler) override;
 
-    // Starts what the first cue starts: the library, the device, the effects.
+    // Starts what the first cue starts: the library and the device.
     void StartAudio();
 
     // What the players are doing, for tests and diagnostics.

@@ -111,6 +111,11 @@ protected:
     bool Settled() { return WaitFor([&] { return !sound->Loading(); }); }
     // Opens a media cue and waits until it is decoded, as a piece that has been open a while.
     bool OpenNow(Cue cue) { return sound->Open(cue) && Settled() && sound->IsOpen(cue); }
+    // Plays an effect and waits for its file, read and decoded the first time only.
+    void PlayEffectNow(Cue cue) {
+        sound->PlayEffect(cue);
+        ASSERT_TRUE(Settled());
+    }
 
     QTemporaryDir folder;
     DataPaths paths{{folder.path()}, folder.path()};
@@ -121,9 +126,9 @@ protected:
 };
 
 TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
-    sound->PlayEffect(Cue::betSound);
+    PlayEffectNow(Cue::betSound);
     EXPECT_EQ(sound->CurrentEffect(), Cue::betSound);
-    sound->PlayEffect(Cue::ChangeSound);
+    PlayEffectNow(Cue::ChangeSound);
     EXPECT_EQ(sound->CurrentEffect(), Cue::ChangeSound);
     EXPECT_EQ(Mix_Playing(-1), 1);  // one channel sounds, not two
     sound->StopEffect();
@@ -132,7 +137,7 @@ TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
 
     // An effect whose file is missing still takes the channel, and sounds nothing.
     sound->PlayEffect(Cue::betSound);
-    sound->PlayEffect(Cue::DrawSound);
+    PlayEffectNow(Cue::DrawSound);
     EXPECT_EQ(Mix_Playing(0), 0);
     EXPECT_TRUE(errors.shown.empty());
 }
@@ -140,19 +145,19 @@ TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
 TEST_F(SdlSoundTest, StopEffectLeavesTheMediaPlaying) {
     ASSERT_TRUE(OpenNow(Cue::play1));
     sound->Play(Cue::play1, false);
-    sound->PlayEffect(Cue::betSound);
+    PlayEffectNow(Cue::betSound);
     sound->StopEffect();
     EXPECT_TRUE(sound->IsPlaying(Cue::play1));
 }
 
 TEST_F(SdlSoundTest, ALoopedEffectGoesOnPastItsLengthAPlainOneEnds) {
-    sound->PlayEffect(Cue::CreditSound);
+    PlayEffectNow(Cue::CreditSound);
     ChannelMeter meter(0);
     ASSERT_TRUE(WaitFor([&] { return meter.Bytes() > 4 * DeviceBytes(kShort); }));
     EXPECT_EQ(sound->CurrentEffect(), Cue::CreditSound);
     EXPECT_EQ(Mix_Playing(0), 1);
 
-    sound->PlayEffect(Cue::Vinciradd);  // as short, not looped
+    PlayEffectNow(Cue::Vinciradd);  // as short, not looped
     EXPECT_EQ(sound->CurrentEffect(), Cue::Vinciradd);
     EXPECT_TRUE(WaitFor([&] { return !sound->CurrentEffect(); }));
 }
@@ -162,7 +167,7 @@ TEST_F(SdlSoundTest, MediaMixWithEachOtherAndTheEffect) {
     ASSERT_TRUE(OpenNow(Cue::play3));
     sound->Play(Cue::play1, true);
     sound->Play(Cue::play3, true);
-    sound->PlayEffect(Cue::betSound);
+    PlayEffectNow(Cue::betSound);
     ChannelMeter effect(0), music(sound->ChannelOf(Cue::play1)), jingle(sound->ChannelOf(Cue::play3));
     EXPECT_NE(sound->ChannelOf(Cue::play1), sound->ChannelOf(Cue::play3));
     ASSERT_TRUE(WaitFor([&] { return effect.Heard() && music.Heard() && jingle.Heard(); }));
@@ -261,7 +266,7 @@ TEST_F(SdlSoundTest, PlayResumesAPausedPiece) {
 
 TEST_F(SdlSoundTest, AnEffectThatCannotBePlayedIsSilent) {
     for (Cue cue : {Cue::DrawSound /* missing */, Cue::Tryagain /* not a sound */}) {
-        sound->PlayEffect(cue);
+        PlayEffectNow(cue);
         EXPECT_EQ(sound->CurrentEffect(), std::nullopt);
     }
     EXPECT_TRUE(errors.shown.empty());
@@ -368,6 +373,7 @@ TEST(SdlSoundCues, EveryCuePlaysFromItsFile) {
         SCOPED_TRACE(std::string(info.name));
         if (info.player == Player::Effect) {
             sound.PlayEffect(info.cue);
+            ASSERT_TRUE(settled());
             EXPECT_EQ(sound.CurrentEffect(), info.cue);
         } else {
             ASSERT_TRUE(sound.Open(info.cue));
@@ -543,14 +549,14 @@ TEST(SdlSoundEffects, ARefusedOrBrokenEffectHoldsNothingAndIsNotReadAgain) {
     WriteFile(folder.path(), "Settings\\info.dat", MakeWav(1000));                                            // DrawSound, one second
     FakeErrorBox errors;
     SdlSound sound(errors, paths);
-    sound.StartAudio();
+    const Cue refused[] = {Cue::betSound, Cue::ChangeSound, Cue::Tryagain, Cue::PerdiRadd};
+    for (Cue cue : refused) sound.PlayEffect(cue);  // each read once, at its first play
     ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
     ASSERT_TRUE(sound.AudioAvailable());
-    // One second of the one good effect, in the mixer's format: all the board holds.
-    EXPECT_NEAR(static_cast<double>(sound.HeldBytes()), kMixerBytesPerSecond, 1024);
+    EXPECT_EQ(sound.HeldBytes(), 0u);
 
     for (int hand = 0; hand < 3; ++hand)
-        for (Cue cue : {Cue::betSound, Cue::ChangeSound, Cue::Tryagain, Cue::PerdiRadd}) {
+        for (Cue cue : refused) {
             SCOPED_TRACE(std::string(CueName(cue)));
             sound.PlayEffect(cue);
             EXPECT_FALSE(sound.Loading());
@@ -561,10 +567,13 @@ TEST(SdlSoundEffects, ARefusedOrBrokenEffectHoldsNothingAndIsNotReadAgain) {
     sound.PlayEffect(Cue::Tryagain);
     EXPECT_FALSE(sound.Loading());
     EXPECT_EQ(sound.CurrentEffect(), std::nullopt);
-    EXPECT_NEAR(static_cast<double>(sound.HeldBytes()), kMixerBytesPerSecond, 1024);
+    EXPECT_EQ(sound.HeldBytes(), 0u);
 
     sound.PlayEffect(Cue::DrawSound);  // the channel itself works
+    ASSERT_TRUE(WaitFor([&] { return !sound.Loading(); }));
     EXPECT_EQ(sound.CurrentEffect(), Cue::DrawSound);
+    // One second of the one good effect, in the mixer's format: all the board holds.
+    EXPECT_NEAR(static_cast<double>(sound.HeldBytes()), kMixerBytesPerSecond, 1024);
     EXPECT_TRUE(errors.shown.empty());
 }
 
