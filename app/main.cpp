@@ -1,8 +1,66 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "app/Program.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: quintavo [OPTION]\n"
+    "Quintavo, a video poker game with a jolly, a magic number, a jackpot and a\n"
+    "double-up game. With no option it opens its first window, where the magic\n"
+    "number is picked; the whole game is then played with the mouse or the keys.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "Any other argument is refused (exit status 2). The exact odds of the game\n"
+    "are given by quintavo-odds.\n";
+
+// A hostile argument must not flood or split the terminal line: control bytes
+// are escaped and only the start is shown.
+std::string Quoted(const char* arg) {
+    constexpr std::size_t kShown = 40;
+    const std::size_t length = std::strlen(arg);
+    std::size_t shown = length < kShown ? length : kShown;
+    // Never cut a UTF-8 character in two.
+    while (shown < length && shown > 0 && (static_cast<unsigned char>(arg[shown]) & 0xc0) == 0x80) --shown;
+    std::string out = "'";
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(arg[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += shown < length ? "'..." : "'";
+    return out;
+}
+
+// Answered before QApplication exists, so they need no display.
+int CommandLine(int argc, char* argv[]) {
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if (argc == 2 && (help || version)) {
+        std::fputs(help ? kHelp : "quintavo " QUINTAVO_VERSION "\n", stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const char* bad = help || version ? argv[2] : argv[1];
+    std::fprintf(stderr, "quintavo: unexpected argument %s; see quintavo --help\n", Quoted(bad).c_str());
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (argc > 1) return CommandLine(argc, argv);
     QApplication app(argc, argv);
     quintavo::Program::SetUpApplication(app);
     quintavo::Program program;

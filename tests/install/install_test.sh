@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# What `cmake --install` lays: the program, its sounds, the launcher, the
-# icons and the software centre's metadata, all valid; and the installed
-# program starts up to the chooser from another folder.
-#   install_test.sh <build folder>
+# What `cmake --install` lays: the programs in games/, their sounds in
+# share/games/quintavo, the launcher, the icons, the software centre's
+# metadata and the manual pages, all valid; the pages agree with --help; and
+# the installed program starts up to the chooser from another folder.
+#   install_test.sh <build folder> <programs folder> <data folder>
+# (the last two relative to the prefix, as configured: games and
+# share/games/quintavo unless a build tree was configured otherwise)
 set -euo pipefail
 
-build=$(realpath "${1:?usage: install_test.sh <build folder>}")
+usage="usage: install_test.sh <build folder> <programs folder> <data folder>"
+build=$(realpath "${1:?$usage}")
+bindir=${2:?$usage}
+datadir=${3:?$usage}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_session.sh"
 require_tools desktop-file-validate appstreamcli identify Xvfb xwininfo
 
@@ -14,10 +20,36 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "i
 id=org.quintavo.Quintavo
 share="$prefix/share"
 
-[ -x "$prefix/bin/quintavo" ] || fail "no bin/quintavo"
-for sound in Settings/win.dll Settings/card.dat Sounds/01.wav Sounds/07.wav; do
-  [ -f "$share/quintavo/$sound" ] || fail "no share/quintavo/$sound"
+for program in quintavo quintavo-odds; do
+  [ -x "$prefix/$bindir/$program" ] || fail "no $bindir/$program"
 done
+[ "$bindir" = bin ] || [ ! -e "$prefix/bin" ] || fail "something was installed in bin/: $(ls "$prefix/bin")"
+for sound in Settings/win.dll Settings/card.dat Sounds/01.wav Sounds/07.wav; do
+  [ -f "$prefix/$datadir/$sound" ] || fail "no $datadir/$sound"
+done
+
+# The manual pages: every subcommand and option that --help names is in the
+# page, and every key of the README's table is in the game's page.
+plain() { sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/\\&//g' "$1"; }
+for program in quintavo quintavo-odds; do
+  page="$share/man/man6/$program.6"
+  [ -f "$page" ] || fail "no share/man/man6/$program.6"
+  plain "$page" >"$work/$program.txt"
+  grep -q '^\.TH' "$page" || fail "$program.6 is not a manual page"
+  "$prefix/$bindir/$program" --help >"$work/$program.help" || fail "$program --help failed"
+  words=$( (grep -oE -- '--[a-z][a-z-]*' "$work/$program.help"
+            sed -n "s/^ *$program \([a-z][a-z-]*\).*/\1/p" "$work/$program.help") | sort -u)
+  [ -n "$words" ] || fail "$program --help names no option"
+  for word in $words; do
+    grep -qF -- "$word" "$work/$program.txt" || fail "$program.6 does not mention $word of --help"
+  done
+done
+grep -qx '\.SH KEYS' "$share/man/man6/quintavo.6" || fail "quintavo.6 has no KEYS section"
+readme=$(dirname "${BASH_SOURCE[0]}")/../../README.md
+while IFS='|' read -r _ screen key _; do
+  key=$(sed 's/^ *//; s/ *$//; s/\*\*//g; s/…/.../g' <<<"$key")
+  grep -qF -- "\"$key\"" "$work/quintavo.txt" || fail "quintavo.6 lacks the key '$key' of the README"
+done < <(sed -n '/^## Keys/,/^## /p' "$readme" | grep '^| ' | tail -n +2)
 
 desktop="$share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "no launcher"
@@ -29,7 +61,11 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "the metainfo does not validate"
 grep -q '<screenshot' "$metainfo" || fail "the metainfo has no screenshot"
-[ -f "$share/quintavo/screenshots/table.png" ] || fail "no screenshot in the data folder"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names another licence"
+for binary in quintavo quintavo-odds; do
+  grep -q "<binary>$binary</binary>" "$metainfo" || fail "the metainfo does not provide $binary"
+done
+[ ! -e "$prefix/$datadir/screenshots" ] || fail "a screenshot is installed that nothing reads"
 
 for size in 16 24 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -51,7 +87,7 @@ chooser_shown() {
   return 1
 }
 cd /
-HOME="$work" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$prefix/bin/quintavo" >"$work/game.log" 2>&1 &
+HOME="$work" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$prefix/$bindir/quintavo" >"$work/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 150); do
   chooser_shown && break

@@ -68,7 +68,9 @@ TEST(DataPaths, ByDefaultLooksBesideTheProgramFirstThenInTheDataFoldersAndInTheC
     ASSERT_EQ(paths.SearchFolders().size(), 4u);
     EXPECT_EQ(paths.SearchFolders()[0], program);
     // The installed data folder, found from the program's folder so a moved install still works.
-    EXPECT_EQ(paths.SearchFolders()[1], QDir::cleanPath(program + "/../share/quintavo"));
+    const QString fromPrograms = QDir(QStringLiteral("/" QUINTAVO_TEST_BINDIR))
+                                     .relativeFilePath(QStringLiteral("/" QUINTAVO_TEST_DATA_INSTALL_DIR));
+    EXPECT_EQ(paths.SearchFolders()[1], QDir::cleanPath(program + "/" + fromPrograms));
     EXPECT_EQ(paths.SearchFolders().back(), QDir::currentPath());
 }
 

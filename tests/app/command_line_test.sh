@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game's command line against the real program, with no display at all:
+# Qt is forced onto X11 with DISPLAY unset, so an answer that came after the
+# application object was made would end in Qt's abort instead.
+#   command_line_test.sh <quintavo> <version>
+set -uo pipefail
+
+game=$(realpath "${1:?usage: command_line_test.sh <quintavo> <version>}")
+version=${2:?usage: command_line_test.sh <quintavo> <version>}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+long=$(head -c 80000 /dev/zero | tr '\0' 'x')
+newline=$'two\nlines'
+# Each row: arguments (a bash array literal) | status | stdout (grep -x pattern, or EMPTY) | stderr (grep -x pattern, or EMPTY)
+cases=(
+  "(--help)|0|Usage: quintavo \[OPTION\]|EMPTY"
+  "(-h)|0|Usage: quintavo \[OPTION\]|EMPTY"
+  "(--version)|0|quintavo $version|EMPTY"
+  "(--bogus)|2|EMPTY|quintavo: unexpected argument '--bogus'; see quintavo --help"
+  "('')|2|EMPTY|quintavo: unexpected argument ''; see quintavo --help"
+  "(-platform offscreen)|2|EMPTY|quintavo: unexpected argument '-platform'; see quintavo --help"
+  "(--help extra)|2|EMPTY|quintavo: unexpected argument 'extra'; see quintavo --help"
+  "(--version --help)|2|EMPTY|quintavo: unexpected argument '--help'; see quintavo --help"
+  "(\"\$newline\")|2|EMPTY|quintavo: unexpected argument 'two\\\\x0alines'; see quintavo --help"
+  "(\"\$long\")|2|EMPTY|quintavo: unexpected argument 'x{40}'\.\.\.; see quintavo --help"
+)
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r args want_status want_out want_err <<<"$row"
+  eval "argv=$args"
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "${argv[@]}" >"$work/out" 2>"$work/err"
+  got=$?
+  label="quintavo ${args:0:60}"
+  problem=
+  [ "$got" = "$want_status" ] || problem+=" status $got, not $want_status;"
+  for stream in out err; do
+    want=$([ $stream = out ] && echo "$want_out" || echo "$want_err")
+    file="$work/$stream"
+    if [ "$want" = EMPTY ]; then
+      [ -s "$file" ] && problem+=" std$stream not empty;"
+    else
+      # Help may run over many lines; every other answer is exactly one line.
+      if [ "$args" != "(--help)" ] && [ "$args" != "(-h)" ] && [ "$(wc -l <"$file")" != 1 ]; then
+        problem+=" std$stream is $(wc -l <"$file") lines, not 1;"
+      fi
+      grep -Eqx -- "$want" "$file" || problem+=" std$stream lacks /$want/;"
+    fi
+  done
+  if [ -n "$problem" ]; then
+    echo "FAIL: $label:$problem" >&2
+    sed 's/^/  out: /' "$work/out" | head -5 >&2
+    sed 's/^/  err: /' "$work/err" | head -5 >&2
+    status=1
+  fi
+done
+
+[ "$status" = 0 ] && echo "PASS: ${#cases[@]} command lines, none opened a window"
+exit "$status"
