@@ -4,13 +4,7 @@
 
 #include "app/platform/Sound.h"
 
-class QWidget;
-
 namespace quintavo {
-
-// Runs then once window has painted for the first time and that paint has
-// reached the screen: for work the first window does not need.
-void AfterFirstPaint(QWidget& window, std::function<void()> then);
 
 // A sound board made on its first use: until the table first asks for a cue,
 // no audio library is loaded and no device opened, so the chooser comes up
