@@ -162,18 +162,9 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::Refresh() {
     if (!ElementsReady()) return;
     const DoubleUpView& v = flow_.View();
-    if (stake_.Changed(v.label1)) {
-        label1->setText(QString::number(v.label1));
-        SetSpokenName(label1, QStringLiteral("Stake: %1").arg(v.label1));
-    }
-    if (credit_.Changed(v.Label22)) {
-        Label22->setText(QString::number(v.Label22));
-        SetSpokenName(Label22, QStringLiteral("Credit: %1").arg(v.Label22));
-    }
-    if (jackpot_.Changed(v.Label29)) {
-        Label29->setText(QString::number(v.Label29));
-        SetSpokenName(Label29, QStringLiteral("Jackpot: %1").arg(v.Label29));
-    }
+    ShowFigure(stake_, *label1, v.label1, "Stake");
+    ShowFigure(credit_, *Label22, v.Label22, "Credit");
+    ShowFigure(jackpot_, *Label29, v.Label29, "Jackpot");
 
     for (int k = 0; k < kDoublePositions; ++k) {
         const int card = v.Cards[k];

@@ -293,14 +293,8 @@ void TPRINCIPALE::Refresh() {
         }
     }
 
-    if (credit_.Changed(v.Credit)) {
-        label22_->setText(QString::number(v.Credit));
-        SetSpokenName(label22_, QStringLiteral("Credit: %1").arg(v.Credit));
-    }
-    if (jackpot_.Changed(v.Jackpot)) {
-        label29_->setText(QString::number(v.Jackpot));
-        SetSpokenName(label29_, QStringLiteral("Jackpot: %1").arg(v.Jackpot));
-    }
+    ShowFigure(credit_, *label22_, v.Credit, "Credit");
+    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
     if (betStaked_.Changed(v.BetStaked)) {
         const Points bet = v.BetStaked;
         SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));

@@ -59,6 +59,12 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name) {
+    if (!shown.Changed(figure)) return;
+    label.setText(QString::number(figure));
+    SetSpokenName(&label, QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(figure));
+}
+
 namespace {
 
 class FirstPaintWatch final : public QObject {

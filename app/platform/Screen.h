@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/Types.h"
+
 class QKeyEvent;
 
 namespace quintavo {
@@ -97,6 +99,12 @@ public:
 private:
     std::optional<T> shown_;
 };
+
+class TextLabel;
+
+// Shows a figure in its label and names it for a screen reader ("Credit: 105"),
+// when it changed.
+void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name);
 
 // Runs then once window has painted for the first time and that paint has
 // reached the screen: for work the first window does not need.
