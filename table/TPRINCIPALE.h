@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "app/platform/Screen.h"
 #include "app/platform/Widgets.h"
