@@ -11,13 +11,13 @@
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
-#include "app/platform/DeferredSound.h"
 #include "app/platform/FilePanelSaver.h"
+#include "app/platform/PictureStore.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/QtErrorBox.h"
+#include "app/platform/Screen.h"
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/SdlSound.h"
-#include "app/platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
 #include "rules/Random.h"
@@ -25,21 +25,6 @@
 #include "table/TableFlow.h"
 
 namespace quintavo {
-
-// The table flow takes its saver when it is made, but the picture store it
-// saves from comes later in the order of creation: this one passes the calls
-// on once the store exists.
-class Program::LateSaver final : public PanelSaver {
-public:
-    void SetTarget(PanelSaver& target) { target_ = &target; }
-    std::optional<std::string> Save(std::string_view pictureName, std::string_view fileName) override {
-        if (!target_) return std::string("The pictures are not loaded yet.");
-        return target_->Save(pictureName, fileName);
-    }
-
-private:
-    PanelSaver* target_ = nullptr;
-};
 
 // Once the table shows, only game over ends the game: a close from the
 // system (Alt+F4) would otherwise hide the table and leave the game running
@@ -81,37 +66,26 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     }
     if (!p.clock) p.clock = MakeQtClock();
     if (!p.random) p.random = std::make_unique<ClockSeededRandom>();
-    lateSaver_ = std::make_unique<LateSaver>();
-    PanelSaver& saver = p.saver ? *p.saver : *lateSaver_;
+    // The store comes first: the saver saves its pictures and the screens
+    // show them. It decodes them once the chooser is on screen (the chooser
+    // needs none), or whenever one is asked for first.
+    risorse_ = std::make_unique<TRISORSE>(PictureScale(), nullptr, TRISORSE::Decode::WhenStarted);
+    if (!p.saver) p.saver = std::make_unique<FilePanelSaver>(*risorse_, *p.paths);
 
-    table_ = std::make_unique<TableFlow>(*p.clock, *p.sound, *p.random, *p.errors, saver);
+    table_ = std::make_unique<TableFlow>(*p.clock, *p.sound, *p.random, *p.errors, *p.saver);
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
     advisor_ = std::make_unique<OddsAdvisor>();
     table_->SetAdvisor(advisor_.get());
 
-    // The five screens, in order; the first is the main window. The table and
-    // the double-up screen take their pictures only when shown, by which time
-    // the store exists. The screens behind the chooser make their elements
-    // once the chooser is on screen (Start), or when first shown.
+    // The other four screens; the first is the main window. The screens
+    // behind the chooser make their elements once the chooser is on screen
+    // (Start), or when first needed.
     magicNumber_ = std::make_unique<TMagicNumber>();
-    screens_.push_back(magicNumber_.get());
-    principale_ = std::make_unique<TPRINCIPALE>(*table_, Elements::Later);  // hidden until a number is picked
-    screens_.push_back(principale_.get());
-    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_, Elements::Later);
-    screens_.push_back(raddoppio_.get());
-    // Decodes its pictures once the chooser is on screen (the chooser needs
-    // none), or whenever one is asked for first.
-    risorse_ = std::make_unique<TRISORSE>(PictureScale(), nullptr, TRISORSE::Decode::WhenStarted);
-    screens_.push_back(risorse_.get());
+    principale_ = std::make_unique<TPRINCIPALE>(*table_, *risorse_, Elements::Later);  // hidden until a number is picked
+    raddoppio_ = std::make_unique<TRADDOPPIO>(*doubleUp_, *risorse_, Elements::Later);
     info_ = std::make_unique<TINFO>(*risorse_, Elements::Later);
-    screens_.push_back(info_.get());
+    screens_ = {magicNumber_.get(), principale_.get(), raddoppio_.get(), risorse_.get(), info_.get()};
 
-    if (!p.saver) {
-        p.saver = std::make_unique<FilePanelSaver>(*risorse_, *p.paths);
-        lateSaver_->SetTarget(*p.saver);
-    }
-    principale_->SetStore(*risorse_);
-    raddoppio_->SetStore(*risorse_);
     principale_->SetPictureFolder(p.paths->PictureFolderShown());
 
     // One program on the taskbar: the double-up and rules screens belong to the table.
@@ -149,17 +123,18 @@ Program::~Program() {
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
-    // Screens before the store they show and the flows they call.
+    // Screens before the flows they call, the flows before the saver, the
+    // saver before the store it saves from.
     info_.reset();
     raddoppio_.reset();
     principale_.reset();
     magicNumber_.reset();
-    risorse_.reset();
     doubleUp_.reset();
     table_->SetAdvisor(nullptr);
     advisor_.reset();
     table_.reset();
     platform_.saver.reset();
+    risorse_.reset();
     platform_.sound.reset();
 }
 

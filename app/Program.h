@@ -26,7 +26,8 @@ class TRADDOPPIO;
 class TRISORSE;
 
 // The whole program: the platform pieces, the two flows and the five screens,
-// created once in the game's order and alive until the end.
+// created once (the picture store first, as the saver and the screens need
+// it) and alive until the end.
 class Program {
 public:
     // What the flows wait, sound, draw and save with. Whatever is left empty
@@ -66,17 +67,15 @@ public:
     TINFO& INFO();
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
-    // The five screens in the order they were created: chooser, table,
-    // double-up, store, rules; as they are, elements made or not.
+    // The five screens in the game's order: chooser, table, double-up,
+    // store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
 
 private:
-    class LateSaver;
     class KeepOpen;
     void End();
 
     Platform platform_;
-    std::unique_ptr<LateSaver> lateSaver_;
     std::unique_ptr<KeepOpen> keepTableOpen_;
     std::unique_ptr<TableFlow> table_;
     std::unique_ptr<OddsAdvisor> advisor_;  // the hint key's; prepares nothing until asked

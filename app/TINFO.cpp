@@ -1,11 +1,11 @@
 #include "app/TINFO.h"
 
-#include <QKeyEvent>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <string>
 
+#include "app/platform/PictureStore.h"
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 #include "rules/DoubleUp.h"
@@ -124,33 +124,16 @@ void FitHeading(ShadowLabel& heading) {
 
 }  // namespace
 
-TINFO::TINFO(const TRISORSE& store, QWidget* parent) : TINFO(store, Elements::Now, parent) {}
-
-TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent) : QWidget(parent), store_(store) {
-    setObjectName("INFO");
-    MakeGameWindow(*this, QSize(692, 473));
+TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent)
+    : Screen("INFO", QSize(692, 473), parent), store_(store) {
     setAccessibleName("Rules");
-    if (elements == Elements::Now) EnsureBuilt();
-}
-
-void TINFO::EnsureBuilt() {
-    if (built_) return;
-    built_ = true;
-    Build();
-}
-
-// Children made after the window is shown would stay hidden: they are made first.
-void TINFO::setVisible(bool visible) {
-    if (visible) EnsureBuilt();
-    QWidget::setVisible(visible);
+    MakeElements(elements);
 }
 
 void TINFO::Build() {
-    image2_ = new PictureBox(this, "Image2", QRect(190, 7, 313, 161));
-    image2_->SetHandCursor(true);
+    image2_ = Clickable(new PictureBox(this, "Image2", QRect(190, 7, 313, 161)), &TINFO::Image2Click);
     image2_->SetHint("CLOSE");
     image2_->setAccessibleName("Close the rules");
-    connect(image2_, &PictureBox::clicked, this, &TINFO::Image2Click);
 
     for (const auto& h : kHeadings)
         FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
@@ -167,6 +150,14 @@ void TINFO::Build() {
         label->setText(QString::fromStdString(l.text));
         FitLabel(*label, width());
     }
+
+    // Escape, Enter and Space are the click on the title picture that closes the screen.
+    SetKeys({
+        {Qt::Key_Escape, {image2_}},
+        {Qt::Key_Return, {image2_}},
+        {Qt::Key_Enter, {image2_}},
+        {Qt::Key_Space, {image2_}},
+    });
 }
 
 void TINFO::FormShow() {
@@ -178,19 +169,6 @@ void TINFO::FormShow() {
 }
 
 void TINFO::Image2Click() { hide(); }
-
-// Escape, Enter and Space are the click on the title picture that closes the screen.
-void TINFO::keyPressEvent(QKeyEvent* event) {
-    EnsureBuilt();
-    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
-    const int key = event->key();
-    const bool closes = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (modifiers != Qt::NoModifier || !closes) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) image2_->Press();
-}
 
 void TINFO::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {

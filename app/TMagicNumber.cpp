@@ -2,15 +2,14 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 
-#include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 #include "table/TableFlow.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quintavo {
 
@@ -44,10 +43,11 @@ protected:
 };
 }  // namespace
 
-TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
-    setObjectName("MagicNumber");
-    MakeGameWindow(*this, QSize(442, 194));
+TMagicNumber::TMagicNumber(QWidget* parent) : Screen("MagicNumber", QSize(442, 194), parent) {
+    MakeElements(Elements::Now);
+}
 
+void TMagicNumber::Build() {
     auto* title = new PictureBox(this, "Image1", QRect(72, 16, 300, 65));
     title->SetPicture(ScreenPicture(":/chooser/Image1.jpg"));
     auto* banner = new PictureBox(this, "Image13", QRect(8, 96, 430, 50), Fit::KeepAspectCentred);
@@ -61,12 +61,28 @@ TMagicNumber::TMagicNumber(QWidget* parent) : QWidget(parent) {
         auto* ball = new PictureBox(this, QString("Image%1").arg(n),
                                     QRect(i * kBallStep, kBallTop, kBallSize, kBallSize));
         ball->SetPicture(ScreenPicture(NumberResource(n)));
-        ball->SetHandCursor(true);
-        connect(ball, &PictureBox::clicked, this, [this, n] { ChooseMagicNumber(n); });
+        Clickable(ball, [this, n] { ChooseMagicNumber(n); });
         ball->setAccessibleName(QString("Magic number %1").arg(n));
         numbers_[i] = ball;
     }
     ring_ = new HighlightRing(this);
+
+    // A number key is the click on its ball; the arrows move a ring over the
+    // balls and Enter or Space clicks the ringed one. Each goes through the
+    // ball, so a key picks nothing that a click could not.
+    std::vector<KeyBinding> keys;
+    for (int n = kFirstNumber; n <= kLastNumber; ++n) keys.push_back({Qt::Key_0 + n, {NumberPicture(n)}});
+    const auto pickRinged = [this] {
+        if (highlighted_) NumberPicture(highlighted_)->Press();
+    };
+    keys.push_back({Qt::Key_Right, {}, [this] {
+                        Highlight(highlighted_ ? std::min(highlighted_ + 1, int(kLastNumber)) : int(kFirstNumber));
+                    }, Qt::NoModifier, /*repeats=*/true});
+    keys.push_back({Qt::Key_Left, {}, [this] {
+                        Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
+                    }, Qt::NoModifier, /*repeats=*/true});
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) keys.push_back({key, {}, pickRinged});
+    SetKeys(std::move(keys));
 }
 
 void TMagicNumber::AttachTable(TableFlow& flow, QWidget& tableScreen) {
@@ -91,27 +107,6 @@ QString TMagicNumber::NumberResource(int n) { return QString(":/chooser/Image%1.
 void TMagicNumber::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) activateWindow();  // the first key works without a click
-}
-
-// A number key is the click on its ball; the arrows move a ring over the
-// balls and Enter or Space clicks the ringed one. Each goes through the ball,
-// so a key picks nothing that a click could not.
-void TMagicNumber::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
-    const int key = event->key();
-    if (modifiers != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-    } else if (key >= Qt::Key_0 + kFirstNumber && key <= Qt::Key_0 + kLastNumber) {
-        if (!event->isAutoRepeat()) NumberPicture(key - Qt::Key_0)->Press();
-    } else if (key == Qt::Key_Right) {
-        Highlight(highlighted_ ? std::min(highlighted_ + 1, int(kLastNumber)) : int(kFirstNumber));
-    } else if (key == Qt::Key_Left) {
-        Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (highlighted_ && !event->isAutoRepeat()) NumberPicture(highlighted_)->Press();
-    } else {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void TMagicNumber::Highlight(int n) {

@@ -1,9 +1,9 @@
 #pragma once
-#include <QWidget>
-
 #include <array>
 
-class QKeyEvent;
+#include "app/platform/Screen.h"
+
+class QCloseEvent;
 class QShowEvent;
 
 namespace quintavo {
@@ -14,7 +14,7 @@ class TableFlow;
 // The magic number chooser, the program's main window: a click on one of the
 // numbers 2 .. 9 makes it the magic number of the run and opens the table.
 // Closing it ends the program.
-class TMagicNumber : public QWidget {
+class TMagicNumber : public Screen {
     Q_OBJECT
 public:
     static constexpr int kFirstNumber = 2;
@@ -45,9 +45,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Build() override;
     void Highlight(int n);
 
     TableFlow* flow_ = nullptr;

@@ -18,7 +18,26 @@ void Halt(Animation& a) {
     a.visible = false;
 }
 
+constexpr std::array<std::string_view, 3> kLeftBoy{"pauraleft", "vincileft", "perdileft"};
+constexpr std::array<std::string_view, 3> kRightBoy{"pauraright", "vinciright", "perdiright"};
+
 }  // namespace
+
+std::array<std::string, kDoublePositions> DoubleUpView::facePicture() const {
+    std::array<std::string, kDoublePositions> pictures;
+    for (int k = 0; k < kDoublePositions; ++k)
+        if (Cards[k] != kNoCard) pictures[k] = PictureOf(Cards[k]);
+    return pictures;
+}
+
+std::array<bool, kDoublePositions> DoubleUpView::backShown() const {
+    std::array<bool, kDoublePositions> shown;
+    for (int k = 0; k < kDoublePositions; ++k) shown[k] = !Revealed[k];
+    return shown;
+}
+
+std::string_view DoubleUpView::Image15() const { return kLeftBoy[static_cast<int>(Boys)]; }
+std::string_view DoubleUpView::Image16() const { return kRightBoy[static_cast<int>(Boys)]; }
 
 DoubleUpFlow::DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, TableFlow& table)
     : clock_(clock), sound_(sound), random_(random), table_(table) {
@@ -29,6 +48,12 @@ DoubleUpFlow::DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, Tab
 
 DoubleUpFlow::~DoubleUpFlow() = default;
 
+const DoubleUpView& DoubleUpFlow::View() const {
+    view_.Cards = state_.DoubleCard;
+    view_.Revealed = state_.Revealed;
+    return view_;
+}
+
 void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
     (this->*handler)();
     if (Changed) Changed();
@@ -38,11 +63,6 @@ void DoubleUpFlow::ShowFigures() {
     view_.label1 = state_.Stake;
     view_.Label22 = state_.Credit;
     view_.Label29 = state_.Jackpot;
-}
-
-void DoubleUpFlow::SetMood(const char* left, const char* right) {
-    view_.Image15 = left;
-    view_.Image16 = right;
 }
 
 void DoubleUpFlow::FormShow() {
@@ -62,11 +82,6 @@ void DoubleUpFlow::FormShow() {
     state_.Stake = table.LitLine ? table.PayoutOf(*table.LitLine) : 0;
 
     DealDoubleCards(state_, random_);
-    for (int k = 0; k < kDoublePositions; ++k) {
-        view_.facePicture[k] = PictureOf(state_.DoubleCard[k]);
-        view_.faceShown[k] = false;
-        view_.backShown[k] = true;
-    }
 
     state_.Credit = table.Credit;
     state_.Jackpot = table.Jackpot;
@@ -74,7 +89,7 @@ void DoubleUpFlow::FormShow() {
 
     SetButtons(true);
     view_.doubleLightShown = true;
-    SetMood("pauraleft", "pauraright");
+    view_.Boys = Mood::Anxious;
     open_ = true;
 }
 
@@ -89,8 +104,6 @@ void DoubleUpFlow::Call(DoubleCall call) {
     const std::optional<int> position = state_.NextPosition();
     const std::optional<DoubleOutcome> outcome = CallCard(state_, call);
     if (!position || !outcome) return;  // all five turned: a pending TimerWin takes the stake
-    view_.backShown[*position] = false;
-    view_.faceShown[*position] = true;
     switch (*outcome) {
         case DoubleOutcome::Win: vinco1Click(); break;
         case DoubleOutcome::Lose: perdo1Click(); break;
@@ -106,7 +119,7 @@ void DoubleUpFlow::vinco1Click() {
     ShowFigures();
     view_.doubleLightShown = false;
     Run(view_.YOUWIN);
-    SetMood("vincileft", "vinciright");
+    view_.Boys = Mood::Cheering;
     timerWin_->Start();
 }
 
@@ -116,7 +129,7 @@ void DoubleUpFlow::perdo1Click() {
     view_.doubleLightShown = false;
     Run(view_.youlost);
     view_.youlostRewound = false;
-    SetMood("perdileft", "perdiright");
+    view_.Boys = Mood::Angry;
     timerLost_->Start();
     SetButtons(false);
 }
@@ -131,7 +144,7 @@ void DoubleUpFlow::niente1Click() {
 void DoubleUpFlow::jolly1Click() {
     sound_.PlayEffect(Cue::MagicSound);
     ShowFigures();
-    SetMood("vincileft", "vinciright");
+    view_.Boys = Mood::Cheering;
     view_.Image16Shown = false;
     Run(view_.jollywin);
     view_.doubleLightShown = false;
@@ -189,7 +202,7 @@ void DoubleUpFlow::Button3Click() {
         sound_.StopEffect();
         sound_.PlayEffect(Cue::tecno);
     }
-    SetMood("vincileft", "vinciright");
+    view_.Boys = Mood::Cheering;
     StartCollect(state_);
     timer1_->Start();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/platform/Clock.h"
 #include "app/platform/Sound.h"
@@ -26,15 +27,22 @@ struct Animation {
     bool animating = false;
 };
 
+// How the two boys look: anxious while a call is awaited, cheering at a win
+// or a take, angry at a loss.
+enum class Mood { Anxious, Cheering, Angry };
+
 // Everything the double-up screen shows, as plain data. Positions are indexed 0..4.
 struct DoubleUpView {
     Points label1 = 0;   // stake
     Points Label22 = 0;  // credit
     Points Label29 = 0;  // jackpot
 
-    std::array<std::string, kDoublePositions> facePicture{};  // store name of each card (Image1 .. JOLLYBAD)
-    std::array<bool, kDoublePositions> faceShown{};            // Image1 .. Image5 visible
-    std::array<bool, kDoublePositions> backShown{true, true, true, true, true};  // Image6 .. Image10 show BASE
+    std::array<int, kDoublePositions> Cards{};       // as dealt; kNoCard before the first opening
+    std::array<bool, kDoublePositions> Revealed{};   // turned: the face (Image1 .. Image5) shows, not the back
+
+    std::array<std::string, kDoublePositions> facePicture() const;  // store name of each card (Image1 .. JOLLYBAD)
+    const std::array<bool, kDoublePositions>& faceShown() const { return Revealed; }  // Image1 .. Image5 visible
+    std::array<bool, kDoublePositions> backShown() const;  // Image6 .. Image10 show BASE
 
     bool buttonsEnabled = false;  // Image11, Image12, Image13, Image29 together
     bool doubleLightShown = true;
@@ -44,8 +52,9 @@ struct DoubleUpView {
     bool youlostRewound = true;  // set back to its first frame when last stopped
     Animation jollywin;
 
-    std::string Image15 = "pauraleft";
-    std::string Image16 = "pauraright";
+    Mood Boys = Mood::Anxious;
+    std::string_view Image15() const;  // the left boy's picture ("pauraleft" ...)
+    std::string_view Image16() const;  // the right boy's picture
     bool Image16Shown = true;
 };
 
@@ -59,7 +68,7 @@ public:
     DoubleUpFlow(const DoubleUpFlow&) = delete;
     DoubleUpFlow& operator=(const DoubleUpFlow&) = delete;
 
-    const DoubleUpView& View() const { return view_; }
+    const DoubleUpView& View() const;  // brought up to date from the state on every call
     const DoubleUpState& State() const { return state_; }
     bool IsOpen() const { return open_; }
     bool Collecting() const { return open_ && state_.Phase == DoublePhase::Collecting; }
@@ -95,7 +104,6 @@ private:
     void Timer1Timer();
 
     void SetButtons(bool enabled) { view_.buttonsEnabled = enabled; }
-    void SetMood(const char* left, const char* right);
     void ShowFigures();
     bool LastPositionTurned() const { return !state_.NextPosition(); }
     void CloseScreen();
@@ -107,7 +115,7 @@ private:
     TableFlow& table_;
 
     DoubleUpState state_;
-    DoubleUpView view_;
+    mutable DoubleUpView view_;
     // From the opening to the closing. The rules' phase tells the rest: while
     // open, an ended double-up is a loss on display.
     bool open_ = false;

@@ -1,14 +1,11 @@
 #include "doubleup/TRADDOPPIO.h"
-#include "app/platform/ScreenWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMovie>
-#include <QPalette>
-#include <QScreen>
 #include <QShowEvent>
 
+#include "app/platform/PictureStore.h"
+#include "app/platform/ScreenWindow.h"
 #include "rules/Cards.h"
 
 namespace quintavo {
@@ -24,11 +21,14 @@ constexpr std::array<int, kDoublePositions> kCardLeft{7, 144, 280, 416, 552};
 constexpr int kCardTop = 184;
 constexpr QSize kCardSize(130, 140);
 
-// The boy's mood, by the picture that shows it.
-QString Mood(const std::string& picture) {
-    if (picture.starts_with("paura")) return QStringLiteral("Anxious boy");
-    if (picture.starts_with("vinci")) return QStringLiteral("Cheering boy");
-    if (picture.starts_with("perdi")) return QStringLiteral("Angry boy");
+constexpr std::string_view kCardBackPicture = "BASE";
+
+QString Spoken(Mood mood) {
+    switch (mood) {
+    case Mood::Anxious: return QStringLiteral("Anxious boy");
+    case Mood::Cheering: return QStringLiteral("Cheering boy");
+    case Mood::Angry: return QStringLiteral("Angry boy");
+    }
     return {};
 }
 
@@ -40,37 +40,15 @@ void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
 
 }  // namespace
 
-TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent) : TRADDOPPIO(flow, parent) {
-    SetStore(store);
-}
-
-TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent) : TRADDOPPIO(flow, Elements::Now, parent) {}
-
-TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, Elements elements, QWidget* parent)
-    : QWidget(parent), flow_(flow) {
-    setObjectName(QStringLiteral("RADDOPPIO"));
+TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements elements, QWidget* parent)
+    : Screen("RADDOPPIO", QSize(kClientWidth, kClientHeight), parent), flow_(flow), store_(store) {
     setWindowTitle(QStringLiteral("RADDOPPIO"));
-    MakeGameWindow(*this, QSize(kClientWidth, kClientHeight));
     setAccessibleName(QStringLiteral("Double up"));
 
     flow_.Changed = [this] { Refresh(); };
     flow_.Close = [this] { hide(); };
 
-    if (elements == Elements::Now) EnsureBuilt();
-}
-
-void TRADDOPPIO::EnsureBuilt() {
-    if (built_) return;
-    built_ = true;
-    Build();
-    if (store_) Image29->SetPicture(store_->Picture("TAKE"));
-    Refresh();
-}
-
-// Children made after the window is shown would stay hidden: they are made first.
-void TRADDOPPIO::setVisible(bool visible) {
-    if (visible) EnsureBuilt();
-    QWidget::setVisible(visible);
+    MakeElements(elements);
 }
 
 void TRADDOPPIO::Build() {
@@ -120,11 +98,10 @@ void TRADDOPPIO::Build() {
     Label29 = new TextLabel(this, QStringLiteral("Label29"), QRect(255, 168, 0, 16), 13, kAqua,
                             Qt::AlignLeft | Qt::AlignVCenter, true);
 
-    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->SetHandCursor(true);
-    connect(Image11, &PictureBox::clicked, this, &TRADDOPPIO::Image11Click);
-    connect(Image12, &PictureBox::clicked, this, &TRADDOPPIO::Image12Click);
-    connect(Image13, &PictureBox::clicked, this, &TRADDOPPIO::Image13Click);
-    connect(Image29, &PictureBox::clicked, this, &TRADDOPPIO::Image29Click);
+    Clickable(Image11, &TRADDOPPIO::Image11Click);
+    Clickable(Image12, &TRADDOPPIO::Image12Click);
+    Clickable(Image13, &TRADDOPPIO::Image13Click);
+    Clickable(Image29, &TRADDOPPIO::Image29Click);
 
     Image11->setAccessibleName(QStringLiteral("Low"));
     Image12->setAccessibleName(QStringLiteral("High"));
@@ -137,6 +114,23 @@ void TRADDOPPIO::Build() {
     Image14->setAccessibleName(QStringLiteral("Card suits"));
     for (int k = 0; k < kDoublePositions; ++k)
         Image6to10[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
+
+    // Each key is the click on its button, so it is refused wherever the
+    // click is (the buttons are disabled during a display).
+    SetKeys({
+        {Qt::Key_L, {Image11}},
+        {Qt::Key_Left, {Image11}},
+        {Qt::Key_H, {Image12}},
+        {Qt::Key_Right, {Image12}},
+        {Qt::Key_2, {Image13}},
+        {Qt::Key_Slash, {Image13}},
+        {Qt::Key_T, {Image29}},
+        {Qt::Key_Return, {Image29}},
+        {Qt::Key_Enter, {Image29}},
+    });
+
+    Image29->SetPicture(store_.Picture("TAKE"));
+    Refresh();
 }
 
 // The flow may outlive the screen; it must not call into a screen that is gone.
@@ -165,34 +159,33 @@ void TRADDOPPIO::Image29Click() {
     Refresh();
 }
 
-void TRADDOPPIO::SetStore(const TRISORSE& store) {
-    store_ = &store;
-    if (!built_) return;  // the elements take their pictures when made
-    Image29->SetPicture(store_->Picture("TAKE"));
-    // A hidden screen shows its pictures when it opens: none decoded at start-up.
-    if (isVisible()) Refresh();
-}
-
-void TRADDOPPIO::ShowPicture(PictureBox* box, std::string& shown, const std::string& name) {
-    if (shown == name || !store_) return;
-    shown = name;
-    if (name.empty())
-        box->ClearPicture();
-    else
-        box->SetPicture(store_->Picture(name));
-}
-
 void TRADDOPPIO::Refresh() {
-    if (!built_) return;  // the elements show the whole view when made
+    if (!ElementsReady()) return;
     const DoubleUpView& v = flow_.View();
-    label1->setText(QString::number(v.label1));
-    Label22->setText(QString::number(v.Label22));
-    Label29->setText(QString::number(v.Label29));
+    ShowFigure(stake_, *label1, v.label1, "Stake");
+    ShowFigure(credit_, *Label22, v.Label22, "Credit");
+    ShowFigure(jackpot_, *Label29, v.Label29, "Jackpot");
 
     for (int k = 0; k < kDoublePositions; ++k) {
-        if (!v.facePicture[k].empty()) ShowPicture(Image1to5[k], faceShown_[k], v.facePicture[k]);
-        Image1to5[k]->setVisible(v.faceShown[k]);
-        ShowPicture(Image6to10[k], backShown_[k], v.backShown[k] ? "BASE" : "");
+        const int card = v.Cards[k];
+        const bool up = v.Revealed[k];
+        const bool dealt = face_[k].Changed(card);
+        if (dealt && card != kNoCard) Image1to5[k]->SetPicture(store_.Picture(PictureOf(card)));
+        Image1to5[k]->setVisible(up);
+        const bool turned = faceUp_[k].Changed(up);
+        if (turned) {
+            if (up)
+                Image6to10[k]->ClearPicture();
+            else
+                Image6to10[k]->SetPicture(store_.Picture(kCardBackPicture));
+        }
+        // A card is named once turned: the faces wait hidden from the opening,
+        // and a reader must not tell what a sighted player cannot see.
+        if (dealt || turned) {
+            SetSpokenName(Image1to5[k], up && card != kNoCard ? QStringLiteral("Card %1: %2").arg(k + 1).arg(
+                                                                    QString::fromStdString(CardInWords(card)))
+                                                              : QString());
+        }
     }
 
     for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->setEnabled(v.buttonsEnabled);
@@ -203,53 +196,13 @@ void TRADDOPPIO::Refresh() {
     if (v.youlostRewound && !v.youlost.animating && youlost->CurrentFrame() != 0) youlost->SetFrame(0);
     ShowAnimation(jollywin, v.jollywin);
 
-    ShowPicture(Image15, image15Shown_, v.Image15);
-    ShowPicture(Image16, image16Shown_, v.Image16);
+    if (boys_.Changed(v.Boys)) {
+        Image15->SetPicture(store_.Picture(v.Image15()));
+        Image16->SetPicture(store_.Picture(v.Image16()));
+        SetSpokenName(Image15, Spoken(v.Boys));
+        SetSpokenName(Image16, Spoken(v.Boys));
+    }
     Image16->setVisible(v.Image16Shown);
-    ShowNames(v);
-}
-
-void TRADDOPPIO::ShowNames(const DoubleUpView& v) {
-    SetSpokenName(label1, QStringLiteral("Stake: %1").arg(v.label1));
-    SetSpokenName(Label22, QStringLiteral("Credit: %1").arg(v.Label22));
-    SetSpokenName(Label29, QStringLiteral("Jackpot: %1").arg(v.Label29));
-    // A card is named once turned: the faces wait hidden from the opening,
-    // and a reader must not tell what a sighted player cannot see.
-    for (int k = 0; k < kDoublePositions; ++k) {
-        const int card = v.faceShown[k] ? CardOfPicture(v.facePicture[k]) : kNoCard;
-        SetSpokenName(Image1to5[k], card == kNoCard ? QString()
-                                                    : QStringLiteral("Card %1: %2").arg(k + 1).arg(
-                                                          QString::fromStdString(CardInWords(card))));
-    }
-    SetSpokenName(Image15, Mood(v.Image15));
-    SetSpokenName(Image16, Mood(v.Image16));
-}
-
-// Each key is the click on its button, through the button, so it is refused
-// wherever the click is (the buttons are disabled during a display).
-void TRADDOPPIO::keyPressEvent(QKeyEvent* event) {
-    EnsureBuilt();
-    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
-    PictureBox* target = nullptr;
-    if (modifiers == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_L:
-        case Qt::Key_Left: target = Image11; break;
-        case Qt::Key_H:
-        case Qt::Key_Right: target = Image12; break;
-        case Qt::Key_2:
-        case Qt::Key_Slash: target = Image13; break;
-        case Qt::Key_T:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: target = Image29; break;
-        default: break;
-        }
-    }
-    if (!target) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) target->Press();
 }
 
 void TRADDOPPIO::showEvent(QShowEvent* event) {

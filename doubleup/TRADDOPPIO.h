@@ -1,41 +1,33 @@
 #pragma once
-#include <QWidget>
-
 #include <array>
-#include <string>
 
+#include "app/platform/Screen.h"
 #include "app/platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
 
 class QCloseEvent;
-class QKeyEvent;
 class QShowEvent;
 
 namespace quintavo {
 
+class TRISORSE;
+
 // The double-up screen. Showing it opens a double-up (the flow's FormShow);
 // it hides itself when the flow closes the double-up. It takes over the flow's
 // Changed and Close hooks; BringTableToFront is left to the program's start code.
-class TRADDOPPIO : public QWidget {
+class TRADDOPPIO : public Screen {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 692;
     static constexpr int kClientHeight = 473;
 
-    // The picture store is made after this screen at start; it takes its
-    // pictures only when shown, so the store can be given later with SetStore.
-    explicit TRADDOPPIO(DoubleUpFlow& flow, QWidget* parent = nullptr);
-    TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
-    TRADDOPPIO(DoubleUpFlow& flow, Elements elements, QWidget* parent = nullptr);
-    void SetStore(const TRISORSE& store);
+    // The screen takes its pictures from the store only when shown.
+    TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements elements = Elements::Now,
+               QWidget* parent = nullptr);
     ~TRADDOPPIO() override;
 
-    // Makes the elements if they are not yet made (Elements::Later).
-    void EnsureBuilt();
-    bool Built() const { return built_; }
-
     // Shows the flow's data in the widgets.
-    void Refresh();
+    void Refresh() override;
 
     // Click handlers: each only calls the flow and shows its data again.
     void Image11Click();
@@ -62,28 +54,21 @@ public:
     TextLabel* Label28 = nullptr;
     TextLabel* Label29 = nullptr;
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Build();
-    void ShowNames(const DoubleUpView& v);
-
-    void ShowPicture(PictureBox* box, std::string& shown, const std::string& name);
+    void Build() override;
 
     DoubleUpFlow& flow_;
-    const TRISORSE* store_ = nullptr;
-    bool built_ = false;
+    const TRISORSE& store_;
 
-    // Store names on show, so that a tick every 10 ms copies no picture it need not.
-    std::array<std::string, kDoublePositions> faceShown_{};
-    std::array<std::string, kDoublePositions> backShown_{};
-    std::string image15Shown_;
-    std::string image16Shown_;
+    // What the elements show, so that a tick every 10 ms copies no picture it need not.
+    Shown<Points> stake_, credit_, jackpot_;
+    std::array<Shown<int>, kDoublePositions> face_;
+    std::array<Shown<bool>, kDoublePositions> faceUp_;
+    Shown<Mood> boys_;
 };
 
 }  // namespace quintavo

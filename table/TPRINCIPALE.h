@@ -1,46 +1,42 @@
 #pragma once
-#include <QWidget>
+#include <QString>
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <string_view>
 
+#include "app/platform/Screen.h"
 #include "app/platform/Widgets.h"
 #include "table/TableFlow.h"
 #include "table/TableView.h"
 
 class QFrame;
-class QKeyEvent;
+class QShowEvent;
 
 namespace quintavo {
+
+class TRISORSE;
 
 // The table screen (instance PRINCIPALE). Its click handlers only call the
 // flow; Refresh shows the flow's TableView, touching only what changed since
 // the last view shown, since it runs on every tick of the 1 ms jackpot pay-out.
-class TPRINCIPALE : public QWidget {
+class TPRINCIPALE : public Screen {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 692;
     static constexpr int kClientHeight = 473;
 
-    // The picture store may be created after the table: the table takes no
-    // picture before it is first shown. Give it with SetStore in that case.
-    TPRINCIPALE(TableFlow& flow, const TRISORSE& store, QWidget* parent = nullptr);
-    explicit TPRINCIPALE(TableFlow& flow, QWidget* parent = nullptr);
-    TPRINCIPALE(TableFlow& flow, Elements elements, QWidget* parent = nullptr);
+    // The table takes its pictures from the store only when shown.
+    TPRINCIPALE(TableFlow& flow, const TRISORSE& store, Elements elements = Elements::Now,
+                QWidget* parent = nullptr);
     ~TPRINCIPALE() override;
 
-    void SetStore(const TRISORSE& store);
     // How the folder that receives saved panel pictures is shown to the player
     // (DataPaths::PictureFolderShown); it ends PANNELLO's hint.
     void SetPictureFolder(const QString& folderShown);
 
-    // Makes the elements if they are not yet made (Elements::Later).
-    void EnsureBuilt();
-    bool Built() const { return built_; }
-
     // Shows the flow's data; runs after every click and on the flow's Changed hook.
-    void Refresh();
+    void Refresh() override;
 
     // The rules icon shows the rules screen over the table; set by the start code.
     std::function<void()> ShowRules;
@@ -68,27 +64,18 @@ public:
     void PANNELLOClick();
     void HintKey();       // key H: the advisor's best hold
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Build();
+    void Build() override;
     void FormShow();
     void SlotClick(int slot);
-    void ShowPicture(PictureBox* box, const std::string& storeName);
-    void ShowNames(const TableView& v, const TableView* old);
-    bool KeyPress(const QKeyEvent& key);
-    QWidget* Cover() const;
+    void ShowPicture(PictureBox* box, std::string_view storeName);
 
     TableFlow& flow_;
-    const TRISORSE* store_ = nullptr;
-    bool built_ = false;
-    bool refreshWanted_ = false;  // a Refresh came before the elements were made
+    const TRISORSE& store_;
     bool formShown_ = false;
-    bool centred_ = false;
     QString pictureFolder_;
 
     std::array<PictureBox*, kSlots> cards_{};         // IMAGE1 .. Image5
@@ -119,9 +106,20 @@ private:
     PictureBox* pannello_ = nullptr;
     PictureBox* logo_ = nullptr;
 
-    // The view last shown; nullopt until the first Refresh, or after a store
-    // arrives, so that everything is shown afresh.
-    std::optional<TableView> shown_;
+    // What the elements show of the view.
+    Shown<bool> fixedPictures_;
+    std::array<Shown<int>, kSlots> cardShown_;
+    std::array<Shown<SlotWord>, kSlots> wordShown_;
+    Shown<bool> cardsEnabled_;
+    std::array<Shown<Points>, kLineCount> payoutShown_;
+    std::array<Shown<Colour>, kLineCount> backgroundShown_;
+    Shown<Points> credit_, jackpot_, betStaked_;
+    Shown<bool> drawShown_, dealEnabled_, drawEnabled_, betEnabled_, takeEnabled_, doubleEnabled_, toolsEnabled_;
+    std::array<Shown<MarkState>, kMarks> markShown_;
+    Shown<bool> banner_;
+    Shown<std::string_view> panelPicture_;
+    Shown<bool> panelShown_, panelClickable_, gameOver_;
+    Shown<int> magicNumber_;
 };
 
 }  // namespace quintavo

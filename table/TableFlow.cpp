@@ -15,10 +15,6 @@ namespace quintavo {
 
 namespace {
 
-constexpr std::array<const char*, 4> kBandPicture{"STAGE", "SEXY01", "SEXY02", "SEXY03"};
-constexpr const char* kGameOverPicture = "LOSTALL";
-constexpr const char* kCardBack = "BASE";
-
 // The media cue of a line's jingle, by the player's name.
 std::optional<Cue> MediaCueNamed(std::string_view name) {
     for (const auto& info : kCues)
@@ -34,7 +30,7 @@ std::string PanelFileName(Points credit) {
 
 TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox& errors, PanelSaver& saver)
     : sound_(sound), random_(random), errors_(errors), saver_(saver) {
-    slotPicture_.fill(kCardBack);
+    slotCard_.fill(kNoCard);
     for (int slot = 0; slot < kSlots; ++slot)
         revealTimers_[slot] = clock.CreateTimer(timings::kReveal[slot], [this, slot] { RevealTick(slot); });
     timer15_ = clock.CreateTimer(timings::kCheckDealtHand, [this] { Timer15Timer(); });
@@ -57,10 +53,8 @@ bool TableFlow::GameIsOver() const { return gameOver_; }
 const TableView& TableFlow::View() const {
     TableView& v = view_;
     for (int i = 0; i < kSlots; ++i) {
-        const SlotWord word = state_.SlotCaption[i];
-        v.Slots[i].Picture = slotPicture_[i];
-        v.Slots[i].Caption = std::string(CaptionText(word));
-        v.Slots[i].CaptionColour = word == SlotWord::Hold ? Colour::Red : Colour::Yellow;
+        v.Slots[i].Card = slotCard_[i];
+        v.Slots[i].Word = state_.SlotCaption[i];
     }
     for (int i = 0; i < kLineCount; ++i) {
         v.Paytable[i].Payout = state_.LinePayout[i];
@@ -80,12 +74,9 @@ const TableView& TableFlow::View() const {
     v.ToolsEnabled = state_.ToolsEnabled;
     v.Marks = marks_;
     v.JackpotBannerShown = bannerShown_;
-    v.PanelPicture = panelPicture_;
+    v.GameOver = gameOver_;
+    v.PanelBand = panelBand_;
     v.PanelShown = panelShown_;
-    v.PanelClickable = panelClickable_;
-    v.LogoShown = logoShown_;
-    v.Image15Shown = image15Shown_;
-    v.Image16Shown = image16Shown_;
     return v;
 }
 
@@ -97,10 +88,8 @@ void TableFlow::FormShow() {
     bannerShown_ = false;
     ShowCardBacks();
     view_.MagicNumber = state_.ChosenMagicNumber;
-    view_.MagicNumberPicture = ":/chooser/Image" + std::to_string(state_.ChosenMagicNumber) + ".gif";
-    panelPicture_ = kBandPicture[0];
+    panelBand_ = 1;
     panelShown_ = false;
-    logoShown_ = true;
     ResetBet(state_);
     state_.BetEnabled = true;
     state_.DealEnabled = true;
@@ -112,8 +101,6 @@ void TableFlow::FormShow() {
     state_.SlotCaption.fill(SlotWord::Draw);
     state_.ToolsEnabled = true;
     StartAmbient();
-    image16Shown_ = false;
-    image15Shown_ = true;
 }
 
 // ---- the hand
@@ -192,7 +179,7 @@ void TableFlow::StartReveal(RevealKind kind) {
 void TableFlow::RevealTick(int slot) {
     if (state_.SlotCaption[slot] == SlotWord::Change) sound_.PlayEffect(Cue::DrawSound);
     const Reveal reveal = revealKind_ == RevealKind::AfterDeal ? Reveal::AfterDeal : Reveal::AfterDraw;
-    if (RevealSlot(state_, slot, reveal)) slotPicture_[slot] = PictureOf(state_.SlotCard[slot]);
+    if (RevealSlot(state_, slot, reveal)) slotCard_[slot] = state_.SlotCard[slot];
     revealTimers_[slot]->Stop();
     if (slot == kSlots - 1) {
         state_.DrawEnabled = true;
@@ -384,10 +371,7 @@ void TableFlow::KeepGameOverLocked() {
     state_.DoubleEnabled = false;
     state_.DrawEnabled = false;
     state_.TakeEnabled = false;
-    logoShown_ = false;
-    panelShown_ = true;
-    panelPicture_ = kGameOverPicture;
-    panelClickable_ = false;
+    panelShown_ = true;  // the game-over picture
 }
 
 void TableFlow::GameoverTimer() {
@@ -399,23 +383,22 @@ void TableFlow::GameoverTimer() {
 
 void TableFlow::ChooseBonusPicture() {
     if (gameOver_) return;
-    panelPicture_ = kBandPicture[CreditBand(state_.Credit) - 1];
+    panelBand_ = CreditBand(state_.Credit);
 }
 
-void TableFlow::ShowCardBacks() { slotPicture_.fill(kCardBack); }
+void TableFlow::ShowCardBacks() { slotCard_.fill(kNoCard); }
 
 void TableFlow::TogglePanel() {
     if (!state_.ToolsEnabled || gameOver_) return;
     sound_.PlayEffect(Cue::rabbit);
     panelShown_ = !panelShown_;
-    logoShown_ = !logoShown_;
 }
 
 void TableFlow::SavePanelPicture() {
-    if (!panelShown_ || !panelClickable_ || gameOver_) return;
+    if (!panelShown_ || gameOver_) return;
     sound_.PlayEffect(Cue::foto);
     const std::string fileName = PanelFileName(state_.Credit);
-    if (const auto error = saver_.Save(panelPicture_, fileName))
+    if (const auto error = saver_.Save(kBandPicture[panelBand_ - 1], fileName))
         errors_.ShowError("Quintavo", "The picture could not be saved as " + fileName + ".\n" + *error);
 }
 

@@ -110,15 +110,11 @@ private:
 
     TableState state_;
 
-    std::array<std::string, kSlots> slotPicture_;
+    std::array<int, kSlots> slotCard_{};  // face up; kNoCard shows the back
     std::array<MarkState, kMarks> marks_{};
     bool bannerShown_ = false;
-    std::string panelPicture_ = "STAGE";
+    int panelBand_ = 1;  // the credit band whose picture the panel shows
     bool panelShown_ = false;
-    bool panelClickable_ = true;
-    bool logoShown_ = true;
-    bool image15Shown_ = true;
-    bool image16Shown_ = false;
     Music music_ = Music::Stopped;
     // The piece ended while the record said paused: the pause came after its
     // end on the audio thread and held nothing, so the resume plays it anew.

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "rules/Cards.h"
 #include "rules/Paytable.h"
 #include "rules/TableState.h"
 #include "rules/Types.h"
@@ -30,10 +32,18 @@ constexpr std::uint32_t Rgb(Colour c) {
 enum class MarkState { AtFirstFrame, Running };
 inline constexpr int kMarks = 4;  // MagicAni1 .. MagicAni4
 
+// The panel's pictures by credit band (1 .. 4), and after game over.
+inline constexpr std::array<std::string_view, 4> kBandPicture{"STAGE", "SEXY01", "SEXY02", "SEXY03"};
+inline constexpr std::string_view kGameOverPicture = "LOSTALL";
+inline constexpr std::string_view kCardBack = "BASE";
+
 struct SlotView {
-    std::string Picture = "BASE";             // IMAGE1 .. Image5: store picture name
-    std::string Caption = "DRAW";             // Label23 .. Label27
-    Colour CaptionColour = Colour::Yellow;    // red while "HOLD"
+    int Card = kNoCard;              // IMAGE1 .. Image5: the card face up; kNoCard shows its back
+    SlotWord Word = SlotWord::Draw;  // Label23 .. Label27
+
+    std::string Picture() const { return Card == kNoCard ? std::string(kCardBack) : PictureOf(Card); }  // store name
+    std::string Caption() const { return std::string(CaptionText(Word)); }
+    Colour CaptionColour() const { return Word == SlotWord::Hold ? Colour::Red : Colour::Yellow; }
     friend bool operator==(const SlotView&, const SlotView&) = default;
 };
 
@@ -68,16 +78,22 @@ struct TableView {
 
     bool JackpotBannerShown = false;  // JACKIMG: while shown it takes every click of the bottom row
 
-    std::string PanelPicture = "STAGE";  // PANNELLO: store picture name
-    bool PanelShown = false;             // PANNELLO visible
-    bool PanelClickable = true;          // PANNELLO saves on a click (never after game over)
-    bool LogoShown = true;               // LOGO visible; always the opposite of PanelShown
+    bool GameOver = false;  // the game-over sequence has begun
+    int PanelBand = 1;      // PANNELLO shows the picture of this credit band (1 .. 4) until game over
+    bool PanelShown = false;  // PANNELLO visible, LOGO (the title) hidden
 
-    bool Image15Shown = true;   // music icon
-    bool Image16Shown = false;  // second music icon, hidden from the first showing on
+    std::string_view PanelPicture() const { return GameOver ? kGameOverPicture : kBandPicture[PanelBand - 1]; }
+    bool PanelClickable() const { return !GameOver; }  // PANNELLO saves on a click
+    bool LogoShown() const { return !PanelShown; }
+    // The music icons lie at one place; Image16 is hidden from the table's first showing on.
+    static constexpr bool Image15Shown() { return true; }
+    static constexpr bool Image16Shown() { return false; }
 
-    int MagicNumber = 0;              // 2 .. 9 once the table is shown, 0 before
-    std::string MagicNumberPicture;   // Image7: ":/chooser/Image<N>.gif", empty before the table is shown
+    int MagicNumber = 0;  // 2 .. 9 once the table is shown, 0 before
+    // Image7: the chooser's picture of the number, empty before the table is shown.
+    std::string MagicNumberPicture() const {
+        return MagicNumber ? ":/chooser/Image" + std::to_string(MagicNumber) + ".gif" : std::string();
+    }
 
     friend bool operator==(const TableView&, const TableView&) = default;
 };

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "app/platform/DataPaths.h"
-#include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 
 namespace quintavo {
 namespace {

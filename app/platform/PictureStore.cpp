@@ -9,7 +9,7 @@
 
 #include <turbojpeg.h>
 
-#include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 
 namespace quintavo {
 

@@ -1,5 +1,6 @@
 #include "app/platform/ScreenWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
@@ -41,6 +42,12 @@ protected:
             // do nothing: an owned window counts as active with its owner.)
             window_.raise();
             if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
+        } else if (watched == owner_ && event->type() == QEvent::KeyPress && window_.isVisible()) {
+            // The window system gave the owner the focus while this window
+            // lies over it: the key is this window's, as a click there would be.
+            if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
+            QCoreApplication::sendEvent(&window_, event);
+            return true;
         } else if (watched == &window_ && event->type() == QEvent::Hide && owner_->isVisible()) {
             owner_->activateWindow();
         }

@@ -16,7 +16,8 @@ void CentreOnScreen(QWidget& window);
 // the table): a borderless dialog transient for the owner, so that the window
 // manager keeps it above the owner and the taskbar shows the owner alone.
 // Activating the owner while the window shows brings the window forward
-// instead, and hiding the window hands the keyboard back to the owner.
+// instead, a key that reaches the owner then goes to the window, and hiding
+// the window hands the keyboard back to the owner.
 void MakeOwnedWindow(QWidget& window, QWidget& owner);
 
 }  // namespace quintavo

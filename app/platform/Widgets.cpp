@@ -1,11 +1,11 @@
 #include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QMetaMethod>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -69,8 +69,8 @@ bool ClickAtCentreReaches(QWidget* widget) {
 
 // A game element to a screen reader. One that takes clicks is a button whose
 // press is the click; any other keeps its plain role. Asked at every query, as
-// the element may be queried (by a name set while it is built) before its
-// click is connected.
+// the element may be queried (by a name set while it is built) before it is
+// made clickable.
 class ElementAccessible final : public QAccessibleWidget {
 public:
     struct Behaviour {
@@ -192,7 +192,10 @@ bool PictureBox::Press() {
     return true;
 }
 
-bool PictureBox::TakesClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+void PictureBox::SetClickable(bool clickable) {
+    clickable_ = clickable;
+    SetHandCursor(clickable);
+}
 
 void PictureBox::Render() {
     if (picture_.isNull()) {
@@ -325,7 +328,13 @@ bool TextLabel::Press() {
     return true;
 }
 
-bool TextLabel::TakesClicks() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
+void TextLabel::SetClickable(bool clickable) {
+    clickable_ = clickable;
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
 
 void TextLabel::SetColour(QColor colour) {
     colour_ = colour;

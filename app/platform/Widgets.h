@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -8,38 +7,16 @@
 #include <QString>
 #include <QWidget>
 
-#include <condition_variable>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "app/platform/Clock.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/QtClock.h"
-#include "app/platform/QtErrorBox.h"
-#include "app/platform/SdlSound.h"
 
 class QKeyEvent;
 class QMovie;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace quintavo {
-
-// The artwork set the screens ask for: 2 (the "@2x" pictures, drawn at twice
-// the pixels) where any screen's device pixel ratio is above 1, fractional
-// ratios included, else 1. Sizes and places stay in logical pixels.
-int PictureScale();
-
-// The resource of a picture in a set: ":/table/Button2.jpg" at 2 is
-// ":/table/Button2@2x.jpg".
-QString ScaledResource(const QString& resource, int scale);
 
 // Verdana where the machine has it, DejaVu Sans elsewhere, at a height in pixels.
 QFont GameFont(int pixelHeight, bool bold = true);
@@ -68,9 +45,10 @@ public:
     // only where a click at the centre would reach this element (enabled,
     // shown, nothing lying over it). Returns whether it did.
     bool Press();
-    // Whether anything listens to its clicks: a clickable picture is a button
-    // to a screen reader, any other a graphic.
-    bool TakesClicks() const;
+    // A clickable picture has a hand cursor and is a button to a screen
+    // reader; any other is a graphic. Said where the element is made.
+    void SetClickable(bool clickable);
+    bool TakesClicks() const { return clickable_; }
 
 signals:
     void clicked();
@@ -86,6 +64,7 @@ private:
     const PictureBox& Loaded() const;
 
     Fit fit_;
+    bool clickable_ = false;
     QPixmap picture_;
     QString resource_;  // not yet decoded
 };
@@ -140,9 +119,10 @@ public:
 
     static QColor DisabledColour();
 
-    // As PictureBox::Press and PictureBox::TakesClicks.
+    // As PictureBox::Press, PictureBox::SetClickable and PictureBox::TakesClicks.
     bool Press();
-    bool TakesClicks() const;
+    void SetClickable(bool clickable);
+    bool TakesClicks() const { return clickable_; }
 
 signals:
     void clicked();
@@ -157,6 +137,7 @@ private:
     QColor colour_;
     std::optional<QColor> background_;
     bool autoWidth_;
+    bool clickable_ = false;
 };
 
 // A heading with a one-pixel shadow to its upper left, centred in its box.
@@ -178,61 +159,6 @@ private:
     QColor textColour_;
     QColor shadowColour_;
 };
-
-// The picture store; never shown. Every store picture is decoded once, in the
-// set that PictureScale names, on a worker thread that starts with the store,
-// so that the screens are built and the chooser shown meanwhile. A picture
-// asked for before the worker reached it is decoded there and then.
-class TRISORSE : public QWidget {
-    Q_OBJECT
-public:
-    enum class Decode { Now, WhenStarted };
-    explicit TRISORSE(QWidget* parent = nullptr);
-    // A given set (1 or 2), whatever the screens. WhenStarted leaves the
-    // worker to StartDecoding; pictures asked for before are decoded at once.
-    TRISORSE(int scale, QWidget* parent, Decode decode = Decode::Now);
-    ~TRISORSE() override;
-
-    // The name must be a store name; any other is a programming error. At
-    // scale 2 the pixmap has twice the pixels and a device pixel ratio of 2.
-    const QPixmap& Picture(std::string_view name) const;
-    // The stored 1x bytes, unchanged whatever the set shown: what a saved
-    // panel picture holds.
-    QByteArray Jpeg(std::string_view name) const;
-    bool Has(std::string_view name) const;
-    int Scale() const { return scale_; }
-
-    // Every store name, in catalogue order.
-    static const std::vector<std::string>& Names();
-    // Bytes held: decoded pixels plus the JPEG data of the set shown (waits
-    // for every picture).
-    std::size_t MemoryBytes() const;
-    // Waits until every picture is decoded.
-    void WaitUntilDecoded() const;
-    // Starts the worker, if not yet.
-    void StartDecoding();
-
-private:
-    struct Entry;
-    Entry& Ready(Entry& entry) const;
-    void DecodeAll();
-
-    int scale_;
-    std::vector<std::unique_ptr<Entry>> entries_;  // catalogue order
-    std::map<std::string, Entry*, std::less<>> byName_;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable decoded_;
-    std::thread worker_;
-};
-
-// When a screen makes its elements: in its constructor, or on EnsureBuilt,
-// which runs at the latest when the screen is first shown or takes a key. The
-// program makes the screens behind the chooser later, once the chooser is on
-// screen.
-enum class Elements { Now, Later };
-
-// Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
-QImage DecodeJpeg(const QByteArray& jpeg);
 
 // The modifiers that make a key another command (Ctrl, Alt, Meta). Shift, the
 // keypad and AltGr only choose which character a key gives: "?" and "/" need

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 
 namespace {
 

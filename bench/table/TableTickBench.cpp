@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/platform/PictureStore.h"
 #include "app/platform/PanelSaver.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"

@@ -15,7 +15,7 @@
 #include "app/Program.h"
 #include "app/platform/DataPaths.h"
 #include "tests/support/FakePanelSaver.h"
-#include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"

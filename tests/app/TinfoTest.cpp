@@ -249,11 +249,11 @@ TEST_F(ProgramTest, RulesScreenPicturesAreFetchedOnEveryShowing) {
 // What the player sees of the table, in one comparable text.
 std::string Seen(const TableView& v) {
     std::ostringstream out;
-    for (const auto& slot : v.Slots) out << slot.Picture << '/' << slot.Caption << '/' << int(slot.CaptionColour) << ' ';
+    for (const auto& slot : v.Slots) out << slot.Picture() << '/' << slot.Caption() << '/' << int(slot.CaptionColour()) << ' ';
     for (const auto& row : v.Paytable) out << row.Payout << '/' << int(row.Background) << ' ';
     out << "credit " << v.Credit << " jackpot " << v.Jackpot << " flags " << v.DealEnabled << v.DrawShown
         << v.DrawEnabled << v.BetEnabled << v.TakeEnabled << v.DoubleEnabled << v.CardsEnabled << v.ToolsEnabled
-        << " panel " << v.PanelPicture << v.PanelShown << v.PanelClickable << v.LogoShown << " magic "
+        << " panel " << v.PanelPicture() << v.PanelShown << v.PanelClickable() << v.LogoShown() << " magic "
         << v.MagicNumber;
     return out.str();
 }
@@ -294,8 +294,8 @@ TEST_F(ProgramTest, TheTableGoesOnBehindTheRules) {
 
     QTest::mouseClick(program->INFO().Image2(), Qt::LeftButton);
     const TableView& v = program->Table().View();
-    EXPECT_EQ(v.Slots[0].Picture, "Image1");
-    EXPECT_EQ(v.Slots[4].Picture, "Image35");
+    EXPECT_EQ(v.Slots[0].Picture(), "Image1");
+    EXPECT_EQ(v.Slots[4].Picture(), "Image35");
     EXPECT_TRUE(v.DrawEnabled);
     EXPECT_EQ(v.LitLine, Line::JacksOrBetter);
 }

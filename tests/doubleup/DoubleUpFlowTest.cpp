@@ -20,16 +20,16 @@ TEST_F(DoubleUpTest, OpeningTakesTheWinCreditAndJackpotAndLaysFiveBacks) {
     EXPECT_EQ(V().label1, 30);
     EXPECT_EQ(V().Label22, 250);
     EXPECT_EQ(V().Label29, 400);
-    EXPECT_THAT(V().facePicture, ElementsAre("JOLLY", "Image2", "JOLLYBAD", "Image13", "Image7"));
-    EXPECT_THAT(V().faceShown, ElementsAre(false, false, false, false, false));
-    EXPECT_THAT(V().backShown, ElementsAre(true, true, true, true, true));
+    EXPECT_THAT(V().facePicture(), ElementsAre("JOLLY", "Image2", "JOLLYBAD", "Image13", "Image7"));
+    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(V().backShown(), ElementsAre(true, true, true, true, true));
     EXPECT_TRUE(V().buttonsEnabled);
     EXPECT_TRUE(V().doubleLightShown);
     EXPECT_FALSE(V().YOUWIN.visible);
     EXPECT_FALSE(V().youlost.visible);
     EXPECT_FALSE(V().jollywin.visible);
-    EXPECT_EQ(V().Image15, "pauraleft");
-    EXPECT_EQ(V().Image16, "pauraright");
+    EXPECT_EQ(V().Image15(), "pauraleft");
+    EXPECT_EQ(V().Image16(), "pauraright");
     EXPECT_TRUE(V().Image16Shown);
     EXPECT_EQ(random.reseeds, 1) << "the double-up deal reseeds";
     // The table is untouched until the closing.
@@ -46,18 +46,18 @@ TEST_F(DoubleUpTest, WinShowsForOneSecondThenTakeCountsTheStakeIn) {
 
     flow.Image11Click();  // Low on a 2
     EXPECT_EQ(V().label1, 60);
-    EXPECT_THAT(V().faceShown, ElementsAre(true, false, false, false, false));
-    EXPECT_THAT(V().backShown, ElementsAre(false, true, true, true, true));
+    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(V().backShown(), ElementsAre(false, true, true, true, true));
     EXPECT_FALSE(V().buttonsEnabled);
     EXPECT_FALSE(V().doubleLightShown);
     EXPECT_TRUE(V().YOUWIN.visible && V().YOUWIN.animating);
-    EXPECT_EQ(V().Image15, "vincileft");
-    EXPECT_EQ(V().Image16, "vinciright");
+    EXPECT_EQ(V().Image15(), "vincileft");
+    EXPECT_EQ(V().Image16(), "vinciright");
 
     // Clicks during the display are lost.
     flow.Image12Click();
     flow.Image29Click();
-    EXPECT_THAT(V().faceShown, ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
     EXPECT_FALSE(flow.Collecting());
 
     Wait(999);
@@ -100,12 +100,12 @@ TEST_F(DoubleUpTest, WinShowsForOneSecondThenTakeCountsTheStakeIn) {
     EXPECT_EQ(T().PayoutOf(Line::FullHouse), 30);
     const TableView& tv = table.View();
     for (const SlotView& slot : tv.Slots) {
-        EXPECT_EQ(slot.Picture, "BASE");
-        EXPECT_EQ(slot.Caption, "DRAW");
-        EXPECT_EQ(slot.CaptionColour, Colour::Yellow);
+        EXPECT_EQ(slot.Picture(), "BASE");
+        EXPECT_EQ(slot.Caption(), "DRAW");
+        EXPECT_EQ(slot.CaptionColour(), Colour::Yellow);
     }
     EXPECT_EQ(tv.Credit, 310);
-    EXPECT_EQ(tv.PanelPicture, "SEXY02");
+    EXPECT_EQ(tv.PanelPicture(), "SEXY02");
     EXPECT_GT(tableChanges, 0);
     EXPECT_EQ(broughtToFront, 1);
     EXPECT_FALSE(table.GameIsOver());
@@ -117,7 +117,7 @@ TEST_F(DoubleUpTest, TakeBeforeAnyCallCreditsExactlyTheWin) {
     flow.Image29Click();
     RunOut();
     EXPECT_EQ(T().Credit, 120);
-    EXPECT_THAT(V().faceShown, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
 }
 
 // ---- a loss
@@ -141,8 +141,8 @@ TEST_F(DoubleUpTest, LossAfterTwoWinsLosesTheStakeButKeepsTheHalvesTaken) {
     EXPECT_FALSE(V().doubleLightShown);
     EXPECT_TRUE(V().youlost.visible && V().youlost.animating);
     EXPECT_FALSE(V().youlostRewound);
-    EXPECT_EQ(V().Image15, "perdileft");
-    EXPECT_EQ(V().Image16, "perdiright");
+    EXPECT_EQ(V().Image15(), "perdileft");
+    EXPECT_EQ(V().Image16(), "perdiright");
 
     flow.Image29Click();  // disabled: nothing is collected
     flow.Image13Click();
@@ -193,11 +193,11 @@ TEST_F(DoubleUpTest, SevenBeforePositionFiveLeavesTheStakeAndWaitsForACall) {
     EXPECT_TRUE(V().buttonsEnabled);
     EXPECT_TRUE(V().doubleLightShown);
     EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_EQ(V().Image15, "pauraleft") << "a 7 leaves the characters";
+    EXPECT_EQ(V().Image15(), "pauraleft") << "a 7 leaves the characters";
     EXPECT_FALSE(flow.Collecting());
     EXPECT_EQ(clock.RunningCount(), 0);
     flow.Image11Click();  // the next call turns position 2 at once
-    EXPECT_THAT(V().faceShown, ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(V().faceShown(), ElementsAre(true, true, false, false, false));
     EXPECT_EQ(V().label1, 28);
 }
 
@@ -231,7 +231,7 @@ TEST_P(LastPositionTest, CollectsWhenTheDisplayEnds) {
     EXPECT_FALSE(V().YOUWIN.visible);
     EXPECT_FALSE(V().jollywin.visible);
     EXPECT_TRUE(V().Image16Shown);
-    EXPECT_EQ(V().Image15, "vincileft");
+    EXPECT_EQ(V().Image15(), "vincileft");
     RunOut();
     EXPECT_EQ(T().Credit, c.creditBefore + c.stakeAfter);
     EXPECT_EQ(T().Jackpot, c.jackpotAfter);
@@ -269,7 +269,7 @@ TEST_F(DoubleUpTest, JollyTriplesTheStakeAndRaisesTheJackpotOnBothScreens) {
     flow.Image12Click();
     EXPECT_EQ(V().label1, 18);
     EXPECT_EQ(V().Label29, 400);
-    EXPECT_EQ(V().Image15, "vincileft");
+    EXPECT_EQ(V().Image15(), "vincileft");
     EXPECT_FALSE(V().Image16Shown) << "jollywin takes the right character's place";
     EXPECT_TRUE(V().jollywin.visible && V().jollywin.animating);
     EXPECT_TRUE(V().YOUWIN.visible && V().YOUWIN.animating);
@@ -310,7 +310,7 @@ TEST_P(BadJollyTest, TakesATenthOfTheCreditAndGivesTheButtonsBackAtOnce) {
     EXPECT_TRUE(V().doubleLightShown);
     EXPECT_FALSE(V().YOUWIN.visible);
     EXPECT_FALSE(V().youlost.visible);
-    EXPECT_EQ(V().Image15, "pauraleft");
+    EXPECT_EQ(V().Image15(), "pauraleft");
     EXPECT_EQ(sound.Effects().back(), "BJolly");
 
     flow.Image29Click();
@@ -410,7 +410,7 @@ TEST_F(DoubleUpTest, HalvesOfSevenCreditThreeThenOneThenNothingAndClose) {
     EXPECT_TRUE(V().buttonsEnabled);
     EXPECT_TRUE(V().doubleLightShown);
     EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_EQ(V().Image15, "pauraleft") << "a half-take leaves the characters";
+    EXPECT_EQ(V().Image15(), "pauraleft") << "a half-take leaves the characters";
     flow.Image13Click();
     EXPECT_EQ(V().label1, 1);
     EXPECT_EQ(V().Label22, 44);
@@ -493,7 +493,7 @@ TEST_F(DoubleUpTest, ClicksBeforeTheFirstCollectionStepAreIgnored) {
     flow.Image11Click();  // Low on a king would lose
     flow.Image13Click();
     flow.Image29Click();
-    EXPECT_THAT(V().faceShown, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
     EXPECT_EQ(V().label1, 10);
     EXPECT_THAT(sound.Effects(), ElementsAre("CreditSound"));
     RunOut();
@@ -560,7 +560,7 @@ TEST_F(DoubleUpTest, LossWithTheWholeCreditBetEndsTheGame) {
     // The closing silences the double-up, brings the table forward, then game over.
     EXPECT_THAT(sound.events, ElementsAre("stop effect", "stop play1", "effect lostsound"));
     EXPECT_THAT(closingOrder, ElementsAre("front", "close"));
-    EXPECT_EQ(table.View().PanelPicture, "LOSTALL");
+    EXPECT_EQ(table.View().PanelPicture(), "LOSTALL");
     EXPECT_FALSE(T().DealEnabled) << "game over locks what the closing enabled";
 
     bool programClosed = false;
@@ -619,9 +619,9 @@ TEST_F(DoubleUpTest, GameOverDuringADoubleUpStaysOverWhateverClosesIt) {
             EXPECT_FALSE(v.DealEnabled || v.BetEnabled || v.DrawEnabled || v.TakeEnabled || v.DoubleEnabled ||
                          v.CardsEnabled || v.ToolsEnabled)
                 << ms << " ms on";
-            EXPECT_EQ(v.PanelPicture, "LOSTALL");
-            EXPECT_FALSE(v.PanelClickable);
-            EXPECT_FALSE(v.LogoShown);
+            EXPECT_EQ(v.PanelPicture(), "LOSTALL");
+            EXPECT_FALSE(v.PanelClickable());
+            EXPECT_FALSE(v.LogoShown());
         }
         EXPECT_FALSE(flow.IsOpen());
         const Points credit = table.State().Credit;
@@ -681,8 +681,8 @@ TEST_F(DoubleUpTest, ASecondDoubleUpStartsAfreshAndNoTimerOfTheFirstCutsItShort)
     Double({card::Jolly, card::Two, card::Three, card::Four, card::Five});
     EXPECT_EQ(V().label1, 20);
     EXPECT_EQ(V().Label22, 90);
-    EXPECT_THAT(V().faceShown, ElementsAre(false, false, false, false, false));
-    EXPECT_EQ(V().Image15, "pauraleft");
+    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(V().Image15(), "pauraleft");
     flow.Image11Click();  // jolly
     Wait(999);
     EXPECT_TRUE(V().jollywin.visible) << "the first double-up's timer must not end this display";
@@ -697,7 +697,7 @@ TEST_F(DoubleUpTest, ClosingRunsOnceAndShowingAgainWhileOpenChangesNothing) {
     Wait(1000);
     flow.FormShow();  // shown again: the double-up goes on
     EXPECT_EQ(V().label1, 14);
-    EXPECT_THAT(V().faceShown, ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
     flow.Image13Click();
     flow.Image29Click();
     RunOut();

@@ -333,7 +333,7 @@ private:
             hand_.active = false;  // a hand cut short by the end of the game is not counted
             const TableView& v = table.View();
             if (v.DealEnabled || v.BetEnabled || v.DrawEnabled || v.TakeEnabled || v.DoubleEnabled ||
-                v.CardsEnabled || v.ToolsEnabled || v.PanelClickable || v.PanelPicture != "LOSTALL")
+                v.CardsEnabled || v.ToolsEnabled || v.PanelClickable() || v.PanelPicture() != "LOSTALL")
                 Fail(what, "a control came back after game over");
         }
     }

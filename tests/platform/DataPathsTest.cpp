@@ -22,7 +22,7 @@
 #include "TestWav.h"
 #include "app/platform/DataPaths.h"
 #include "app/platform/FilePanelSaver.h"
-#include "app/platform/Widgets.h"
+#include "app/platform/PictureStore.h"
 
 namespace quintavo {
 namespace {

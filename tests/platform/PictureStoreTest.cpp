@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/platform/PictureStore.h"
 #include "app/platform/Widgets.h"
 
 namespace quintavo {

@@ -219,6 +219,7 @@ TEST(PictureBox, IsAButtonToAScreenReaderOnceItTakesClicks) {
     EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     int clicks = 0;
+    box->SetClickable(true);
     QObject::connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), "Deal");
@@ -235,6 +236,13 @@ TEST(PictureBox, IsAButtonToAScreenReaderOnceItTakesClicks) {
     label->setText("CREDIT");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), "CREDIT");
+
+    // Listening to a picture's clicks (as a test's spy does) makes no button of it.
+    auto* plain = new PictureBox(&window, "plain", QRect(0, 0, 10, 10));
+    QSignalSpy listener(plain, &PictureBox::clicked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Graphic);
+    QSignalSpy labelListener(label, &TextLabel::clicked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::StaticText);
 }
 
 TEST(GifAnimator, StandsOnItsFirstFrameUntilStarted) {

@@ -91,12 +91,12 @@ TEST_F(TableFlowTest, ThePanelFollowsTheCreditAtTheDealAndAtTheDraw) {
     Show(9);
     s.Credit = 104;
     flow.ChooseBonusPicture();
-    ASSERT_EQ(flow.View().PanelPicture, "SEXY01");
+    ASSERT_EQ(flow.View().PanelPicture(), "SEXY01");
     for (int i = 0; i < 4; ++i) flow.StepBet();  // bet 5
     ASSERT_EQ(s.Bet(), 5);
     Deal({"BC", "EQ", "GF", "LP", "KC"});
     EXPECT_EQ(s.Credit, 99);
-    EXPECT_EQ(flow.View().PanelPicture, "STAGE") << "below 100 after the debit: the first picture is back";
+    EXPECT_EQ(flow.View().PanelPicture(), "STAGE") << "below 100 after the debit: the first picture is back";
     After(610);
     Hold({0, 1, 2, 3, 4});
     Draw({"AC", "AQ", "AF", "AP", "BQ"});
@@ -106,14 +106,14 @@ TEST_F(TableFlowTest, ThePanelFollowsTheCreditAtTheDealAndAtTheDraw) {
     s.Jackpot = 300;
     Deal({"AC", "AQ", "AF", "AP", "BC"});
     EXPECT_EQ(s.Credit, 94);
-    EXPECT_EQ(flow.View().PanelPicture, "STAGE");
+    EXPECT_EQ(flow.View().PanelPicture(), "STAGE");
     After(610);
     clock.Advance(Millis(400));  // the pay-out, one point a millisecond
     ASSERT_EQ(s.Credit, 394);
-    EXPECT_EQ(flow.View().PanelPicture, "STAGE") << "the pay-out itself leaves the panel";
+    EXPECT_EQ(flow.View().PanelPicture(), "STAGE") << "the pay-out itself leaves the panel";
     Hold({0, 1, 2, 3, 4});
     Draw({"BQ", "EQ", "GQ", "HQ", "IQ"});
-    EXPECT_EQ(flow.View().PanelPicture, "SEXY02");
+    EXPECT_EQ(flow.View().PanelPicture(), "SEXY02");
     EXPECT_FALSE(flow.View().PanelShown) << "the new picture waits behind the title";
 }
 

@@ -12,10 +12,10 @@ using ::testing::HasSubstr;
 void ExpectGameOverShown(const TableView& v) {
     EXPECT_FALSE(v.DealEnabled || v.DrawEnabled || v.BetEnabled || v.TakeEnabled || v.DoubleEnabled ||
                  v.CardsEnabled || v.ToolsEnabled);
-    EXPECT_EQ(v.PanelPicture, "LOSTALL");
+    EXPECT_EQ(v.PanelPicture(), "LOSTALL");
     EXPECT_TRUE(v.PanelShown);
-    EXPECT_FALSE(v.PanelClickable);
-    EXPECT_FALSE(v.LogoShown);
+    EXPECT_FALSE(v.PanelClickable());
+    EXPECT_FALSE(v.LogoShown());
 }
 
 class GameOverTest : public TableFlowTest {
@@ -78,7 +78,7 @@ TEST_F(GameOverTest, ExitIconInTheMiddleOfTheRevealEndsTheGameExactly1500msLater
     ExpectGameOverShown(flow.View());
     // The rest of the deal's reveal runs out; no control comes back with it.
     After(400);
-    EXPECT_EQ(flow.View().Slots[4].Picture, "Image44");
+    EXPECT_EQ(flow.View().Slots[4].Picture(), "Image44");
     ExpectGameOverShown(flow.View());
     After(1099);
     EXPECT_EQ(closed, 0);
@@ -108,7 +108,7 @@ TEST_F(GameOverTest, DealWithoutCreditStartsGameOverAndStillRunsItsSteps) {
     EXPECT_TRUE(flow.View().DrawShown);
     ExpectGameOverShown(flow.View());
     After(600);
-    EXPECT_EQ(flow.View().Slots[4].Picture, "Image44");
+    EXPECT_EQ(flow.View().Slots[4].Picture(), "Image44");
     EXPECT_EQ(sound.Effects().back(), "DrawSound");
     ExpectGameOverShown(flow.View());
     After(899);
@@ -183,13 +183,13 @@ TEST_F(TableFlowTest, PanelSwapsWithTheTitlePictureAndCanBeSavedOnlyWhileShown) 
     flow.ChooseBonusPicture();  // changes the hidden picture
     flow.TogglePanel();
     EXPECT_TRUE(flow.View().PanelShown);
-    EXPECT_FALSE(flow.View().LogoShown);
-    EXPECT_EQ(flow.View().PanelPicture, "SEXY01");
+    EXPECT_FALSE(flow.View().LogoShown());
+    EXPECT_EQ(flow.View().PanelPicture(), "SEXY01");
     flow.SavePanelPicture();
     flow.SavePanelPicture();  // the same file again, replaced
     flow.TogglePanel();
     EXPECT_FALSE(flow.View().PanelShown);
-    EXPECT_TRUE(flow.View().LogoShown);
+    EXPECT_TRUE(flow.View().LogoShown());
     EXPECT_EQ(sound.Effects(), (Events{"rabbit", "foto", "foto", "rabbit"}));
     EXPECT_THAT(saver.calls, ElementsAre(FakePanelSaver::Call{"SEXY01", "Quintavo002.jpg"},
                                          FakePanelSaver::Call{"SEXY01", "Quintavo002.jpg"}));
@@ -208,7 +208,7 @@ TEST_P(PanelBandTest, CreditChoosesThePictureAndTheFileName) {
     flow.TogglePanel();
     s.Credit = GetParam().credit;
     flow.ChooseBonusPicture();
-    EXPECT_EQ(flow.View().PanelPicture, GetParam().picture);
+    EXPECT_EQ(flow.View().PanelPicture(), GetParam().picture);
     flow.SavePanelPicture();
     EXPECT_THAT(saver.calls, ElementsAre(FakePanelSaver::Call{GetParam().picture, GetParam().file}));
 }

@@ -26,14 +26,14 @@ TEST_F(TableFlowTest, FirstShowingPreparesTheTableAndStartsTheMusic) {
     EXPECT_EQ(v.Paytable[Index(Line::JacksOrBetter)].Payout, 1);
     EXPECT_EQ(v.Paytable[Index(Line::FiveOfAKind)].Payout, 1100);
     EXPECT_FALSE(v.LitLine);
-    EXPECT_EQ(v.PanelPicture, "STAGE");
+    EXPECT_EQ(v.PanelPicture(), "STAGE");
     EXPECT_FALSE(v.PanelShown);
-    EXPECT_TRUE(v.LogoShown);
+    EXPECT_TRUE(v.LogoShown());
     EXPECT_FALSE(v.JackpotBannerShown);
-    EXPECT_TRUE(v.Image15Shown);
-    EXPECT_FALSE(v.Image16Shown);
+    EXPECT_TRUE(v.Image15Shown());
+    EXPECT_FALSE(v.Image16Shown());
     EXPECT_EQ(v.MagicNumber, 7);
-    EXPECT_EQ(v.MagicNumberPicture, ":/chooser/Image7.gif");
+    EXPECT_EQ(v.MagicNumberPicture(), ":/chooser/Image7.gif");
     EXPECT_EQ(clock.RunningCount(), 0);
 }
 
@@ -77,8 +77,8 @@ TEST_F(TableFlowTest, HandWithoutWinRevealsSlotBySlotAndIsIdle620msAfterTheDraw)
     EXPECT_EQ(sound.Effects(), Events(5, "DrawSound"));
 
     Hold({2});
-    EXPECT_EQ(flow.View().Slots[2].Caption, "HOLD");
-    EXPECT_EQ(flow.View().Slots[2].CaptionColour, Colour::Red);
+    EXPECT_EQ(flow.View().Slots[2].Caption(), "HOLD");
+    EXPECT_EQ(flow.View().Slots[2].CaptionColour(), Colour::Red);
     EXPECT_TRUE(s.SlotHeld[2]);
 
     After(10);  // the check of the dealt hand: nothing lit
@@ -128,8 +128,8 @@ TEST_F(TableFlowTest, TogglingACardTwicePlaysTwiceAndLeavesItToBeChanged) {
     sound.Clear();
     Hold({3, 3});
     EXPECT_EQ(sound.Effects(), Events(2, "ChangeSound"));
-    EXPECT_EQ(flow.View().Slots[3].Caption, "CHANGE");
-    EXPECT_EQ(flow.View().Slots[3].CaptionColour, Colour::Yellow);
+    EXPECT_EQ(flow.View().Slots[3].Caption(), "CHANGE");
+    EXPECT_EQ(flow.View().Slots[3].CaptionColour(), Colour::Yellow);
     EXPECT_FALSE(s.SlotHeld[3]);
 }
 
@@ -188,18 +188,18 @@ TEST_F(TableFlowTest, DealtWinLightsAtTheCheckAndATakenWinCountsUpTickByTick) {
         if (tick < 12) {
             EXPECT_FALSE(v.DealEnabled || v.BetEnabled) << tick;
             EXPECT_EQ(v.Marks[0], MarkState::Running) << tick;
-            EXPECT_EQ(v.PanelPicture, "STAGE") << tick;
+            EXPECT_EQ(v.PanelPicture(), "STAGE") << tick;
         }
     }
     const TableView& v = flow.View();
     EXPECT_TRUE(v.DealEnabled && v.BetEnabled);
     EXPECT_EQ(Captions(), kAllDraw);
-    EXPECT_THAT(v.Slots, Each(::testing::Field(&SlotView::CaptionColour, Colour::Yellow)));
+    EXPECT_THAT(v.Slots, Each(::testing::Property(&SlotView::CaptionColour, Colour::Yellow)));
     EXPECT_THAT(v.Marks, Each(MarkState::AtFirstFrame));
     EXPECT_EQ(sound.events.back(), "stop effect");
     // The line stays lit at 0; the panel follows the new credit of 110.
     EXPECT_EQ(v.Paytable[Index(Line::ThreeOfAKind)].Background, Colour::Red);
-    EXPECT_EQ(v.PanelPicture, "SEXY01");
+    EXPECT_EQ(v.PanelPicture(), "SEXY01");
     EXPECT_EQ(clock.RunningCount(), 0);
     After(100);
     EXPECT_EQ(flow.View().Credit, 110);

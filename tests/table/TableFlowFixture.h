@@ -70,12 +70,12 @@ protected:
     }
     std::vector<std::string> Pictures() const {
         std::vector<std::string> out;
-        for (const auto& slot : flow.View().Slots) out.push_back(slot.Picture);
+        for (const auto& slot : flow.View().Slots) out.push_back(slot.Picture());
         return out;
     }
     std::vector<std::string> Captions() const {
         std::vector<std::string> out;
-        for (const auto& slot : flow.View().Slots) out.push_back(slot.Caption);
+        for (const auto& slot : flow.View().Slots) out.push_back(slot.Caption());
         return out;
     }
     Points Payout(Line line) const { return flow.View().Paytable[Index(line)].Payout; }

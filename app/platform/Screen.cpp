@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/platform/Screen.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "app/platform/ScreenWindow.h"
+#include "app/platform/Widgets.h"
+
+namespace quintavo {
+
+Screen::Screen(const char* objectName, QSize clientSize, QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    MakeGameWindow(*this, clientSize);
+}
+
+void Screen::MakeElements(Elements when) {
+    if (when == Elements::Now) EnsureBuilt();
+}
+
+void Screen::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    Build();
+    if (std::exchange(refreshWanted_, false)) Refresh();
+}
+
+bool Screen::ElementsReady() {
+    if (!built_) refreshWanted_ = true;
+    return built_;
+}
+
+void Screen::setVisible(bool visible) {
+    if (visible) EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    EnsureBuilt();
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
+    for (const KeyBinding& binding : keys_) {
+        if (binding.key != event->key() || binding.modifiers != modifiers) continue;
+        if (event->isAutoRepeat() && !binding.repeats) return;  // a held key is one click, not a stream of deals
+        if (binding.action) {
+            binding.action();
+        } else if (!binding.elements.empty()) {
+            PictureBox* target = binding.elements.back();
+            for (PictureBox* element : binding.elements) {
+                if (element->isVisible()) {
+                    target = element;
+                    break;
+                }
+            }
+            target->Press();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name) {
+    if (!shown.Changed(figure)) return;
+    label.setText(QString::number(figure));
+    SetSpokenName(&label, QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(figure));
+}
+
+namespace {
+
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            target->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, target, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void AfterFirstPaint(QWidget& window, std::function<void()> then) { new FirstPaintWatch(window, std::move(then)); }
+
+}  // namespace quintavo

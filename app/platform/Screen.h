@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "rules/Types.h"
+
+class QKeyEvent;
+
+namespace quintavo {
+
+class PictureBox;
+
+// When a screen makes its elements: in its constructor, or at the latest when
+// it is first shown, takes a key or is asked for them (EnsureBuilt). A screen
+// that starts hidden then costs nothing at start-up.
+enum class Elements { Now, Later };
+
+// What one key does on a screen: the click on the first of its elements that
+// is shown (two controls may share a place and a key), through
+// PictureBox::Press, so the key is refused wherever the click is. A key with
+// no element of its own runs an action instead.
+struct KeyBinding {
+    int key;
+    std::vector<PictureBox*> elements;
+    std::function<void()> action = {};
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // beyond those that only choose a character
+    bool repeats = false;  // a held key acts again; otherwise it counts once
+};
+
+// One of the game's screens: a borderless top-level window of a fixed size
+// that makes its elements when first needed, and shows a refresh asked for
+// before then once they are made.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // Makes the elements if they are not yet made.
+    void EnsureBuilt();
+    bool Built() const { return built_; }
+
+    // Shows the flow's data; screens without a flow show nothing more.
+    virtual void Refresh() {}
+
+    // Children made after the window is shown would stay hidden: they are made first.
+    void setVisible(bool visible) override;
+
+protected:
+    Screen(const char* objectName, QSize clientSize, QWidget* parent);
+    // The constructor of the screen itself ends with this.
+    void MakeElements(Elements when);
+
+    // Makes the elements, in drawing order (a later one lies above an earlier
+    // one), and sets the keys.
+    virtual void Build() = 0;
+
+    // False until the elements are made; the refresh is then kept for the build.
+    bool ElementsReady();
+
+    // The element takes clicks: a hand cursor, a button to a screen reader,
+    // and its click runs the handler.
+    template <class Element, class Handler>
+    Element* Clickable(Element* element, Handler handler) {
+        element->SetClickable(true);
+        connect(element, &Element::clicked, this, std::move(handler));
+        return element;
+    }
+    template <class Element, class Owner>
+    Element* Clickable(Element* element, void (Owner::*handler)()) {
+        return Clickable(element, [owner = static_cast<Owner*>(this), handler] { (owner->*handler)(); });
+    }
+
+    void SetKeys(std::vector<KeyBinding> keys) { keys_ = std::move(keys); }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool built_ = false;
+    bool refreshWanted_ = false;
+    std::vector<KeyBinding> keys_;
+};
+
+// A value an element shows, kept so that a refresh touches the element only
+// when the value changes: refreshes run on every tick of the count-ups.
+template <class T>
+class Shown {
+public:
+    // Whether value differs from the one shown last (always true the first
+    // time); it is the one shown from now on.
+    bool Changed(const T& value) {
+        if (shown_ && *shown_ == value) return false;
+        shown_ = value;
+        return true;
+    }
+
+private:
+    std::optional<T> shown_;
+};
+
+class TextLabel;
+
+// Shows a figure in its label and names it for a screen reader ("Credit: 105"),
+// when it changed.
+void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name);
+
+// Runs then once window has painted for the first time and that paint has
+// reached the screen: for work the first window does not need.
+void AfterFirstPaint(QWidget& window, std::function<void()> then);
+
+}  // namespace quintavo

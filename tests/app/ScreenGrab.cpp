@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves what the player sees of each screen, at fixed moments of a scripted
+// game, as PNG files: run it on two builds and compare the files pixel for
+// pixel to show that a change of code changed nothing on screen.
+//
+//   QT_QPA_PLATFORM=offscreen quintavo_screen_grab <folder>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/TINFO.h"
+#include "app/TMagicNumber.h"
+#include "app/platform/DataPaths.h"
+#include "doubleup/DoubleUpFlow.h"
+#include "doubleup/TRADDOPPIO.h"
+#include "table/TPRINCIPALE.h"
+#include "table/TableFlow.h"
+#include "tests/support/FakeErrorBox.h"
+#include "tests/support/FakePanelSaver.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RecordingSound.h"
+#include "tests/support/ScriptedRandom.h"
+
+using namespace quintavo;
+using namespace quintavo::testing;
+
+namespace {
+
+bool failed = false;
+
+void Save(QWidget& screen, const QDir& folder, const char* name) {
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!screen.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        failed = true;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Program::SetUpApplication(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    Program::Platform p;
+    p.paths = std::make_unique<DataPaths>();
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& time = *clock;
+    p.clock = std::move(clock);
+    p.sound = std::make_unique<RecordingSound>();
+    p.errors = std::make_unique<FakeErrorBox>();
+    auto random = std::make_unique<ScriptedRandom>();
+    ScriptedRandom& deal = *random;
+    p.random = std::move(random);
+    p.saver = std::make_unique<FakePanelSaver>();
+    Program program(std::move(p));
+    const auto after = [&](int ms) { time.Advance(Millis(ms)); };
+
+    program.Start();
+    Save(program.MagicNumber(), folder, "1-chooser");
+
+    program.MagicNumber().ChooseMagicNumber(3);
+    Save(program.PRINCIPALE(), folder, "2-table-shown");
+
+    TableFlow& table = program.Table();
+    deal.Script({1, 14, 3, 18, 53});  // two aces, a 3 of the magic number, the jolly
+    table.DealHand();
+    after(250);
+    Save(program.PRINCIPALE(), folder, "3-table-revealing");
+    after(450);
+    Save(program.PRINCIPALE(), folder, "4-table-dealt");
+
+    for (int slot : {0, 1, 2, 4}) table.ToggleSlot(slot);
+    program.PRINCIPALE().Refresh();
+    Save(program.PRINCIPALE(), folder, "5-table-held");
+    deal.Script({27});  // the ace of clubs: four of a kind with the jolly
+    table.DrawCards();
+    after(700);
+    Save(program.PRINCIPALE(), folder, "6-table-win");
+    time.RunUntilIdle(Millis(60000));  // the jackpot paid out
+    Save(program.PRINCIPALE(), folder, "7-table-paid");
+
+    program.PRINCIPALE().Image13Click();  // the reward picture instead of the title
+    Save(program.PRINCIPALE(), folder, "8-table-panel");
+
+    program.PRINCIPALE().Image28Click();
+    Save(program.RADDOPPIO(), folder, "9-doubleup-open");
+    program.RADDOPPIO().Image11Click();
+    after(100);
+    Save(program.RADDOPPIO(), folder, "10-doubleup-called");
+    time.RunUntilIdle(Millis(60000));
+    Save(program.PRINCIPALE(), folder, "11-table-after-doubleup");
+
+    program.PRINCIPALE().Image14Click();
+    Save(program.INFO(), folder, "12-rules");
+    program.INFO().Image2Click();
+
+    program.PRINCIPALE().Image6Click();
+    Save(program.PRINCIPALE(), folder, "13-table-game-over");
+    return failed ? 1 : 0;
+}
