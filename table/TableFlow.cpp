@@ -114,6 +114,7 @@ void TableFlow::FormShow() {
     StartAmbient();
     image16Shown_ = false;
     image15Shown_ = true;
+    if (observer_) observer_->TableShown();
 }
 
 // ---- the hand
@@ -139,6 +140,7 @@ void TableFlow::DealHand() {
 
 void TableFlow::DrawCards() {
     if (!state_.DrawShown || !state_.DrawEnabled || BottomRowBlocked()) return;
+    if (observer_ && !observer_->DrawWanted()) return;
     state_.DrawEnabled = false;
     DrawReplacements(state_, random_);
     StartReveal(RevealKind::AfterDraw);
@@ -159,6 +161,7 @@ void TableFlow::ToggleSlot(int slot) {
     if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
     sound_.PlayEffect(Cue::ChangeSound);
     quintavo::ToggleSlot(state_, slot);
+    if (observer_) observer_->HoldsChanged();
 }
 
 bool TableFlow::HintRefused() const {
@@ -176,10 +179,13 @@ Points TableFlow::PoolAtDraw() const {
     return pool;
 }
 
+HoldQuestion TableFlow::Question() const {
+    return HoldQuestion{state_.SlotCard, state_.ChosenMagicNumber, state_.Bet(), PoolAtDraw()};
+}
+
 void TableFlow::ShowHint() {
     if (!advisor_ || HintRefused()) return;
-    const HoldQuestion question{state_.SlotCard, state_.ChosenMagicNumber, state_.Bet(), PoolAtDraw()};
-    advisor_->Advise(question, [this, deal = dealCount_](const std::array<bool, kSlots>& keep) {
+    advisor_->Advise(Question(), [this, deal = dealCount_](const std::array<bool, kSlots>& keep) {
         if (deal != dealCount_ || HintRefused()) return;  // another hand, or the cards no longer take clicks
         for (int slot = 0; slot < kSlots; ++slot)
             if (state_.SlotHeld[slot] != keep[slot]) ToggleSlot(slot);
@@ -208,6 +214,7 @@ void TableFlow::RevealTick(int slot) {
             finishWaiting_ = false;
             FinishHand();
         }
+        if (revealKind_ == RevealKind::AfterDeal && observer_) observer_->DealRevealed();
     }
     KeepGameOverLocked();
     Tick();
@@ -254,6 +261,10 @@ void TableFlow::FinishHand() {
     ApplyMagicBonus();
     OfferCollect();
     LockDealOnWin();
+    if (observer_) {
+        observer_->HandFinished();
+        if (!state_.LitLine) observer_->HandSettled();
+    }
     if (!state_.LitLine && state_.Credit < 1) GameOver();
 }
 
@@ -281,6 +292,7 @@ void TableFlow::LockDealOnWin() {
 // ---- jackpot
 
 void TableFlow::StartJackpotPayout() {
+    if (observer_ && !jackTime_->Running()) observer_->JackpotStarted(state_.Jackpot);
     jackTime_->Start();  // a pay-out already running goes on; only its jingle starts afresh
     sound_.PlayEffect(Cue::CreditSound);
 }
@@ -338,6 +350,7 @@ void TableFlow::EndCountUp(Line line) {
     for (int m = 0; m < kMarks; ++m)
         if (marks.test(m)) marks_[m] = MarkState::AtFirstFrame;
     ChooseBonusPicture();
+    if (observer_) observer_->HandSettled();
 }
 
 void TableFlow::StartDoubleUp() {
@@ -362,6 +375,7 @@ void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line
     state_.Jackpot = jackpot;
     ChooseBonusPicture();
     KeepGameOverLocked();
+    if (observer_) observer_->HandSettled();
 }
 
 // ---- the end of the game
@@ -370,6 +384,7 @@ void TableFlow::GameOver() {
     if (gameOver_) return;  // the sequence runs once; the program is closing
     gameOver_ = true;
     KeepGameOverLocked();
+    if (observer_) observer_->GameEnded();
     sound_.Stop(Cue::play1);
     music_ = Music::Stopped;
     sound_.PlayEffect(Cue::lostsound);

@@ -12,6 +12,7 @@
 #include "rules/Random.h"
 #include "rules/TableState.h"
 #include "table/HoldAdvisor.h"
+#include "table/TableObserver.h"
 #include "table/TableView.h"
 
 namespace quintavo {
@@ -50,6 +51,9 @@ public:
     // hold differs. Refused where a card click is, and under the jackpot banner.
     void ShowHint();
     void SetAdvisor(HoldAdvisor* advisor) { advisor_ = advisor; }
+    // What the hint would ask now: the cards, the bet and the pool at the draw.
+    HoldQuestion Question() const;
+    void SetObserver(TableObserver* observer) { observer_ = observer; }
 
     // The double-up screen's closing, on the table: card backs, the line
     // unlit, take and double off, deal and bet on, the bet of the hand back,
@@ -127,6 +131,7 @@ private:
     bool coveredByDoubleUp_ = false;
     bool shown_ = false;
     HoldAdvisor* advisor_ = nullptr;
+    TableObserver* observer_ = nullptr;
     unsigned long long dealCount_ = 0;  // a hint answers only the deal it was asked for
 
     RevealKind revealKind_ = RevealKind::AfterDeal;

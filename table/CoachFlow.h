@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/platform/Clock.h"
+#include "odds/Odds.h"
+#include "rules/DoubleUp.h"
+#include "table/CoachView.h"
+#include "table/OddsEngine.h"
+#include "table/TableFlow.h"
+
+namespace quintavo {
+
+// The coach without its window: follows the hand from the table's and the
+// double-up's hooks and keeps a CoachView of exact figures. Nothing here
+// changes the game, except that a switched-on warning holds back the first
+// press of Change on a hold that is not the best.
+class CoachFlow final : public TableObserver {
+public:
+    // The engine is prepared in the background this long after the table
+    // first shows, so the first hint and the coach answer at once.
+    static constexpr Millis kWarmUpDelay{2000};
+
+    CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine);
+    ~CoachFlow() override;
+    CoachFlow(const CoachFlow&) = delete;
+    CoachFlow& operator=(const CoachFlow&) = delete;
+
+    const CoachView& View() const { return view_; }
+
+    // The window's operations.
+    void SetWarning(bool on);
+    // The window is open: its figures are wanted now, so a preparation not
+    // yet begun starts at once.
+    void SetWatching(bool watching);
+
+    // The double-up screen's hook: at the opening, after each call or take,
+    // and at the closing (open false).
+    void DoubleUpChanged(const DoubleUpState& state, bool open);
+
+    std::function<void()> Changed;  // after every change of View()
+
+    // TableObserver
+    void TableShown() override;
+    void DealRevealed() override;
+    void HoldsChanged() override;
+    bool DrawWanted() override;
+    void HandFinished() override;
+    void JackpotStarted(Points pool) override;
+    void HandSettled() override;
+    void GameEnded() override;
+
+private:
+    void Analyze();
+    void FollowHolds();
+    void Judge();
+    void EngineReady();
+    void WarmUp();
+    void Notify();
+    unsigned HeldMask() const;
+
+    Clock& clock_;
+    TableFlow& table_;
+    OddsEngine& engine_;
+    std::unique_ptr<Timer> warmUp_;
+    CoachView view_;
+    std::optional<odds::HandOdds> odds_;  // of the hand on the table, once analysed
+    bool handDealt_ = false;              // revealed, not yet drawn
+    bool drawPending_ = false;            // drawn, waiting for the engine to judge it
+    std::optional<odds::Hand> dealt_;
+    Points jackpotAtDraw_ = 0;
+    Points betAtDeal_ = 0;
+    unsigned drawnMask_ = 0;
+    std::optional<Points> drawPayout_;
+    std::optional<Line> drawOutcome_;
+    std::array<int, kSlots> finalCards_{};
+    bool watching_ = false;
+    bool warnedOnce_ = false;  // the warning stands for the holds as they are
+};
+
+}  // namespace quintavo
