@@ -22,6 +22,7 @@
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
 #include "rules/Random.h"
+#include "table/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 
@@ -90,6 +91,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
     advisor_ = std::make_unique<OddsAdvisor>();
     table_->SetAdvisor(advisor_.get());
+    coach_ = std::make_unique<CoachFlow>(*p.clock, *table_, *advisor_);
+    doubleUp_->Followed = [this] { coach_->DoubleUpChanged(doubleUp_->State(), doubleUp_->IsOpen()); };
 
     // The five screens, in order; the first is the main window. The table and
     // the double-up screen take their pictures only when shown, by which time
@@ -150,6 +153,7 @@ Program::~Program() {
     table_->CloseProgram = nullptr;
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
+    doubleUp_->Followed = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the store they show and the flows they call.
     info_.reset();
@@ -157,6 +161,7 @@ Program::~Program() {
     principale_.reset();
     magicNumber_.reset();
     risorse_.reset();
+    coach_.reset();
     doubleUp_.reset();
     table_->SetAdvisor(nullptr);
     advisor_.reset();
