@@ -101,6 +101,14 @@ void CoachFlow::TableShown() {
     Notify();
 }
 
+void CoachFlow::Dealt() {
+    if (!view_.Hand && !view_.Verdict && !view_.WarningShown) return;
+    view_.Hand.reset();
+    view_.Verdict.reset();
+    view_.WarningShown = false;
+    Notify();
+}
+
 void CoachFlow::DealRevealed() {
     // A hand drawn and not yet judged stays queued; only the one before it is replaced.
     std::erase_if(pending_, [](const Pending& p) { return !p.drawn; });

@@ -45,6 +45,7 @@ public:
 
     // TableObserver
     void TableShown() override;
+    void Dealt() override;
     void DealRevealed() override;
     void HoldsChanged() override;
     bool DrawWanted() override;

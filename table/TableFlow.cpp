@@ -137,6 +137,7 @@ void TableFlow::DealHand() {
     DealCards(state_, random_);
     ++dealCount_;
     hintWaiting_ = false;  // an answer that never came must not keep the table busy
+    if (observer_) observer_->Dealt();
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
