@@ -297,7 +297,7 @@ TEST(CoachEngine, AHandDrawnBeforeThePreparationIsJudgedWhenItEnds) {
     EXPECT_EQ(t.V().Session.HandsPlayed, 1);
 }
 
-TEST(CoachEngine, WarmsUpInTheBackgroundTwoSecondsAfterTheTableShows) {
+TEST(CoachEngine, WarmsUpInTheBackgroundOnceSoonAfterTheTableShows) {
     CoachedTable t(8, false);
     t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()) - 1);
     EXPECT_TRUE(t.engine.asked.empty()) << "the start does no more than before";
