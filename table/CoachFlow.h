@@ -76,6 +76,7 @@ private:
     void WarmUp();
     void EngineReady();
     void Catch();
+    void CatchUp();
     void Judge(Pending& p);
     void ShowHand();
     Pending* Current();  // the hand on the table, not yet drawn
