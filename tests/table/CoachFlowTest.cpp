@@ -285,7 +285,10 @@ TEST(CoachEngine, AHandDrawnBeforeTheWarmUpIsJudgedWhenItIsReady) {
     EXPECT_FALSE(t.V().Verdict);
     EXPECT_EQ(t.V().Session.HandsPlayed, 0);
     t.flow.TakeWin();
-    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()));
+    t.After(20);  // the count-up of 2 points: the hand is settled
+    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()) - 1);
+    EXPECT_TRUE(t.engine.asked.empty());
+    t.After(1);
     ASSERT_EQ(t.engine.asked.size(), 1u) << "between hands";
     EXPECT_TRUE(t.engine.asked[0].background);
     t.engine.Finish();
