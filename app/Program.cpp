@@ -21,6 +21,7 @@
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
 #include "rules/Random.h"
+#include "table/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 
@@ -76,6 +77,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
     advisor_ = std::make_unique<OddsAdvisor>();
     table_->SetAdvisor(advisor_.get());
+    coach_ = std::make_unique<CoachFlow>(*p.clock, *table_, *advisor_);
+    doubleUp_->Followed = [this] { coach_->DoubleUpChanged(doubleUp_->State(), doubleUp_->IsOpen()); };
 
     // The other four screens; the first is the main window. The screens
     // behind the chooser make their elements once the chooser is on screen
@@ -122,6 +125,7 @@ Program::~Program() {
     table_->CloseProgram = nullptr;
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
+    doubleUp_->Followed = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the flows they call, the flows before the saver, the
     // saver before the store it saves from.
@@ -129,6 +133,7 @@ Program::~Program() {
     raddoppio_.reset();
     principale_.reset();
     magicNumber_.reset();
+    coach_.reset();
     doubleUp_.reset();
     table_->SetAdvisor(nullptr);
     advisor_.reset();

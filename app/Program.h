@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quintavo {
 
+class CoachFlow;
 class DoubleUpFlow;
 class OddsAdvisor;
 class TableFlow;
@@ -67,6 +68,8 @@ public:
     TINFO& INFO();
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
+    CoachFlow& Coach() { return *coach_; }
+    OddsAdvisor& Advisor() { return *advisor_; }
     // The five screens in the game's order: chooser, table, double-up,
     // store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<TableFlow> table_;
     std::unique_ptr<OddsAdvisor> advisor_;  // the hint key's; prepares nothing until asked
     std::unique_ptr<DoubleUpFlow> doubleUp_;
+    std::unique_ptr<CoachFlow> coach_;  // follows the play; figures once the engine is warm
 
     // Screens, destroyed before the flows they show.
     std::unique_ptr<TMagicNumber> magicNumber_;

@@ -54,6 +54,10 @@ const DoubleUpView& DoubleUpFlow::View() const {
     return view_;
 }
 
+void DoubleUpFlow::Follow() {
+    if (Followed) Followed();
+}
+
 void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
     (this->*handler)();
     if (Changed) Changed();
@@ -91,6 +95,7 @@ void DoubleUpFlow::FormShow() {
     view_.doubleLightShown = true;
     view_.Boys = Mood::Anxious;
     open_ = true;
+    Follow();
 }
 
 void DoubleUpFlow::Image11Click() { Call(DoubleCall::Low); }
@@ -111,6 +116,7 @@ void DoubleUpFlow::Call(DoubleCall call) {
         case DoubleOutcome::Jolly: jolly1Click(); break;
         case DoubleOutcome::BadJolly: BadJollyClick(); break;
     }
+    Follow();
 }
 
 // The outcome is already in the state (CallCard); these show it.
@@ -189,6 +195,7 @@ void DoubleUpFlow::Image13Click() {
     const bool ended = TakeHalf(state_);
     ShowFigures();
     if (ended) CloseScreen();
+    Follow();
 }
 
 void DoubleUpFlow::Image29Click() {
@@ -239,6 +246,7 @@ void DoubleUpFlow::FormClose() {
     timer1_->Stop();
     timerWin_->Stop();
     timerLost_->Stop();
+    Follow();
 
     table_.DoubleUpClosed(state_.Credit, state_.Jackpot, litAtOpening_);
     sound_.StopEffect();

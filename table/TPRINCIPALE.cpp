@@ -257,10 +257,8 @@ void TPRINCIPALE::Refresh() {
         const bool turned = cardShown_[slot].Changed(now.Card);
         if (turned) ShowPicture(cards_[slot], now.Picture());
         const bool worded = wordShown_[slot].Changed(now.Word);
-        if (worded) {
-            captions_[slot]->setText(QString::fromStdString(now.Caption()));
-            captions_[slot]->SetColour(ToQColor(now.CaptionColour()));
-        }
+        if (worded) captions_[slot]->setText(QString::fromStdString(now.Caption()));
+        if (captionColour_[slot].Changed(now.CaptionColour())) captions_[slot]->SetColour(ToQColor(now.CaptionColour()));
         if (turned || worded) {
             SetSpokenName(cards_[slot], SlotSpoken(slot, now));
             SetSpokenName(captions_[slot], QStringLiteral("Card %1 caption: %2")
@@ -327,6 +325,7 @@ void TPRINCIPALE::Refresh() {
     }
 
     if (banner_.Changed(v.JackpotBannerShown)) jackimg_->setVisible(v.JackpotBannerShown);
+    if (hintBusy_.Changed(v.HintBusy)) v.HintBusy ? setCursor(Qt::BusyCursor) : unsetCursor();
 
     if (panelPicture_.Changed(v.PanelPicture())) ShowPicture(pannello_, v.PanelPicture());
     if (gameOver_.Changed(v.GameOver))

@@ -110,13 +110,14 @@ private:
     Shown<bool> fixedPictures_;
     std::array<Shown<int>, kSlots> cardShown_;
     std::array<Shown<SlotWord>, kSlots> wordShown_;
+    std::array<Shown<Colour>, kSlots> captionColour_;
     Shown<bool> cardsEnabled_;
     std::array<Shown<Points>, kLineCount> payoutShown_;
     std::array<Shown<Colour>, kLineCount> backgroundShown_;
     Shown<Points> credit_, jackpot_, betStaked_;
     Shown<bool> drawShown_, dealEnabled_, drawEnabled_, betEnabled_, takeEnabled_, doubleEnabled_, toolsEnabled_;
     std::array<Shown<MarkState>, kMarks> markShown_;
-    Shown<bool> banner_;
+    Shown<bool> banner_, hintBusy_;
     Shown<std::string_view> panelPicture_;
     Shown<bool> panelShown_, panelClickable_, gameOver_;
     Shown<int> magicNumber_;

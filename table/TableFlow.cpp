@@ -39,6 +39,11 @@ TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox&
         countUpTimers_[i] = clock.CreateTimer(timings::kCountUpTick, [this, i] { CountUpWin(LineAt(i)); });
     jackTime_ = clock.CreateTimer(timings::kJackpotTick, [this] { JackpotPayoutTick(); });
     gameoverTimer_ = clock.CreateTimer(timings::kGameOverDelay, [this] { GameoverTimer(); });
+    hintFlashTimer_ = clock.CreateTimer(timings::kHintFlash, [this] {
+        hintFlashTimer_->Stop();
+        hintFlash_ = false;
+        Tick();
+    });
     sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
     // What never changes is written into the view once, not on every tick.
     for (int i = 0; i < kLineCount; ++i) view_.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
@@ -55,6 +60,7 @@ const TableView& TableFlow::View() const {
     for (int i = 0; i < kSlots; ++i) {
         v.Slots[i].Card = slotCard_[i];
         v.Slots[i].Word = state_.SlotCaption[i];
+        v.Slots[i].Flash = hintFlash_;
     }
     for (int i = 0; i < kLineCount; ++i) {
         v.Paytable[i].Payout = state_.LinePayout[i];
@@ -77,6 +83,7 @@ const TableView& TableFlow::View() const {
     v.GameOver = gameOver_;
     v.PanelBand = panelBand_;
     v.PanelShown = panelShown_;
+    v.HintBusy = hintWaiting_;
     return v;
 }
 
@@ -101,6 +108,7 @@ void TableFlow::FormShow() {
     state_.SlotCaption.fill(SlotWord::Draw);
     state_.ToolsEnabled = true;
     StartAmbient();
+    if (observer_) observer_->TableShown();
 }
 
 // ---- the hand
@@ -116,6 +124,8 @@ void TableFlow::DealHand() {
     if (CreditGone(state_.Credit)) GameOver();  // the deal still runs its steps
     DealCards(state_, random_);
     ++dealCount_;
+    hintWaiting_ = false;  // an answer that never came must not keep the table busy
+    if (observer_) observer_->Dealt();
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
@@ -126,6 +136,7 @@ void TableFlow::DealHand() {
 
 void TableFlow::DrawCards() {
     if (!state_.DrawShown || !state_.DrawEnabled || BottomRowBlocked()) return;
+    if (observer_ && !observer_->DrawWanted()) return;
     state_.DrawEnabled = false;
     DrawReplacements(state_, random_);
     StartReveal(RevealKind::AfterDraw);
@@ -146,6 +157,7 @@ void TableFlow::ToggleSlot(int slot) {
     if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
     sound_.PlayEffect(Cue::ChangeSound);
     quintavo::ToggleSlot(state_, slot);
+    if (observer_) observer_->HoldsChanged();
 }
 
 bool TableFlow::HintRefused() const {
@@ -160,15 +172,42 @@ Points TableFlow::PoolAtDraw() const {
     return JackpotAtDraw(state_, unrevealed);
 }
 
+HoldQuestion TableFlow::Question() const {
+    return HoldQuestion{state_.SlotCard, state_.ChosenMagicNumber, state_.Bet(), PoolAtDraw()};
+}
+
 void TableFlow::ShowHint() {
     if (!advisor_ || HintRefused()) return;
-    const HoldQuestion question{state_.SlotCard, state_.ChosenMagicNumber, state_.Bet(), PoolAtDraw()};
-    advisor_->Advise(question, [this, deal = dealCount_](const std::array<bool, kSlots>& keep) {
-        if (deal != dealCount_ || HintRefused()) return;  // another hand, or the cards no longer take clicks
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (state_.SlotHeld[slot] != keep[slot]) ToggleSlot(slot);
-        Tick();
+    const auto asked = ++hintsAsked_;
+    advisor_->Advise(Question(), [this, deal = dealCount_, asked](const std::array<bool, kSlots>& keep) {
+        const bool late = hintWaiting_ && asked == hintsAsked_;
+        hintsAnswered_ = std::max(hintsAnswered_, asked);
+        if (late) hintWaiting_ = false;
+        if (deal != dealCount_ || HintRefused()) {  // another hand, or the cards no longer take clicks
+            if (late) Tick();
+            return;
+        }
+        ApplyHint(keep);
     });
+    if (hintsAnswered_ < asked && !hintWaiting_) {
+        hintWaiting_ = true;  // the engine is being prepared
+        Tick();
+    }
+}
+
+void TableFlow::ApplyHint(const std::array<bool, kSlots>& keep) {
+    bool changed = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (state_.SlotHeld[slot] == keep[slot]) continue;
+        ToggleSlot(slot);
+        changed = true;
+    }
+    if (!changed) {
+        // Nothing moves for advice already followed (say, change all five): the captions say it was heard.
+        hintFlash_ = true;
+        hintFlashTimer_->Start();
+    }
+    Tick();
 }
 
 void TableFlow::StartReveal(RevealKind kind) {
@@ -192,6 +231,7 @@ void TableFlow::RevealTick(int slot) {
             finishWaiting_ = false;
             FinishHand();
         }
+        if (revealKind_ == RevealKind::AfterDeal && observer_) observer_->DealRevealed();
     }
     KeepGameOverLocked();
     Tick();
@@ -238,6 +278,10 @@ void TableFlow::FinishHand() {
     ApplyMagicBonus();
     OfferCollect();
     LockDealOnWin();
+    if (observer_) {
+        observer_->HandFinished();
+        if (!state_.LitLine) observer_->HandSettled();
+    }
     if (!state_.LitLine && CreditGone(state_.Credit)) GameOver();
 }
 
@@ -265,6 +309,7 @@ void TableFlow::LockDealOnWin() {
 // ---- jackpot
 
 void TableFlow::StartJackpotPayout() {
+    if (observer_ && !jackTime_->Running()) observer_->JackpotStarted(state_.Jackpot);
     jackTime_->Start();  // a pay-out already running goes on; only its jingle starts afresh
     sound_.PlayEffect(Cue::CreditSound);
 }
@@ -322,6 +367,7 @@ void TableFlow::EndCountUp(Line line) {
     for (int m = 0; m < kMarks; ++m)
         if (marks.test(m)) marks_[m] = MarkState::AtFirstFrame;
     ChooseBonusPicture();
+    if (observer_) observer_->HandSettled();
 }
 
 void TableFlow::StartDoubleUp() {
@@ -346,6 +392,7 @@ void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line
     state_.Jackpot = jackpot;
     ChooseBonusPicture();
     KeepGameOverLocked();
+    if (observer_) observer_->HandSettled();
 }
 
 // ---- the end of the game
@@ -354,6 +401,7 @@ void TableFlow::GameOver() {
     if (gameOver_) return;  // the sequence runs once; the program is closing
     gameOver_ = true;
     KeepGameOverLocked();
+    if (observer_) observer_->GameEnded();
     sound_.Stop(Cue::play1);
     music_ = Music::Stopped;
     sound_.PlayEffect(Cue::lostsound);

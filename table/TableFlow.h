@@ -12,6 +12,7 @@
 #include "rules/Random.h"
 #include "rules/TableState.h"
 #include "table/HoldAdvisor.h"
+#include "table/TableObserver.h"
 #include "table/TableView.h"
 
 namespace quintavo {
@@ -50,6 +51,9 @@ public:
     // hold differs. Refused where a card click is, and under the jackpot banner.
     void ShowHint();
     void SetAdvisor(HoldAdvisor* advisor) { advisor_ = advisor; }
+    // What the hint would ask now: the cards, the bet and the pool at the draw.
+    HoldQuestion Question() const;
+    void SetObserver(TableObserver* observer) { observer_ = observer; }
 
     // The double-up screen's closing, on the table: card backs, the line
     // unlit, take and double off, deal and bet on, the bet of the hand back,
@@ -102,6 +106,7 @@ private:
     bool HintRefused() const;
     Points PoolAtDraw() const;
     void Tick();  // a timer step is over: tell the form
+    void ApplyHint(const std::array<bool, kSlots>& keep);
 
     Sound& sound_;
     RandomSource& random_;
@@ -123,7 +128,12 @@ private:
     bool coveredByDoubleUp_ = false;
     bool shown_ = false;
     HoldAdvisor* advisor_ = nullptr;
+    TableObserver* observer_ = nullptr;
     unsigned long long dealCount_ = 0;  // a hint answers only the deal it was asked for
+    unsigned long long hintsAsked_ = 0;
+    unsigned long long hintsAnswered_ = 0;
+    bool hintWaiting_ = false;  // the latest hint's answer has not come yet
+    bool hintFlash_ = false;
 
     RevealKind revealKind_ = RevealKind::AfterDeal;
     bool checkWaiting_ = false;   // Timer15 came before the fifth reveal
@@ -135,6 +145,7 @@ private:
     std::array<std::unique_ptr<Timer>, kLineCount> countUpTimers_;   // by Index(Line): Timer9 .. Timer0
     std::unique_ptr<Timer> jackTime_;
     std::unique_ptr<Timer> gameoverTimer_;
+    std::unique_ptr<Timer> hintFlashTimer_;
 
     mutable TableView view_;  // its paytable captions and magic number are written once
 };

@@ -40,10 +40,11 @@ inline constexpr std::string_view kCardBack = "BASE";
 struct SlotView {
     int Card = kNoCard;              // IMAGE1 .. Image5: the card face up; kNoCard shows its back
     SlotWord Word = SlotWord::Draw;  // Label23 .. Label27
+    bool Flash = false;              // key H's advice was already set: the caption flashes white
 
     std::string Picture() const { return Card == kNoCard ? std::string(kCardBack) : PictureOf(Card); }  // store name
     std::string Caption() const { return std::string(CaptionText(Word)); }
-    Colour CaptionColour() const { return Word == SlotWord::Hold ? Colour::Red : Colour::Yellow; }
+    Colour CaptionColour() const { return Flash ? Colour::White : Word == SlotWord::Hold ? Colour::Red : Colour::Yellow; }
     friend bool operator==(const SlotView&, const SlotView&) = default;
 };
 
@@ -88,6 +89,9 @@ struct TableView {
     // The music icons lie at one place; Image16 is hidden from the table's first showing on.
     static constexpr bool Image15Shown() { return true; }
     static constexpr bool Image16Shown() { return false; }
+
+    // Key H waits for the odds engine to be prepared: a busy cursor over the table.
+    bool HintBusy = false;
 
     int MagicNumber = 0;  // 2 .. 9 once the table is shown, 0 before
     // Image7: the chooser's picture of the number, empty before the table is shown.

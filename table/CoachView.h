@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "rules/DoubleUp.h"
+#include "rules/Paytable.h"
+#include "rules/TableState.h"
+#include "rules/Types.h"
+
+// What the coach shows, as plain data: exact figures of the hand in play, of
+// the double-up, and of the session so far. Cards are the rules' card numbers
+// (1..52, kJolly 53); slots are indexed 0..4 and bit i of a mask is slot i.
+// Expected points are for the bet of the hand, with the magic bonus and the
+// jackpot as the game pays them.
+namespace quintavo {
+
+inline constexpr int kCoachHolds = 32;
+
+// One hold of the dealt hand.
+struct CoachHold {
+    unsigned Mask = 0;                         // the slots kept
+    int Rank = 0;                              // 1 is the best hold
+    double Expected = 0;                       // points for the bet of the hand
+    double Cost = 0;                           // the best hold's Expected minus this one's, 0 or more
+    std::array<double, kLineCount> LineChance{};  // of ending on each line, by Index(Line)
+    friend bool operator==(const CoachHold&, const CoachHold&) = default;
+};
+
+// The dealt hand, once its five cards are shown, until the next deal.
+struct CoachHand {
+    std::array<int, kSlots> Cards{};  // dealt cards in slot order
+    int MagicNumber = 0;
+    Points Bet = 0;
+    Points JackpotAtDraw = 0;  // the pool as it will stand at the draw
+    std::vector<CoachHold> Holds;  // all 32, best first
+    unsigned CurrentMask = 0;      // the holds the player has set now
+    int CurrentRank = 0;           // of CurrentMask, 1 is the best
+    double CurrentCost = 0;        // points the current hold gives up against the best
+
+    const CoachHold& Best() const { return Holds.front(); }
+    friend bool operator==(const CoachHand&, const CoachHand&) = default;
+};
+
+// The hand after its draw.
+struct CoachVerdict {
+    bool Best = false;      // the hold drawn to was the best (or as good as it)
+    unsigned HeldMask = 0;  // the hold drawn to
+    double Cost = 0;        // points given up against the best hold, 0 when Best
+    unsigned BestMask = 0;
+    std::array<int, kSlots> BestCards{};  // the dealt cards; BestMask says which the best hold keeps
+    std::array<int, kSlots> FinalCards{};  // the hand after the draw
+    std::optional<Line> Outcome;           // the line the draw ended on, if any
+    Points Payout = 0;      // points the draw paid: the line with its magic bonus, plus the jackpot
+    double Expected = 0;    // the held hold's expectation
+    double Luck = 0;        // Payout - Expected
+    friend bool operator==(const CoachVerdict&, const CoachVerdict&) = default;
+};
+
+// One call of the double-up from where it stands, over the cards not yet turned.
+struct CoachCall {
+    DoubleCall Call = DoubleCall::Low;
+    double Win = 0;
+    double Neutral = 0;  // a seven
+    double Lose = 0;
+    double Jolly = 0;
+    double BadJolly = 0;
+    double ExpectedStake = 0;    // after the call
+    double ExpectedCredit = 0;   // after the call
+    double ExpectedJackpot = 0;  // after the call
+    friend bool operator==(const CoachCall&, const CoachCall&) = default;
+};
+
+// The double-up while it is open and can still be called.
+struct CoachDoubleUp {
+    Points Stake = 0;
+    Points Credit = 0;
+    Points Jackpot = 0;
+    std::vector<int> Turned;  // double-up card numbers already turned, in order
+    bool CanCall = false;     // a call is possible now; the figures below are for it
+    CoachCall Low{DoubleCall::Low};
+    CoachCall High{DoubleCall::High};
+    friend bool operator==(const CoachDoubleUp&, const CoachDoubleUp&) = default;
+};
+
+// The session, in memory only.
+struct CoachSession {
+    int HandsPlayed = 0;        // hands drawn
+    int BestHolds = 0;          // of them, drawn to a hold as good as the best
+    double TotalCost = 0;       // points given up by the other holds
+    Points PointsWon = 0;       // the draws' payouts
+    double PointsExpected = 0;  // the held holds' expectations
+    int JackpotsPaid = 0;
+    Points JackpotPoints = 0;   // paid by those jackpots
+    Points BiggestWin = 0;      // the largest payout of one draw
+    std::vector<Points> Credit;  // at the table's first showing, then after each hand is settled
+    friend bool operator==(const CoachSession&, const CoachSession&) = default;
+};
+
+struct CoachView {
+    // The figures are wanted but the engine is still being prepared: Hand and
+    // Verdict come once it is ready.
+    bool Preparing = false;
+    std::optional<CoachHand> Hand;        // after the deal's reveal until the next deal
+    std::optional<CoachVerdict> Verdict;  // after the draw until the next deal
+    std::optional<CoachDoubleUp> DoubleUp;
+    CoachSession Session;
+    bool WarningOn = false;      // the switch: warn before drawing to a hold that is not the best
+    bool WarningShown = false;   // the last press of Change was held back by the warning
+    bool GameOver = false;
+    friend bool operator==(const CoachView&, const CoachView&) = default;
+};
+
+}  // namespace quintavo
