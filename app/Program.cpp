@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "app/CoachWindow.h"
 #include "app/OddsAdvisor.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
@@ -127,6 +128,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     table_->CloseProgram = [this] { magicNumber_->close(); };
     table_->OpenDoubleUp = [this] { raddoppio_->show(); };
     principale_->ShowRules = [this] { info_->show(); };
+    principale_->ToggleCoach = [this] { ToggleCoach(); };
+    raddoppio_->ToggleCoach = [this] { ToggleCoach(); };
     if (qtErrors) {
         // An error box comes over the screen in front.
         qtErrors->CurrentWindow = [this]() -> QWidget* {
@@ -151,7 +154,9 @@ Program::~Program() {
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
-    // Screens before the store they show and the flows they call.
+    // Screens before the store they show and the flows they call; the coach
+    // before the table it belongs to.
+    coach_.reset();
     info_.reset();
     raddoppio_.reset();
     principale_.reset();
@@ -180,6 +185,13 @@ TINFO& Program::INFO() {
     return *info_;
 }
 
+// Made here rather than at start: a game that never asks for the coach
+// builds nothing of it, and it needs no build-later code of its own.
+void Program::ToggleCoach() {
+    if (!coach_) coach_ = std::make_unique<CoachWindow>(*principale_);
+    coach_->setVisible(!coach_->isVisible());
+}
+
 void Program::Start() {
     if (std::exchange(firstStart_, false)) {
         AfterFirstPaint(*magicNumber_, [this, sound = soundAfterPaint_] {
@@ -206,6 +218,7 @@ void Program::End() {
     if (ended_) return;
     ended_ = true;
     // Everything else only hides: the game ends here alone.
+    if (coach_) coach_->hide();
     info_->hide();
     raddoppio_->hide();
     principale_->hide();

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quintavo {
 
+class CoachWindow;
 class DoubleUpFlow;
 class OddsAdvisor;
 class TableFlow;
@@ -69,6 +70,10 @@ public:
     // The five screens in the order they were created: chooser, table,
     // double-up, store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
+    // The coach beside the table: made at the first press of C, null before.
+    CoachWindow* Coach() { return coach_.get(); }
+    // Key C on the table or the double-up screen: opens or closes the coach.
+    void ToggleCoach();
 
 private:
     class LateSaver;
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<TRISORSE> risorse_;
     std::unique_ptr<TINFO> info_;
     std::vector<QWidget*> screens_;
+    std::unique_ptr<CoachWindow> coach_;
 
     bool ended_ = false;
     bool running_ = false;

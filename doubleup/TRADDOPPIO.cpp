@@ -242,6 +242,9 @@ void TRADDOPPIO::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_T:
         case Qt::Key_Return:
         case Qt::Key_Enter: target = Image29; break;
+        case Qt::Key_C:  // the coach changes nothing in the double-up, so no display refuses it
+            if (!event->isAutoRepeat() && ToggleCoach) ToggleCoach();
+            return;
         default: break;
         }
     }

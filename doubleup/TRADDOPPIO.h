@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/platform/Widgets.h"
@@ -42,6 +43,9 @@ public:
     void Image12Click();
     void Image13Click();
     void Image29Click();
+
+    // Key C opens or closes the coach beside the table; set by the start code.
+    std::function<void()> ToggleCoach;
 
     std::array<PictureBox*, kDoublePositions> Image1to5{};   // faces
     std::array<PictureBox*, kDoublePositions> Image6to10{};  // backs

@@ -425,6 +425,9 @@ bool TPRINCIPALE::KeyPress(const QKeyEvent& key) {
         case Qt::Key_H:  // the hint has no control of its own; the flow refuses it where a card click is refused
             if (!key.isAutoRepeat()) HintKey();
             return true;
+        case Qt::Key_C:  // the coach changes nothing in the game, so no state refuses it
+            if (!key.isAutoRepeat() && ToggleCoach) ToggleCoach();
+            return true;
         default: return false;
         }
     }
@@ -433,13 +436,16 @@ bool TPRINCIPALE::KeyPress(const QKeyEvent& key) {
     return true;
 }
 
-// The shown window that belongs to the table (the double-up or rules screen), if any.
+// The shown window that belongs to the table and lies over it (the double-up
+// or rules screen), if any; the coach beside it leaves the keys to the table.
 QWidget* TPRINCIPALE::Cover() const {
     const QWindow* table = windowHandle();
     if (!table) return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const QWindow* handle = window->windowHandle();
-        if (window != this && window->isVisible() && handle && handle->transientParent() == table) return window;
+        if (window != this && window->isVisible() && handle && handle->transientParent() == table &&
+            !LiesBesideOwner(*window))
+            return window;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,7 +25,8 @@ namespace {
 
 class Ownership final : public QObject {
 public:
-    Ownership(QWidget& window, QWidget& owner) : QObject(&window), window_(window), owner_(&owner) {
+    Ownership(QWidget& window, QWidget& owner, Owned how)
+        : QObject(&window), window_(window), owner_(&owner), how_(how) {
         window.installEventFilter(this);
         owner.installEventFilter(this);
     }
@@ -40,9 +42,12 @@ protected:
             // over it comes with it and takes the keys. (activateWindow would
             // do nothing: an owned window counts as active with its owner.)
             window_.raise();
-            if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
+            if (how_ == Owned::Over)
+                if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
         } else if (watched == &window_ && event->type() == QEvent::Hide && owner_->isVisible()) {
-            owner_->activateWindow();
+            // A window beside the owner gives back only a keyboard it had.
+            if (how_ == Owned::Over || QGuiApplication::focusWindow() == window_.windowHandle())
+                owner_->activateWindow();
         }
         return false;
     }
@@ -50,18 +55,27 @@ protected:
 private:
     QWidget& window_;
     QPointer<QWidget> owner_;
+    Owned how_;
 };
+
+constexpr char kBesideOwner[] = "quintavoBesideOwner";
 
 }  // namespace
 
-void MakeOwnedWindow(QWidget& window, QWidget& owner) {
+void MakeOwnedWindow(QWidget& window, QWidget& owner, Owned how) {
     // X11 names the owner (WM_TRANSIENT_FOR) only for windows of a dialog type.
     window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (how == Owned::Beside) {
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.setProperty(kBesideOwner, true);
+    }
     window.winId();
     owner.winId();
     window.windowHandle()->setTransientParent(owner.windowHandle());
-    new Ownership(window, owner);
+    new Ownership(window, owner, how);
 }
+
+bool LiesBesideOwner(const QWidget& window) { return window.property(kBesideOwner).toBool(); }
 
 void CentreOnScreen(QWidget& window) {
     QScreen* screen = window.screen();
