@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QSignalBlocker>
+#include <QWindow>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
@@ -267,7 +271,6 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
     switch_->setPalette(switchPalette);
     layout->addWidget(switch_);
     connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
-        if (shown_ && shown_->WarningOn == on) return;  // set from the view
         if (WarningSwitched) WarningSwitched(on);
     });
 
@@ -300,10 +303,24 @@ void CoachWindow::showEvent(QShowEvent* event) {
     QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
     if (screen) move(Place(table_.geometry(), size(), screen->availableGeometry()));
     raise();
+    QWindow* focus = QGuiApplication::focusWindow();
+    keysBack_ = focus != windowHandle() ? focus : nullptr;
     if (ShownChanged) ShownChanged(true);
 }
 
+bool CoachWindow::event(QEvent* event) {
+    // Some window systems activate a new window whatever it asks: unless the
+    // player is clicking in the coach, the keyboard goes back to the game.
+    if (event->type() == QEvent::WindowActivate && keysBack_) {
+        const QPointer<QWindow> back = std::exchange(keysBack_, nullptr);
+        const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton || frameGeometry().contains(QCursor::pos());
+        if (!clicked && back && back->isVisible()) back->requestActivate();
+    }
+    return QWidget::event(event);
+}
+
 void CoachWindow::hideEvent(QHideEvent* event) {
+    keysBack_ = nullptr;
     QWidget::hideEvent(event);
     if (!event->spontaneous() && ShownChanged) ShownChanged(false);
 }
@@ -358,7 +375,7 @@ void CoachWindow::Show(const CoachView& view) {
     pages_->setCurrentWidget(view.DoubleUp ? static_cast<QWidget*>(calls_) : pages_->widget(0));
     if (!old || old->Session != view.Session) ShowSession(view.Session);
     if (switch_->isChecked() != view.WarningOn) {
-        shown_ = view;  // the toggled signal sees the view's own setting
+        const QSignalBlocker fromTheView(switch_);  // not the player's flip
         switch_->setChecked(view.WarningOn);
     }
     shown_ = view;

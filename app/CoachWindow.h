@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
+class QWindow;
 
 namespace quintavo {
 
@@ -69,6 +71,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowHand(const std::optional<CoachHand>& hand);
@@ -94,6 +97,9 @@ private:
 
     std::optional<CoachView> shown_;
     int highlighted_ = -1;
+    // The window that had the keyboard when the coach showed, until the
+    // coach's first activation.
+    QPointer<QWindow> keysBack_;
 };
 
 // The credit over the session, painted as a line.
