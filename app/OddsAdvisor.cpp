@@ -2,9 +2,33 @@
 
 #include <QMetaObject>
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "odds/Odds.h"
 
 namespace quintavo {
+
+namespace {
+
+// A preparation nobody waits for yet runs only on time the game leaves
+// unused, so the table's timers keep their pace.
+void LowerThisThread() {
+    const sched_param none{};
+    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+// Somebody waits now. Leaving the idle class needs CAP_SYS_NICE or a nice
+// limit most users lack; then the answer comes when the idle time allows.
+void RaiseThread(std::thread& worker) {
+    const sched_param none{};
+    pthread_setschedparam(worker.native_handle(), SCHED_OTHER, &none);
+}
+
+}  // namespace
 
 OddsAdvisor::OddsAdvisor() = default;
 
@@ -12,22 +36,38 @@ OddsAdvisor::~OddsAdvisor() {
     if (worker_.joinable()) worker_.join();
 }
 
+std::shared_ptr<const odds::Analyzer> OddsAdvisor::Engine(int magicNumber) const {
+    return analyzer_ && analyzer_->MagicNumber() == magicNumber ? analyzer_ : nullptr;
+}
+
 void OddsAdvisor::Advise(const HoldQuestion& question, Answer answer) {
-    if (analyzer_ && analyzer_->MagicNumber() == question.magicNumber) {
-        const unsigned best = analyzer_->BestHold(question.cards, odds::Stake{question.bet, question.jackpot});
+    if (const auto analyzer = Engine(question.magicNumber)) {
+        const unsigned best = analyzer->BestHold(question.cards, odds::Stake{question.bet, question.jackpot});
         std::array<bool, kSlots> keep{};
         for (int slot = 0; slot < kSlots; ++slot) keep[slot] = (best >> slot) & 1u;
         answer(keep);
         return;
     }
     waiting_.emplace(question, std::move(answer));
-    if (preparing_) return;
+    Prepare(question.magicNumber, false, {});
+}
+
+void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()> ready) {
+    if (Engine(magicNumber)) return;
+    if (ready) ready_.push_back(std::move(ready));
+    if (preparing_) {
+        if (!background && preparingInBackground_) RaiseThread(worker_);
+        preparingInBackground_ = preparingInBackground_ && background;
+        return;
+    }
     preparing_ = true;
+    preparingInBackground_ = background;
     if (worker_.joinable()) worker_.join();  // a finished preparation for another number
-    worker_ = std::thread([this, magic = question.magicNumber] {
+    worker_ = std::thread([this, magicNumber, background] {
+        if (background) LowerThisThread();
         std::shared_ptr<const odds::Analyzer> analyzer;
         try {
-            analyzer = std::make_shared<const odds::Analyzer>(odds::GameDeck(), odds::GamePays(), magic);
+            analyzer = std::make_shared<const odds::Analyzer>(odds::GameDeck(), odds::GamePays(), magicNumber);
         } catch (const std::exception&) {
             // No engine, no hint: the game goes on as before.
         }
@@ -40,9 +80,11 @@ void OddsAdvisor::Prepared(std::shared_ptr<const odds::Analyzer> analyzer) {
     preparing_ = false;
     if (!analyzer) {
         waiting_.reset();
+        ready_.clear();
         return;
     }
     analyzer_ = std::move(analyzer);
+    for (auto& ready : std::exchange(ready_, {})) ready();
     if (!waiting_) return;
     auto [question, answer] = std::move(*waiting_);
     waiting_.reset();

@@ -1,11 +1,14 @@
 #pragma once
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "table/HoldAdvisor.h"
+#include "table/OddsEngine.h"
 
 namespace quintavo {
 
@@ -13,15 +16,19 @@ namespace odds {
 class Analyzer;
 }
 
-// The hint key's advisor over the exact-odds engine. Nothing is prepared at
-// start: the first question prepares the engine for its magic number on a
-// worker thread and is answered on the GUI thread when that is done (only
-// the latest question waiting is kept); later questions are answered at once.
-class OddsAdvisor final : public QObject, public HoldAdvisor {
+// The hint key's advisor and the coach's engine, over the exact-odds engine.
+// Nothing is prepared at start: the first question (or Prepare) prepares the
+// engine for its magic number on a worker thread and is answered on the GUI
+// thread when that is done (only the latest question waiting is kept); later
+// questions are answered at once.
+class OddsAdvisor final : public QObject, public HoldAdvisor, public OddsEngine {
 public:
     OddsAdvisor();
     ~OddsAdvisor() override;  // waits for a preparation still running
     void Advise(const HoldQuestion& question, Answer answer) override;
+
+    std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override;
+    void Prepare(int magicNumber, bool background, std::function<void()> ready) override;
 
     bool Ready() const { return analyzer_ != nullptr; }
 
@@ -31,7 +38,9 @@ private:
     std::shared_ptr<const odds::Analyzer> analyzer_;
     std::thread worker_;
     bool preparing_ = false;
+    bool preparingInBackground_ = false;
     std::optional<std::pair<HoldQuestion, Answer>> waiting_;
+    std::vector<std::function<void()>> ready_;
 };
 
 }  // namespace quintavo

@@ -23,6 +23,7 @@
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
 #include "rules/Random.h"
+#include "table/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 
@@ -91,6 +92,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     doubleUp_ = std::make_unique<DoubleUpFlow>(*p.clock, *p.sound, *p.random, *table_);
     advisor_ = std::make_unique<OddsAdvisor>();
     table_->SetAdvisor(advisor_.get());
+    coach_ = std::make_unique<CoachFlow>(*p.clock, *table_, *advisor_);
+    doubleUp_->Followed = [this] { coach_->DoubleUpChanged(doubleUp_->State(), doubleUp_->IsOpen()); };
 
     // The five screens, in order; the first is the main window. The table and
     // the double-up screen take their pictures only when shown, by which time
@@ -153,15 +156,18 @@ Program::~Program() {
     table_->CloseProgram = nullptr;
     table_->OpenDoubleUp = nullptr;
     doubleUp_->BringTableToFront = nullptr;
+    doubleUp_->Followed = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the store they show and the flows they call; the coach
     // before the table it belongs to.
-    coach_.reset();
+    if (coachWindow_) coach_->Changed = nullptr;
+    coachWindow_.reset();
     info_.reset();
     raddoppio_.reset();
     principale_.reset();
     magicNumber_.reset();
     risorse_.reset();
+    coach_.reset();
     doubleUp_.reset();
     table_->SetAdvisor(nullptr);
     advisor_.reset();
@@ -188,8 +194,22 @@ TINFO& Program::INFO() {
 // Made here rather than at start: a game that never asks for the coach
 // builds nothing of it, and it needs no build-later code of its own.
 void Program::ToggleCoach() {
-    if (!coach_) coach_ = std::make_unique<CoachWindow>(*principale_);
-    coach_->setVisible(!coach_->isVisible());
+    if (!coachWindow_) {
+        coachWindow_ = std::make_unique<CoachWindow>(*principale_);
+        CoachWindow& window = *coachWindow_;
+        window.WarningSwitched = [this](bool on) { coach_->SetWarning(on); };
+        window.ShownChanged = [this](bool shown) { coach_->SetWatching(shown); };
+        coach_->Changed = [this] {
+            if (coachWindow_->isVisible()) coachWindow_->Show(coach_->View());
+        };
+    }
+    CoachWindow& window = *coachWindow_;
+    if (window.isVisible()) {
+        window.hide();
+        return;
+    }
+    window.Show(coach_->View());  // figures before the first paint
+    window.show();
 }
 
 void Program::Start() {
@@ -218,7 +238,7 @@ void Program::End() {
     if (ended_) return;
     ended_ = true;
     // Everything else only hides: the game ends here alone.
-    if (coach_) coach_->hide();
+    if (coachWindow_) coachWindow_->hide();
     info_->hide();
     raddoppio_->hide();
     principale_->hide();

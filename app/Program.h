@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quintavo {
 
+class CoachFlow;
 class CoachWindow;
 class DoubleUpFlow;
 class OddsAdvisor;
@@ -67,11 +68,12 @@ public:
     TINFO& INFO();
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
+    CoachFlow& Coach() { return *coach_; }
     // The five screens in the order they were created: chooser, table,
     // double-up, store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
-    // The coach beside the table: made at the first press of C, null before.
-    CoachWindow* Coach() { return coach_.get(); }
+    // The coach's window beside the table: made at the first press of C, null before.
+    CoachWindow* CoachScreen() { return coachWindow_.get(); }
     // Key C on the table or the double-up screen: opens or closes the coach.
     void ToggleCoach();
 
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<TableFlow> table_;
     std::unique_ptr<OddsAdvisor> advisor_;  // the hint key's; prepares nothing until asked
     std::unique_ptr<DoubleUpFlow> doubleUp_;
+    std::unique_ptr<CoachFlow> coach_;  // follows the play; figures once the engine is warm
 
     // Screens, destroyed before the flows they show.
     std::unique_ptr<TMagicNumber> magicNumber_;
@@ -94,7 +97,7 @@ private:
     std::unique_ptr<TRISORSE> risorse_;
     std::unique_ptr<TINFO> info_;
     std::vector<QWidget*> screens_;
-    std::unique_ptr<CoachWindow> coach_;
+    std::unique_ptr<CoachWindow> coachWindow_;
 
     bool ended_ = false;
     bool running_ = false;

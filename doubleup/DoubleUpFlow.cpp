@@ -29,6 +29,10 @@ DoubleUpFlow::DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, Tab
 
 DoubleUpFlow::~DoubleUpFlow() = default;
 
+void DoubleUpFlow::Follow() {
+    if (Followed) Followed();
+}
+
 void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
     (this->*handler)();
     if (Changed) Changed();
@@ -76,6 +80,7 @@ void DoubleUpFlow::FormShow() {
     view_.doubleLightShown = true;
     SetMood("pauraleft", "pauraright");
     open_ = true;
+    Follow();
 }
 
 void DoubleUpFlow::Image11Click() { Call(DoubleCall::Low); }
@@ -98,6 +103,7 @@ void DoubleUpFlow::Call(DoubleCall call) {
         case DoubleOutcome::Jolly: jolly1Click(); break;
         case DoubleOutcome::BadJolly: BadJollyClick(); break;
     }
+    Follow();
 }
 
 // The outcome is already in the state (CallCard); these show it.
@@ -176,6 +182,7 @@ void DoubleUpFlow::Image13Click() {
     const bool ended = TakeHalf(state_);
     ShowFigures();
     if (ended) CloseScreen();
+    Follow();
 }
 
 void DoubleUpFlow::Image29Click() {
@@ -226,6 +233,7 @@ void DoubleUpFlow::FormClose() {
     timer1_->Stop();
     timerWin_->Stop();
     timerLost_->Stop();
+    Follow();
 
     table_.DoubleUpClosed(state_.Credit, state_.Jackpot, litAtOpening_);
     sound_.StopEffect();

@@ -80,6 +80,9 @@ public:
     std::function<void()> Changed;            // after every timer tick
     std::function<void()> Close;              // hide the window
     std::function<void()> BringTableToFront;
+    // After the opening, each call, each half-take and the closing: for
+    // whoever follows the play (the coach).
+    std::function<void()> Followed;
 
 private:
     void Call(DoubleCall call);  // Button1Click .. Button13Click
@@ -99,6 +102,7 @@ private:
     void ShowFigures();
     bool LastPositionTurned() const { return !state_.NextPosition(); }
     void CloseScreen();
+    void Follow();
     void Tick(void (DoubleUpFlow::*handler)());
 
     Clock& clock_;

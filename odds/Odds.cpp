@@ -138,10 +138,14 @@ int HandCategories::PositionOf(int card) const {
 
 int HoldOdds::HeldCount() const { return std::popcount(held); }
 
-bool BetterHold(const HoldOdds& a, const HoldOdds& b) {
+int CompareExpected(const HoldOdds& a, const HoldOdds& b) {
     const Int128 left = static_cast<Int128>(a.payoutSum) * b.draws;
     const Int128 right = static_cast<Int128>(b.payoutSum) * a.draws;
-    if (left != right) return left > right;
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+bool BetterHold(const HoldOdds& a, const HoldOdds& b) {
+    if (const int c = CompareExpected(a, b); c != 0) return c > 0;
     if (a.HeldCount() != b.HeldCount()) return a.HeldCount() > b.HeldCount();
     return a.held < b.held;
 }

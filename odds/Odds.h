@@ -81,6 +81,8 @@ struct HoldOdds {
 // hold that keeps more cards (changes fewer); then the lower mask (slot 1 is
 // bit 0). The same hand always gets the same best hold.
 bool BetterHold(const HoldOdds& a, const HoldOdds& b);
+// The expectations of two holds compared exactly: -1, 0 or 1.
+int CompareExpected(const HoldOdds& a, const HoldOdds& b);
 
 struct HandOdds {
     std::array<HoldOdds, kHolds> holds;  // indexed by the held mask

@@ -1,31 +1,285 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/CoachFlow.h"
 
+#include <algorithm>
+
+#include "odds/DoubleUpOdds.h"
+
 namespace quintavo {
 
+namespace {
+
+using odds::CompareExpected;
+
+CoachCall CallFigures(const DoubleUpState& d, DoubleCall call, const std::vector<int>& turned) {
+    const odds::CallOdds o = odds::OddsOfCall(d.Stake, d.Credit, call, turned);
+    CoachCall c;
+    c.Call = call;
+    c.Win = o.Probability(DoubleOutcome::Win);
+    c.Neutral = o.Probability(DoubleOutcome::Neutral);
+    c.Lose = o.Probability(DoubleOutcome::Lose);
+    c.Jolly = o.Probability(DoubleOutcome::Jolly);
+    c.BadJolly = o.Probability(DoubleOutcome::BadJolly);
+    c.ExpectedStake = o.ExpectedStake();
+    c.ExpectedCredit = static_cast<double>(d.Credit) + o.ExpectedCreditChange();
+    c.ExpectedJackpot = static_cast<double>(d.Jackpot) + o.ExpectedJackpotChange();
+    return c;
+}
+
+}  // namespace
+
 CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
-    : clock_(clock), table_(table), engine_(engine) {
+    : table_(table), engine_(engine), alive_(std::make_shared<bool>(true)) {
+    warmUp_ = clock.CreateTimer(kWarmUpDelay, [this] { WarmUp(); });
     table_.SetObserver(this);
 }
 
 CoachFlow::~CoachFlow() { table_.SetObserver(nullptr); }
 
-void CoachFlow::SetWarning(bool on) {
-    view_.WarningOn = on;
-    Notify();
-}
-void CoachFlow::SetWatching(bool watching) { watching_ = watching; }
-void CoachFlow::DoubleUpChanged(const DoubleUpState&, bool) {}
-void CoachFlow::TableShown() {}
-void CoachFlow::DealRevealed() {}
-void CoachFlow::HoldsChanged() {}
-bool CoachFlow::DrawWanted() { return true; }
-void CoachFlow::HandFinished() {}
-void CoachFlow::JackpotStarted(Points) {}
-void CoachFlow::HandSettled() {}
-void CoachFlow::GameEnded() {}
 void CoachFlow::Notify() {
     if (Changed) Changed();
+}
+
+// ---- the window's operations
+
+void CoachFlow::SetWarning(bool on) {
+    if (view_.WarningOn == on) return;
+    view_.WarningOn = on;
+    warned_ = false;
+    view_.WarningShown = false;
+    Notify();
+}
+
+void CoachFlow::SetWatching(bool watching) {
+    watching_ = watching;
+    if (watching_ && !pending_.empty()) Prepare(false);
+}
+
+// ---- the engine
+
+std::shared_ptr<const odds::Analyzer> CoachFlow::Engine() const {
+    return engine_.Engine(table_.State().ChosenMagicNumber);
+}
+
+void CoachFlow::Prepare(bool background) {
+    engine_.Prepare(table_.State().ChosenMagicNumber, background,
+                    [this, alive = std::weak_ptr<bool>(alive_)] {
+                        if (alive.lock()) EngineReady();
+                    });
+}
+
+void CoachFlow::WarmUp() {
+    warmUp_->Stop();
+    if (!Engine()) Prepare(true);
+}
+
+void CoachFlow::EngineReady() {
+    if (!Engine()) return;  // ready for another number than the table's
+    Catch();
+    Notify();
+}
+
+// Analyses and judges whatever waited for the engine, oldest first.
+void CoachFlow::Catch() {
+    const auto engine = Engine();
+    if (!engine) return;
+    for (Pending& p : pending_) {
+        if (!p.odds) p.odds = engine->Analyze(p.question.cards, odds::Stake{p.question.bet, p.question.jackpot});
+        if (p.drawn) Judge(p);
+    }
+    // The hand on the table stays until the next deal; judged ones are done.
+    std::erase_if(pending_, [](const Pending& p) { return p.judged; });
+    view_.Preparing = false;
+    ShowHand();
+}
+
+// ---- the table's hooks
+
+void CoachFlow::TableShown() {
+    view_.Session.Credit.push_back(table_.State().Credit);
+    warmUp_->Start();
+    Notify();
+}
+
+void CoachFlow::Dealt() {
+    if (!view_.Hand && !view_.Verdict && !view_.WarningShown) return;
+    view_.Hand.reset();
+    view_.Verdict.reset();
+    view_.WarningShown = false;
+    Notify();
+}
+
+void CoachFlow::DealRevealed() {
+    // A hand drawn and not yet judged stays queued; only the one before it is replaced.
+    std::erase_if(pending_, [](const Pending& p) { return !p.drawn; });
+    Pending hand;
+    hand.question = table_.Question();
+    pending_.push_back(std::move(hand));
+    view_.Verdict.reset();
+    view_.Hand.reset();
+    warned_ = false;
+    view_.WarningShown = false;
+    if (Engine()) {
+        Catch();
+    } else {
+        view_.Preparing = true;
+        Prepare(!watching_);
+    }
+    Notify();
+}
+
+unsigned CoachFlow::HeldMask() const {
+    unsigned mask = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (table_.State().SlotHeld[slot]) mask |= 1u << slot;
+    return mask;
+}
+
+CoachFlow::Pending* CoachFlow::Current() {
+    if (pending_.empty() || pending_.back().drawn) return nullptr;
+    return &pending_.back();
+}
+
+void CoachFlow::HoldsChanged() {
+    // Another hold is another question: the warning speaks again at the next Change.
+    warned_ = false;
+    view_.WarningShown = false;
+    ShowHand();
+    Notify();
+}
+
+bool CoachFlow::DrawWanted() {
+    Pending* hand = Current();
+    if (!hand) return true;
+    const unsigned held = HeldMask();
+    // Without figures yet there is nothing to warn of.
+    if (view_.WarningOn && hand->odds && !warned_ && CompareExpected(hand->odds->holds[held], hand->odds->holds[hand->odds->best]) < 0) {
+        warned_ = true;
+        view_.WarningShown = true;
+        Notify();
+        return false;
+    }
+    warned_ = false;
+    view_.WarningShown = false;
+    hand->drawn = true;
+    hand->held = held;
+    return true;
+}
+
+void CoachFlow::JackpotStarted(Points pool) {
+    const Points paid = std::max<Points>(pool, 1);  // an empty pool pays one point
+    ++view_.Session.JackpotsPaid;
+    view_.Session.JackpotPoints += paid;
+    if (!pending_.empty() && pending_.back().drawn && !pending_.back().finished) pending_.back().jackpot = paid;
+}
+
+void CoachFlow::HandFinished() {
+    if (pending_.empty() || !pending_.back().drawn || pending_.back().finished) return;
+    Pending& p = pending_.back();
+    const TableState& s = table_.State();
+    p.finished = true;
+    p.outcome = s.LitLine;
+    p.payout = (s.LitLine ? s.PayoutOf(*s.LitLine) : 0) + p.jackpot;
+    p.finalCards = s.SlotCard;
+    if (p.odds) Judge(p);
+    std::erase_if(pending_, [](const Pending& q) { return q.judged; });
+    Notify();
+}
+
+void CoachFlow::HandSettled() {
+    view_.Session.Credit.push_back(table_.State().Credit);
+    Notify();
+}
+
+void CoachFlow::GameEnded() {
+    view_.GameOver = true;
+    Notify();
+}
+
+// ---- the double-up
+
+void CoachFlow::DoubleUpChanged(const DoubleUpState& d, bool open) {
+    if (!open) {
+        if (!view_.DoubleUp) return;
+        view_.DoubleUp.reset();
+        Notify();
+        return;
+    }
+    CoachDoubleUp up;
+    up.Stake = d.Stake;
+    up.Credit = d.Credit;
+    up.Jackpot = d.Jackpot;
+    for (int k = 0; k < kDoublePositions; ++k)
+        if (d.Revealed[k]) up.Turned.push_back(d.DoubleCard[k]);
+    up.CanCall = d.Phase == DoublePhase::Open && d.NextPosition().has_value();
+    if (up.CanCall) {
+        up.Low = CallFigures(d, DoubleCall::Low, up.Turned);
+        up.High = CallFigures(d, DoubleCall::High, up.Turned);
+    }
+    view_.DoubleUp = std::move(up);
+    Notify();
+}
+
+// ---- figures
+
+void CoachFlow::Judge(Pending& p) {
+    if (!p.finished || p.judged || !p.odds) return;
+    p.judged = true;
+    const odds::HandOdds& o = *p.odds;
+    const odds::HoldOdds& held = o.holds[p.held];
+    const odds::HoldOdds& best = o.holds[o.best];
+    CoachVerdict v;
+    v.HeldMask = p.held;
+    v.Best = CompareExpected(held, best) >= 0;
+    v.Cost = v.Best ? 0 : best.Expected() - held.Expected();
+    v.BestMask = o.best;
+    v.BestCards = p.question.cards;
+    v.FinalCards = p.finalCards;
+    v.Outcome = p.outcome;
+    v.Payout = p.payout;
+    v.Expected = held.Expected();
+    v.Luck = static_cast<double>(v.Payout) - v.Expected;
+
+    CoachSession& s = view_.Session;
+    ++s.HandsPlayed;
+    if (v.Best) ++s.BestHolds;
+    s.TotalCost += v.Cost;
+    s.PointsWon += v.Payout;
+    s.PointsExpected += v.Expected;
+    s.BiggestWin = std::max(s.BiggestWin, v.Payout);
+    // Only the hand still on the table shows its verdict; an older one waited for the engine.
+    if (&p == &pending_.back()) view_.Verdict = v;
+}
+
+void CoachFlow::ShowHand() {
+    Pending* hand = Current();
+    if (!hand || !hand->odds) return;
+    const odds::HandOdds& o = *hand->odds;
+    if (!view_.Hand) {
+        CoachHand h;
+        h.Cards = hand->question.cards;
+        h.MagicNumber = hand->question.magicNumber;
+        h.Bet = hand->question.bet;
+        h.JackpotAtDraw = hand->question.jackpot;
+        const odds::HoldOdds& best = o.holds[o.best];
+        int rank = 0;
+        for (const unsigned mask : o.Ranked()) {
+            const odds::HoldOdds& hold = o.holds[mask];
+            CoachHold line;
+            line.Mask = mask;
+            line.Rank = ++rank;
+            line.Expected = hold.Expected();
+            line.Cost = CompareExpected(hold, best) >= 0 ? 0 : best.Expected() - hold.Expected();
+            for (int i = 0; i < kLineCount; ++i) line.LineChance[i] = hold.Probability(LineAt(i));
+            h.Holds.push_back(line);
+        }
+        view_.Hand = std::move(h);
+    }
+    CoachHand& h = *view_.Hand;
+    h.CurrentMask = HeldMask();
+    const auto current = std::ranges::find(h.Holds, h.CurrentMask, &CoachHold::Mask);
+    h.CurrentRank = current->Rank;
+    h.CurrentCost = current->Cost;
 }
 
 }  // namespace quintavo

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/platform/Clock.h"
 #include "odds/Odds.h"
@@ -44,6 +45,7 @@ public:
 
     // TableObserver
     void TableShown() override;
+    void Dealt() override;
     void DealRevealed() override;
     void HoldsChanged() override;
     bool DrawWanted() override;
@@ -53,31 +55,40 @@ public:
     void GameEnded() override;
 
 private:
-    void Analyze();
-    void FollowHolds();
-    void Judge();
-    void EngineReady();
-    void WarmUp();
-    void Notify();
-    unsigned HeldMask() const;
+    // One dealt hand from its reveal until it is judged; queued while the
+    // engine is still being prepared.
+    struct Pending {
+        HoldQuestion question;
+        std::optional<odds::HandOdds> odds;
+        bool drawn = false;
+        unsigned held = 0;  // the hold drawn to
+        bool finished = false;
+        std::optional<Line> outcome;
+        Points jackpot = 0;  // the draw's jackpot pay-out
+        Points payout = 0;
+        std::array<int, kSlots> finalCards{};
+        bool judged = false;
+    };
 
-    Clock& clock_;
+    std::shared_ptr<const odds::Analyzer> Engine() const;
+    void Prepare(bool background);
+    void WarmUp();
+    void EngineReady();
+    void Catch();
+    void Judge(Pending& p);
+    void ShowHand();
+    Pending* Current();  // the hand on the table, not yet drawn
+    unsigned HeldMask() const;
+    void Notify();
+
     TableFlow& table_;
     OddsEngine& engine_;
     std::unique_ptr<Timer> warmUp_;
     CoachView view_;
-    std::optional<odds::HandOdds> odds_;  // of the hand on the table, once analysed
-    bool handDealt_ = false;              // revealed, not yet drawn
-    bool drawPending_ = false;            // drawn, waiting for the engine to judge it
-    std::optional<odds::Hand> dealt_;
-    Points jackpotAtDraw_ = 0;
-    Points betAtDeal_ = 0;
-    unsigned drawnMask_ = 0;
-    std::optional<Points> drawPayout_;
-    std::optional<Line> drawOutcome_;
-    std::array<int, kSlots> finalCards_{};
+    std::vector<Pending> pending_;
     bool watching_ = false;
-    bool warnedOnce_ = false;  // the warning stands for the holds as they are
+    bool warned_ = false;  // Change was held back once for the holds as they are
+    std::shared_ptr<bool> alive_;  // an engine's late call finds this gone
 };
 
 }  // namespace quintavo

@@ -317,6 +317,7 @@ void TPRINCIPALE::Refresh() {
     }
 
     if (all || old->JackpotBannerShown != v.JackpotBannerShown) jackimg_->setVisible(v.JackpotBannerShown);
+    if (all || old->HintBusy != v.HintBusy) v.HintBusy ? setCursor(Qt::BusyCursor) : unsetCursor();
 
     if (all || old->PanelPicture != v.PanelPicture) ShowPicture(pannello_, v.PanelPicture);
     if (all || old->PanelShown != v.PanelShown) pannello_->setVisible(v.PanelShown);

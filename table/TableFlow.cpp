@@ -43,6 +43,11 @@ TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox&
         countUpTimers_[i] = clock.CreateTimer(timings::kCountUpTick, [this, i] { CountUpWin(LineAt(i)); });
     jackTime_ = clock.CreateTimer(timings::kJackpotTick, [this] { JackpotPayoutTick(); });
     gameoverTimer_ = clock.CreateTimer(timings::kGameOverDelay, [this] { GameoverTimer(); });
+    hintFlashTimer_ = clock.CreateTimer(timings::kHintFlash, [this] {
+        hintFlashTimer_->Stop();
+        hintFlash_ = false;
+        Tick();
+    });
     sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
     // What never changes is written into the view once, not on every tick.
     for (int i = 0; i < kLineCount; ++i) view_.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
@@ -60,7 +65,7 @@ const TableView& TableFlow::View() const {
         const SlotWord word = state_.SlotCaption[i];
         v.Slots[i].Picture = slotPicture_[i];
         v.Slots[i].Caption = std::string(CaptionText(word));
-        v.Slots[i].CaptionColour = word == SlotWord::Hold ? Colour::Red : Colour::Yellow;
+        v.Slots[i].CaptionColour = hintFlash_ ? Colour::White : word == SlotWord::Hold ? Colour::Red : Colour::Yellow;
     }
     for (int i = 0; i < kLineCount; ++i) {
         v.Paytable[i].Payout = state_.LinePayout[i];
@@ -86,6 +91,7 @@ const TableView& TableFlow::View() const {
     v.LogoShown = logoShown_;
     v.Image15Shown = image15Shown_;
     v.Image16Shown = image16Shown_;
+    v.HintBusy = hintWaiting_;
     return v;
 }
 
@@ -130,6 +136,8 @@ void TableFlow::DealHand() {
     if (state_.Credit <= 0) GameOver();  // the deal still runs its steps
     DealCards(state_, random_);
     ++dealCount_;
+    hintWaiting_ = false;  // an answer that never came must not keep the table busy
+    if (observer_) observer_->Dealt();
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
@@ -185,12 +193,36 @@ HoldQuestion TableFlow::Question() const {
 
 void TableFlow::ShowHint() {
     if (!advisor_ || HintRefused()) return;
-    advisor_->Advise(Question(), [this, deal = dealCount_](const std::array<bool, kSlots>& keep) {
-        if (deal != dealCount_ || HintRefused()) return;  // another hand, or the cards no longer take clicks
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (state_.SlotHeld[slot] != keep[slot]) ToggleSlot(slot);
-        Tick();
+    const auto asked = ++hintsAsked_;
+    advisor_->Advise(Question(), [this, deal = dealCount_, asked](const std::array<bool, kSlots>& keep) {
+        const bool late = hintWaiting_ && asked == hintsAsked_;
+        hintsAnswered_ = std::max(hintsAnswered_, asked);
+        if (late) hintWaiting_ = false;
+        if (deal != dealCount_ || HintRefused()) {  // another hand, or the cards no longer take clicks
+            if (late) Tick();
+            return;
+        }
+        ApplyHint(keep);
     });
+    if (hintsAnswered_ < asked && !hintWaiting_) {
+        hintWaiting_ = true;  // the engine is being prepared
+        Tick();
+    }
+}
+
+void TableFlow::ApplyHint(const std::array<bool, kSlots>& keep) {
+    bool changed = false;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (state_.SlotHeld[slot] == keep[slot]) continue;
+        ToggleSlot(slot);
+        changed = true;
+    }
+    if (!changed) {
+        // Nothing moves for advice already followed (say, change all five): the captions say it was heard.
+        hintFlash_ = true;
+        hintFlashTimer_->Start();
+    }
+    Tick();
 }
 
 void TableFlow::StartReveal(RevealKind kind) {

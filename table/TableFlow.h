@@ -106,6 +106,7 @@ private:
     bool HintRefused() const;
     Points PoolAtDraw() const;
     void Tick();  // a timer step is over: tell the form
+    void ApplyHint(const std::array<bool, kSlots>& keep);
 
     Sound& sound_;
     RandomSource& random_;
@@ -133,6 +134,10 @@ private:
     HoldAdvisor* advisor_ = nullptr;
     TableObserver* observer_ = nullptr;
     unsigned long long dealCount_ = 0;  // a hint answers only the deal it was asked for
+    unsigned long long hintsAsked_ = 0;
+    unsigned long long hintsAnswered_ = 0;
+    bool hintWaiting_ = false;  // the latest hint's answer has not come yet
+    bool hintFlash_ = false;
 
     RevealKind revealKind_ = RevealKind::AfterDeal;
     bool checkWaiting_ = false;   // Timer15 came before the fifth reveal
@@ -144,6 +149,7 @@ private:
     std::array<std::unique_ptr<Timer>, kLineCount> countUpTimers_;   // by Index(Line): Timer9 .. Timer0
     std::unique_ptr<Timer> jackTime_;
     std::unique_ptr<Timer> gameoverTimer_;
+    std::unique_ptr<Timer> hintFlashTimer_;
 
     mutable TableView view_;  // its paytable captions and magic number are written once
 };

@@ -11,6 +11,7 @@ class TableObserver {
 public:
     virtual ~TableObserver() = default;
     virtual void TableShown() {}     // the table's first showing
+    virtual void Dealt() {}          // a deal has begun: the last hand is over
     virtual void DealRevealed() {}   // the fifth card of a deal is face up
     virtual void HoldsChanged() {}   // a slot's hold toggled, by click, key or hint
     // Change was pressed and may draw: false holds the draw back, with

@@ -16,5 +16,7 @@ inline constexpr Millis kFinishHand{620};      // Timer16
 inline constexpr Millis kCountUpTick{10};      // Timer0 .. Timer9: one point of a win per tick
 inline constexpr Millis kJackpotTick{1};       // JACKTIME: one point of the jackpot per tick
 inline constexpr Millis kGameOverDelay{1500};  // Gameover: from game over to the program's end
+// Key H found the holds already as advised: the captions flash this long to say so.
+inline constexpr Millis kHintFlash{400};
 
 }  // namespace quintavo::timings

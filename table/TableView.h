@@ -76,6 +76,9 @@ struct TableView {
     bool Image15Shown = true;   // music icon
     bool Image16Shown = false;  // second music icon, hidden from the first showing on
 
+    // Key H waits for the odds engine to be prepared: a busy cursor over the table.
+    bool HintBusy = false;
+
     int MagicNumber = 0;              // 2 .. 9 once the table is shown, 0 before
     std::string MagicNumberPicture;   // Image7: ":/chooser/Image<N>.gif", empty before the table is shown
 

@@ -324,7 +324,7 @@ protected:
         ASSERT_NE(focused, nullptr) << "no window has the keyboard";
         QTest::keyClick(focused, static_cast<Qt::Key>(key));
     }
-    bool CoachShown() { return program->Coach() && program->Coach()->isVisible(); }
+    bool CoachShown() { return program->CoachScreen() && program->CoachScreen()->isVisible(); }
     void OpenTable() {
         program->Start();
         program->MagicNumber().ChooseMagicNumber(6);
@@ -334,10 +334,10 @@ protected:
 
 TEST_F(CoachKeysTest, COnTheTableOpensTheCoachBesideItAndTheTableKeepsTheKeys) {
     OpenTable();
-    EXPECT_EQ(program->Coach(), nullptr) << "nothing of the coach is made before it is asked for";
+    EXPECT_EQ(program->CoachScreen(), nullptr) << "nothing of the coach is made before it is asked for";
     Type(Qt::Key_C);
     ASSERT_TRUE(CoachShown());
-    CoachWindow& coach = *program->Coach();
+    CoachWindow& coach = *program->CoachScreen();
     EXPECT_EQ(coach.windowHandle()->transientParent(), program->PRINCIPALE().windowHandle());
     EXPECT_EQ(coach.windowType(), Qt::Dialog);
     EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "showing the coach took the keyboard";
@@ -380,7 +380,7 @@ TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
     Type(Qt::Key_Escape);  // the table's: it knows no Escape
     EXPECT_TRUE(CoachShown());
 
-    CoachWindow& coach = *program->Coach();
+    CoachWindow& coach = *program->CoachScreen();
     coach.activateWindow();  // as a click in it does
     coach.Holds()->setFocus();
     ASSERT_EQ(Focused(), coach.windowHandle());

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "odds/Odds.h"
+#include "table/HoldAdvisor.h"
+#include "table/OddsEngine.h"
+
+namespace quintavo::testing {
+
+// The real engine of a magic number, prepared once for the whole test program.
+inline std::shared_ptr<const odds::Analyzer> RealEngine(int magicNumber) {
+    static std::map<int, std::shared_ptr<const odds::Analyzer>> made;
+    auto& engine = made[magicNumber];
+    if (!engine) engine = std::make_shared<const odds::Analyzer>(odds::GameDeck(), odds::GamePays(), magicNumber);
+    return engine;
+}
+
+// The real engine behind a preparation the test finishes when it likes
+// (Finish), in place of the worker thread. Also the hint key's advisor, so
+// H and the coach share one engine as in the program.
+class FakeOddsEngine final : public OddsEngine, public HoldAdvisor {
+public:
+    explicit FakeOddsEngine(bool prepared = false) : prepared_(prepared) {}
+
+    std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override {
+        return prepared_ ? RealEngine(magicNumber) : nullptr;
+    }
+    void Prepare(int magicNumber, bool background, std::function<void()> ready) override {
+        asked.push_back({magicNumber, background});
+        if (ready) ready_.push_back(std::move(ready));
+    }
+    void Advise(const HoldQuestion& q, Answer answer) override {
+        if (!prepared_) {
+            waiting_.push_back([this, q, answer = std::move(answer)] { Advise(q, answer); });
+            return;
+        }
+        const unsigned best = RealEngine(q.magicNumber)->BestHold(q.cards, odds::Stake{q.bet, q.jackpot});
+        std::array<bool, kSlots> keep{};
+        for (int slot = 0; slot < kSlots; ++slot) keep[slot] = (best >> slot) & 1u;
+        answer(keep);
+    }
+    // The preparation is over: every caller waiting hears of it, in order.
+    void Finish() {
+        prepared_ = true;
+        for (auto& call : std::exchange(ready_, {})) call();
+        for (auto& call : std::exchange(waiting_, {})) call();
+    }
+    bool Prepared() const { return prepared_; }
+
+    struct Request {
+        int magicNumber;
+        bool background;
+    };
+    std::vector<Request> asked;
+
+private:
+    bool prepared_;
+    std::vector<std::function<void()>> ready_;
+    std::vector<std::function<void()>> waiting_;
+};
+
+}  // namespace quintavo::testing

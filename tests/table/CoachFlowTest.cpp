@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach in virtual time over a real table: its figures against the
+// engine's, the hold it follows, its verdict, the warning before the draw,
+// the warm-up, and the hint key's busy and "already followed" signs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "table/CoachFlow.h"
+#include "table/TableFlow.h"
+#include "table/TableTimings.h"
+#include "tests/rules/HandText.h"
+#include "tests/support/FakeErrorBox.h"
+#include "tests/support/FakeOddsEngine.h"
+#include "tests/support/FakePanelSaver.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RecordingSound.h"
+#include "tests/support/ScriptedRandom.h"
+
+namespace quintavo::testing {
+namespace {
+
+unsigned MaskOf(std::initializer_list<int> slots) {
+    unsigned mask = 0;
+    for (const int slot : slots) mask |= 1u << slot;
+    return mask;
+}
+
+// A table shown with a magic number, its coach and one engine for both the
+// coach and the hint key.
+struct CoachedTable {
+    explicit CoachedTable(int magicNumber, bool prepared = true) : engine(prepared) {
+        flow.State().ChosenMagicNumber = magicNumber;
+        flow.SetAdvisor(&engine);
+        coach.Changed = [this] { ++coachChanges; };
+        flow.FormShow();
+    }
+    ManualClock clock;
+    RecordingSound sound;
+    ScriptedRandom random;
+    FakeErrorBox errors;
+    FakePanelSaver saver;
+    TableFlow flow{clock, sound, random, errors, saver};
+    FakeOddsEngine engine;
+    CoachFlow coach{clock, flow, engine};
+    int coachChanges = 0;
+
+    TableState& S() { return flow.State(); }
+    const CoachView& V() const { return coach.View(); }
+    void After(int ms) { clock.Advance(Millis(ms)); }
+    // The next cards taken, by their codes, in order.
+    void Next(const std::string& codes) {
+        for (const int card : HandOf(codes)) random.Script({card});
+    }
+    // Deals and lets the five cards be shown and the dealt hand checked.
+    void DealShown(const std::string& codes) {
+        Next(codes);
+        flow.DealHand();
+        After(610);
+    }
+    void Toggle(std::initializer_list<int> slots) {
+        for (const int slot : slots) flow.ToggleSlot(slot);
+    }
+};
+
+// ---- the figures of a dealt hand
+
+struct HandCase {
+    const char* name;
+    int magicNumber;
+    int betSteps;          // bet presses before the deal, from 1
+    Points jackpotBefore;  // the pool before the deal
+    const char* hand;
+    Points bet;
+    Points poolAtDraw;     // what the coach must ask the engine with
+};
+
+class CoachFigures : public ::testing::TestWithParam<HandCase> {};
+
+TEST_P(CoachFigures, EqualTheEnginesForTheBetAndThePoolAtTheDraw) {
+    const HandCase& c = GetParam();
+    CoachedTable t(c.magicNumber);
+    for (int i = 0; i < c.betSteps; ++i) t.flow.StepBet();
+    t.S().Jackpot = c.jackpotBefore;
+    t.Next(c.hand);
+    t.flow.DealHand();
+    t.After(599);
+    EXPECT_FALSE(t.V().Hand) << "the figures would tell the card still face down";
+    t.After(11);  // the fifth reveal, then the dealt hand's check
+    ASSERT_TRUE(t.V().Hand);
+    const CoachHand& h = *t.V().Hand;
+    EXPECT_EQ(h.Cards, HandOf(c.hand));
+    EXPECT_EQ(h.MagicNumber, c.magicNumber);
+    EXPECT_EQ(h.Bet, c.bet);
+    EXPECT_EQ(h.JackpotAtDraw, c.poolAtDraw);
+
+    const odds::HandOdds o = RealEngine(c.magicNumber)->Analyze(HandOf(c.hand), odds::Stake{c.bet, c.poolAtDraw});
+    const std::vector<unsigned> ranked = o.Ranked();
+    ASSERT_EQ(h.Holds.size(), 32u);
+    const double best = o.holds[o.best].Expected();
+    for (int i = 0; i < 32; ++i) {
+        const CoachHold& line = h.Holds[i];
+        const odds::HoldOdds& hold = o.holds[ranked[i]];
+        EXPECT_EQ(line.Mask, ranked[i]) << i;
+        EXPECT_EQ(line.Rank, i + 1);
+        EXPECT_EQ(line.Expected, hold.Expected()) << i;
+        EXPECT_DOUBLE_EQ(line.Cost, best - hold.Expected()) << i;
+        for (int l = 0; l < kLineCount; ++l) EXPECT_EQ(line.LineChance[l], hold.Probability(LineAt(l))) << i << " " << l;
+    }
+    EXPECT_EQ(h.Best().Mask, o.best);
+    EXPECT_EQ(h.CurrentMask, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, CoachFigures,
+    ::testing::Values(
+        // The jolly's reveal feeds the pool before the draw.
+        HandCase{"Jolly", 7, 0, 40, "AC JP DC W NP", 1, 140},
+        HandCase{"MagicPair", 5, 2, 0, "HC HP KQ BF TC", 3, 0},
+        // The check pays the dealt four's jackpot out before the draw.
+        HandCase{"DealtFourOfAKindWithAJackpot", 9, 0, 300, "KC KQ KF KP EC", 1, 0},
+        HandCase{"Nothing", 3, 1, 25, "AC EQ HF MP JC", 2, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoachHold, FollowsEveryToggleAndTheHint) {
+    CoachedTable t(5);
+    t.DealShown("HC HP KQ BF TC");
+    const odds::HandOdds o = RealEngine(5)->Analyze(HandOf("HC HP KQ BF TC"), odds::Stake{1, 0});
+    const std::vector<unsigned> ranked = o.Ranked();
+    const auto expectLine = [&](unsigned mask) {
+        const CoachHand& h = *t.V().Hand;
+        EXPECT_EQ(h.CurrentMask, mask);
+        EXPECT_EQ(h.CurrentRank, std::ranges::find(ranked, mask) - ranked.begin() + 1) << mask;
+        EXPECT_DOUBLE_EQ(h.CurrentCost, o.holds[o.best].Expected() - o.holds[mask].Expected()) << mask;
+    };
+    const int before = t.coachChanges;
+    t.Toggle({2});
+    expectLine(MaskOf({2}));
+    t.Toggle({0, 4});
+    expectLine(MaskOf({0, 2, 4}));
+    t.Toggle({2});
+    expectLine(MaskOf({0, 4}));
+    EXPECT_EQ(t.coachChanges - before, 4) << "one change a click";
+    t.flow.ShowHint();
+    expectLine(o.best);
+    EXPECT_EQ(t.V().Hand->CurrentRank, 1);
+    EXPECT_EQ(t.V().Hand->CurrentCost, 0);
+}
+
+TEST(CoachVerdict, CostPayoutWithTheBonusAndLuck) {
+    CoachedTable t(5);
+    t.DealShown("HC HP KQ BF TC");
+    t.Toggle({2});  // the king alone: not the best
+    // A draw takes a card for every slot and puts aside the held ones' (GF).
+    // K 5 K 3 A: a pair of kings with one five of the magic number.
+    t.Next("KC HQ GF EF AP");
+    t.flow.DrawCards();
+    t.After(620);
+    ASSERT_TRUE(t.V().Verdict);
+    const CoachVerdict& v = *t.V().Verdict;
+    const odds::HandOdds o = RealEngine(5)->Analyze(HandOf("HC HP KQ BF TC"), odds::Stake{1, 0});
+    const double held = o.holds[MaskOf({2})].Expected();
+    EXPECT_FALSE(v.Best);
+    EXPECT_EQ(v.HeldMask, MaskOf({2}));
+    EXPECT_EQ(v.BestMask, o.best);
+    EXPECT_EQ(v.BestCards, HandOf("HC HP KQ BF TC"));
+    EXPECT_EQ(v.FinalCards, HandOf("KC HQ KQ EF AP"));
+    EXPECT_DOUBLE_EQ(v.Cost, o.holds[o.best].Expected() - held);
+    EXPECT_EQ(v.Outcome, Line::JacksOrBetter);
+    EXPECT_EQ(v.Payout, 2);  // 1 for the line, doubled by the five
+    EXPECT_EQ(v.Expected, held);
+    EXPECT_DOUBLE_EQ(v.Luck, 2 - held);
+    EXPECT_TRUE(t.V().Hand) << "the ranking stays until the next deal";
+
+    const CoachSession& s = t.V().Session;
+    EXPECT_EQ(s.HandsPlayed, 1);
+    EXPECT_EQ(s.BestHolds, 0);
+    EXPECT_DOUBLE_EQ(s.TotalCost, v.Cost);
+    EXPECT_EQ(s.PointsWon, 2);
+    EXPECT_EQ(s.PointsExpected, held);
+
+    t.flow.TakeWin();
+    t.clock.RunUntilIdle();
+    ASSERT_TRUE(t.V().Verdict);
+    t.Next("AC EQ HF MP JC");
+    t.flow.DealHand();
+    EXPECT_FALSE(t.V().Verdict) << "a new deal clears the verdict";
+    EXPECT_FALSE(t.V().Hand);
+}
+
+// ---- the warning before the draw
+
+struct WarningCase {
+    const char* name;
+    bool switchOn;
+    bool holdBest;
+    int presses;
+    bool rearm;  // a hold toggled away and back before the second press
+    bool drew;
+};
+
+class CoachWarning : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(CoachWarning, HoldsBackOnlyTheFirstChangeOnAHoldThatIsNotTheBest) {
+    const WarningCase& c = GetParam();
+    CoachedTable t(5);
+    t.coach.SetWarning(c.switchOn);
+    t.DealShown("HC HP KQ BF TC");
+    if (c.holdBest)
+        t.flow.ShowHint();
+    else
+        t.Toggle({2});
+    for (int press = 0; press < c.presses; ++press) {
+        if (press == 1 && c.rearm) t.Toggle({3, 3});
+        t.flow.DrawCards();
+    }
+    EXPECT_EQ(!t.S().DrawShown, c.drew);
+    EXPECT_EQ(t.V().WarningShown, !c.drew);
+    EXPECT_EQ(t.V().WarningOn, c.switchOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, CoachWarning,
+    ::testing::Values(WarningCase{"OffNotBest", false, false, 1, false, true},
+                      WarningCase{"OnBest", true, true, 1, false, true},
+                      WarningCase{"OnNotBestFirstPress", true, false, 1, false, false},
+                      WarningCase{"OnNotBestSecondPress", true, false, 2, false, true},
+                      WarningCase{"OnNotBestHoldsChangedBetween", true, false, 2, true, false},
+                      WarningCase{"OnNotBestThirdPressAfterAChange", true, false, 3, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CoachWarning, AWarnedDrawEndsAsAnUnwarnedOne) {
+    CoachedTable warned(5), plain(5);
+    warned.coach.SetWarning(true);
+    for (CoachedTable* t : {&warned, &plain}) {
+        t->flow.StepBet();
+        t->DealShown("HC HP KQ BF TC");
+        t->Toggle({2});
+    }
+    warned.flow.DrawCards();
+    ASSERT_TRUE(warned.S().DrawShown);
+    EXPECT_EQ(warned.sound.events, plain.sound.events) << "a warning plays nothing";
+    for (CoachedTable* t : {&warned, &plain}) {
+        t->Next("KC HQ GF EF AP");
+        t->flow.DrawCards();
+        t->After(620);
+        t->flow.TakeWin();
+        t->clock.RunUntilIdle();
+    }
+    EXPECT_EQ(warned.flow.View(), plain.flow.View());
+    EXPECT_EQ(warned.S().Credit, plain.S().Credit);
+    EXPECT_EQ(warned.S().Jackpot, plain.S().Jackpot);
+    EXPECT_EQ(warned.S().SlotCard, plain.S().SlotCard);
+    EXPECT_EQ(warned.S().LinePayout, plain.S().LinePayout);
+    EXPECT_EQ(warned.S().UndealtCards, plain.S().UndealtCards);
+    EXPECT_EQ(warned.sound.events, plain.sound.events);
+    EXPECT_EQ(warned.clock.Now(), plain.clock.Now());
+    EXPECT_EQ(warned.V().Verdict, plain.V().Verdict);
+    EXPECT_EQ(warned.V().Session, plain.V().Session);
+}
+
+// ---- the engine: prepared late, warmed early
+
+TEST(CoachEngine, FiguresWaitForThePreparationAndTheWindowHastensIt) {
+    CoachedTable t(7, false);
+    t.DealShown("AC JP DC W NP");
+    EXPECT_TRUE(t.V().Preparing);
+    EXPECT_FALSE(t.V().Hand);
+    ASSERT_EQ(t.engine.asked.size(), 1u);
+    EXPECT_EQ(t.engine.asked[0].magicNumber, 7);
+    EXPECT_TRUE(t.engine.asked[0].background) << "nobody looks yet";
+    t.coach.SetWatching(true);
+    ASSERT_EQ(t.engine.asked.size(), 2u);
+    EXPECT_FALSE(t.engine.asked[1].background);
+    t.Toggle({0});
+    t.engine.Finish();
+    EXPECT_FALSE(t.V().Preparing);
+    ASSERT_TRUE(t.V().Hand);
+    EXPECT_EQ(t.V().Hand->CurrentMask, MaskOf({0}));
+}
+
+TEST(CoachEngine, AHandDrawnBeforeThePreparationIsJudgedWhenItEnds) {
+    CoachedTable t(5, false);
+    t.DealShown("HC HP KQ BF TC");
+    t.Toggle({2});
+    t.Next("KC HQ GF EF AP");
+    t.flow.DrawCards();
+    t.After(620);
+    EXPECT_FALSE(t.V().Verdict);
+    EXPECT_EQ(t.V().Session.HandsPlayed, 0);
+    t.engine.Finish();
+    ASSERT_TRUE(t.V().Verdict);
+    EXPECT_EQ(t.V().Verdict->Payout, 2);
+    EXPECT_EQ(t.V().Session.HandsPlayed, 1);
+}
+
+TEST(CoachEngine, WarmsUpInTheBackgroundTwoSecondsAfterTheTableShows) {
+    CoachedTable t(8, false);
+    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()) - 1);
+    EXPECT_TRUE(t.engine.asked.empty()) << "the start does no more than before";
+    t.After(1);
+    ASSERT_EQ(t.engine.asked.size(), 1u);
+    EXPECT_EQ(t.engine.asked[0].magicNumber, 8);
+    EXPECT_TRUE(t.engine.asked[0].background);
+    t.After(60'000);
+    EXPECT_EQ(t.engine.asked.size(), 1u) << "once";
+
+    CoachedTable warm(8, true);
+    warm.After(60'000);
+    EXPECT_TRUE(warm.engine.asked.empty());
+}
+
+// ---- the hint key's signs
+
+TEST(HintSigns, BusyWhileTheEnginePreparesAndALateAnswerAfterTheDrawIsDropped) {
+    CoachedTable t(7, false);
+    t.DealShown("AC JP DC W NP");
+    EXPECT_FALSE(t.flow.View().HintBusy);
+    t.flow.ShowHint();
+    EXPECT_TRUE(t.flow.View().HintBusy);
+    t.engine.Finish();
+    EXPECT_FALSE(t.flow.View().HintBusy);
+    EXPECT_NE(t.S().SlotHeld, (std::array<bool, kSlots>{})) << "the jolly at least is kept";
+
+    CoachedTable late(7, false);
+    late.DealShown("AC JP DC W NP");
+    late.flow.ShowHint();
+    late.Next("BC BQ BF BP EC");
+    late.flow.DrawCards();
+    const auto drawn = late.S().SlotCaption;
+    late.engine.Finish();
+    EXPECT_FALSE(late.flow.View().HintBusy);
+    EXPECT_EQ(late.S().SlotCaption, drawn);
+    EXPECT_EQ(late.S().SlotHeld, (std::array<bool, kSlots>{}));
+}
+
+TEST(HintSigns, AdviceAlreadyFollowedFlashesTheCaptions) {
+    CoachedTable t(5);
+    t.DealShown("HC HP KQ BF TC");
+    t.flow.ShowHint();
+    const auto colours = [&] {
+        std::vector<Colour> out;
+        for (const auto& slot : t.flow.View().Slots) out.push_back(slot.CaptionColour);
+        return out;
+    };
+    const std::vector<Colour> set = colours();
+    ASSERT_THAT(set, ::testing::Not(::testing::Contains(Colour::White)));
+    t.sound.Clear();
+    t.flow.ShowHint();  // nothing left to change
+    EXPECT_THAT(colours(), ::testing::Each(Colour::White));
+    EXPECT_TRUE(t.sound.events.empty());
+    t.After(static_cast<int>(timings::kHintFlash.count()) - 1);
+    EXPECT_THAT(colours(), ::testing::Each(Colour::White));
+    t.After(1);
+    EXPECT_EQ(colours(), set);
+    EXPECT_THAT(t.clock.RunningIntervals(), ::testing::Not(::testing::Contains(timings::kHintFlash)));
+}
+
+}  // namespace
+}  // namespace quintavo::testing
