@@ -390,5 +390,30 @@ TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
     EXPECT_FALSE(program->Table().GameIsOver());
 }
 
+// The window follows the coach flow through the program: the odds are
+// prepared while it says so, then the holds of the deal come, and the
+// highlight moves with the key that changes the hold.
+TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
+    OpenTable();
+    Type(Qt::Key_C);
+    CoachWindow& coach = *program->CoachScreen();
+    Script({1, 14, 3, 18, 35});  // two aces, a three, a five, a nine
+    Type(Qt::Key_Return);
+    After(700);
+    const bool ranked = QTest::qWaitFor([&] { return coach.Holds()->rowCount() == 32; }, 60000);
+    ASSERT_TRUE(ranked) << "status: " << Text(coach.Status());
+    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
+    const int noHold = coach.HighlightedRow();
+    EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: change all five");
+
+    Type(Qt::Key_1);
+    Type(Qt::Key_2);
+    EXPECT_EQ(coach.HighlightedRow(), 0);
+    EXPECT_EQ(Text(coach.Current()), "Your hold: A♥ A♦ — rank 1 of 32, the best");
+    Type(Qt::Key_2);
+    EXPECT_EQ(Text(coach.Holds(), coach.HighlightedRow(), 1), "A♥");
+}
+
 }  // namespace
 }  // namespace quintavo::testing
