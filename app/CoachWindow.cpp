@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -66,6 +67,13 @@ QString Signed2(double points) {
     if (figure == QLatin1String("0.00")) return figure;
     return (points < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + figure;
 }
+
+// A cost in points: "0.42", or "under 0.01" for a hold all but as good as the best.
+QString CostText(double points) {
+    return points < 0.005 ? QStringLiteral("under 0.01") : Points2(points);
+}
+
+QString WholePoints(Points n) { return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n); }
 
 // A chance as a percentage, with as many figures as a small one needs.
 QString Percent(double chance) {
@@ -151,7 +159,7 @@ QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
         if (mask & (1u << slot)) kept << CoachCardText(cards[slot]);
-    return kept.isEmpty() ? QStringLiteral("none: change all five") : kept.join(QLatin1Char(' '));
+    return kept.isEmpty() ? QStringLiteral("none: draw five") : kept.join(QLatin1Char(' '));
 }
 
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
@@ -212,15 +220,15 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
                                            QStringLiteral("winning lines, %")});
     holds_->setAccessibleName(QStringLiteral("Holds, best first"));
     holds_->setColumnWidth(0, 26);
-    holds_->setColumnWidth(1, 96);
-    holds_->setColumnWidth(2, 52);
+    holds_->setColumnWidth(1, 112);
+    holds_->setColumnWidth(2, 48);
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
     handLayout->addWidget(holds_);
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
     detail_->setPalette(palette);
-    detail_->setFixedHeight(2 * kRowHeight);
+    detail_->setFixedHeight(3 * kRowHeight);
     handLayout->addWidget(detail_);
     handLayout->addStretch(1);
     pages_->addWidget(handPage);
@@ -396,7 +404,7 @@ void CoachWindow::ShowHand(const std::optional<CoachHand>& hand) {
         const QString words = CoachHoldWords(hand->Cards, hold.Mask);
         const QString cost = hold.Rank == 1 || hold.Cost <= 0
                                  ? QStringLiteral("the best")
-                                 : QStringLiteral("%1 points less than the best").arg(Points2(hold.Cost));
+                                 : QStringLiteral("%1 points less than the best").arg(CostText(hold.Cost));
         holds_->setItem(row, 0, Cell(QString::number(hold.Rank), QStringLiteral("Rank %1 of %2").arg(hold.Rank).arg(hand->Holds.size())));
         holds_->setItem(row, 1, Cell(kept, words));
         holds_->setItem(row, 2, Cell(Points2(hold.Expected), QStringLiteral("%1 points expected, %2").arg(Points2(hold.Expected), cost)));
@@ -431,8 +439,13 @@ void CoachWindow::Highlight(int row) {
     paint(highlighted_, false);
     paint(row, true);
     highlighted_ = row;
-    // The list follows the player's hold unless the player is looking through it.
-    if (row >= 0 && !holds_->hasFocus()) holds_->setCurrentCell(row, 0);
+    // The list follows the player's hold unless the player is looking through
+    // it; the red row marks the hold, not a selection.
+    if (row >= 0 && !holds_->hasFocus()) {
+        holds_->clearSelection();
+        holds_->selectionModel()->setCurrentIndex(holds_->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        holds_->scrollToItem(holds_->item(row, 0));
+    }
 }
 
 void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
@@ -454,9 +467,12 @@ void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
                          .arg(CoachHoldWords(hand->Cards, hand->CurrentMask))
                          .arg(hand->CurrentRank)
                          .arg(count);
-    if (hand->CurrentCost > 0) {
+    if (hand->CurrentCost >= 0.005) {
         text += QStringLiteral("%1 points").arg(Signed2(-hand->CurrentCost));
         spoken += QStringLiteral("costs %1 points against the best").arg(Points2(hand->CurrentCost));
+    } else if (hand->CurrentCost > 0) {
+        text += QStringLiteral("under 0.01 points less than the best");
+        spoken += QStringLiteral("under 0.01 points less than the best");
     } else {
         text += QStringLiteral("the best");
         spoken += QStringLiteral("the best");
@@ -468,14 +484,18 @@ void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
 
 void CoachWindow::ShowDetail() {
     const int row = holds_->currentRow();
-    QString text;
+    QString text, spoken;
     if (shown_ || row >= 0) {
         QTableWidgetItem* lines = row >= 0 ? holds_->item(row, 3) : nullptr;
         QTableWidgetItem* kept = row >= 0 ? holds_->item(row, 1) : nullptr;
-        if (lines && kept) text = kept->text() + QStringLiteral(": ") + lines->data(Qt::AccessibleTextRole).toString();
+        if (lines && kept) {
+            text = kept->text() + QStringLiteral(": ") + lines->text() + QStringLiteral(" (%)");
+            spoken = kept->data(Qt::AccessibleTextRole).toString() + QStringLiteral(": ") +
+                     lines->data(Qt::AccessibleTextRole).toString();
+        }
     }
     detail_->setText(text);
-    SetSpokenName(detail_, text);
+    SetSpokenName(detail_, spoken);
 }
 
 void CoachWindow::ShowVerdict(const CoachView& view) {
@@ -483,7 +503,7 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
     if (warn) {
         const CoachHand& hand = *view.Hand;
         const QString text = QStringLiteral("Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.")
-                                 .arg(Points2(hand.CurrentCost), CoachHoldText(hand.Cards, hand.Best().Mask));
+                                 .arg(CostText(hand.CurrentCost), CoachHoldText(hand.Cards, hand.Best().Mask));
         warning_->setText(text);
         SetSpokenName(warning_, QStringLiteral("Warning: ") + text);
     }
@@ -494,8 +514,8 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
         const CoachVerdict& v = *view.Verdict;
         text = v.Best ? QStringLiteral("Best hold.")
                       : QStringLiteral("Your hold cost %1 points; best was %2.")
-                            .arg(Points2(v.Cost), CoachHoldText(v.BestCards, v.BestMask));
-        const QString outcome = v.Outcome ? QStringLiteral("%1, paid %2 points").arg(LineCaption(*v.Outcome)).arg(v.Payout)
+                            .arg(CostText(v.Cost), CoachHoldText(v.BestCards, v.BestMask));
+        const QString outcome = v.Outcome ? QStringLiteral("%1, paid %2").arg(LineCaption(*v.Outcome), WholePoints(v.Payout))
                                           : QStringLiteral("No win");
         text += QStringLiteral("\n%1 against %2 expected: luck %3 points.")
                     .arg(outcome, Points2(v.Expected), Signed2(v.Luck));
@@ -568,7 +588,7 @@ void CoachWindow::ShowSession(const CoachSession& s) {
         QStringLiteral("Points won: %1, against %2 expected").arg(s.PointsWon).arg(Points2(s.PointsExpected)));
     set(4, QStringLiteral("Jackpots %1 (%2 points)").arg(s.JackpotsPaid).arg(s.JackpotPoints),
         QStringLiteral("Jackpots paid: %1, %2 points").arg(s.JackpotsPaid).arg(s.JackpotPoints));
-    set(5, QStringLiteral("Biggest win %1").arg(s.BiggestWin), QStringLiteral("Biggest win: %1 points").arg(s.BiggestWin));
+    set(5, QStringLiteral("Biggest win %1").arg(s.BiggestWin), QStringLiteral("Biggest win: %1").arg(WholePoints(s.BiggestWin)));
     chart_->SetCredit(s.Credit);
 }
 

@@ -81,7 +81,7 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     EXPECT_EQ(Text(holds, 0, 1), "J\u2660 W 9\u2660");
     EXPECT_EQ(Text(holds, 0, 2), "1.23");
     EXPECT_EQ(Text(holds, 0, 3), "JB 25.0 \u00b7 2P 5.0 \u00b7 5K 0.0012");
-    EXPECT_EQ(Text(holds, 3, 1), "none: change all five");
+    EXPECT_EQ(Text(holds, 3, 1), "none: draw five");
     EXPECT_EQ(SpokenCell(holds, 0, 1), "keep jack of spades, jolly, nine of spades");
     EXPECT_EQ(SpokenCell(holds, 1, 2), "1.01 points expected, 0.22 points less than the best");
     EXPECT_EQ(SpokenCell(holds, 0, 3),
@@ -92,7 +92,8 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     EXPECT_EQ(SpokenCell(holds, 2, 0), "Rank 3 of 4, your hold");
     EXPECT_EQ(Text(coach.Current()), "Your hold: W \u2014 rank 3 of 4, \u22120.42 points");
     EXPECT_EQ(Spoken(coach.Current()), "Your hold: keep jolly, rank 3 of 4, costs 0.42 points against the best");
-    EXPECT_EQ(Text(coach.Detail()), "W: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
+    EXPECT_EQ(Text(coach.Detail()), "W: JB 25.0 \u00b7 2P 5.0 (%)");
+    EXPECT_EQ(Spoken(coach.Detail()), "keep jolly: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
 
     // A click or key on the table changes the hold: the highlight follows.
     view.Hand->CurrentMask = 0b00111;
@@ -115,6 +116,7 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
 struct VerdictCase {
     const char* name;
     bool best;
+    double cost;
     std::optional<Line> outcome;
     Points payout;
     double expected;
@@ -130,7 +132,7 @@ TEST_P(CoachVerdict, SaysHowTheHoldCompared) {
     quintavo::CoachVerdict v;
     v.Best = c.best;
     v.HeldMask = c.best ? 0b00111 : 0b00010;
-    v.Cost = c.best ? 0 : 0.42;
+    v.Cost = c.cost;
     v.BestMask = 0b00111;
     v.BestCards = view.Hand->Cards;
     v.Outcome = c.outcome;
@@ -147,11 +149,15 @@ TEST_P(CoachVerdict, SaysHowTheHoldCompared) {
 INSTANTIATE_TEST_SUITE_P(
     Draws, CoachVerdict,
     ::testing::Values(
-        VerdictCase{"BestAndWon", true, Line::TwoPairs, 2, 1.23,
+        VerdictCase{"BestAndWon", true, 0, Line::TwoPairs, 2, 1.23,
                     "Best hold.\nTwo Pairs, paid 2 points against 1.23 expected: luck +0.77 points."},
-        VerdictCase{"CostlyAndLost", false, std::nullopt, 0, 0.81,
+        VerdictCase{"CostlyAndLost", false, 0.42, std::nullopt, 0, 0.81,
                     "Your hold cost 0.42 points; best was J\u2660 W 9\u2660.\nNo win against 0.81 expected: luck "
-                    "\u22120.81 points."}),
+                    "\u22120.81 points."},
+        // Equal to two decimals, but ranked after the best (which keeps more cards).
+        VerdictCase{"AllButEqual", false, 0.0004, Line::JacksOrBetter, 1, 0.93,
+                    "Your hold cost under 0.01 points; best was J\u2660 W 9\u2660.\nJacks or Better, paid 1 point "
+                    "against 0.93 expected: luck +0.07 points."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoachWindowTest, WarningAndPreparingLines) {
@@ -280,7 +286,7 @@ TEST_F(CoachWindowTest, TabMovesBetweenPartsAndArrowsThroughTheHolds) {
     EXPECT_EQ(coach.Holds()->currentRow(), 2);  // on the player's hold
     QTest::keyClick(coach.Holds(), Qt::Key_Down);
     EXPECT_EQ(coach.Holds()->currentRow(), 3);
-    EXPECT_EQ(Text(coach.Detail()), "none: change all five: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
+    EXPECT_EQ(Text(coach.Detail()), "none: draw five: JB 25.0 \u00b7 2P 5.0 (%)");
     EXPECT_EQ(coach.HighlightedRow(), 2) << "looking through the list changes no hold";
     QTest::keyClick(coach.Holds(), Qt::Key_Tab);
     EXPECT_TRUE(coach.WarningSwitch()->hasFocus()) << "the double-up calls are hidden, so Tab skips them";
@@ -405,7 +411,7 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     EXPECT_EQ(Text(coach.Status()), "Choose your holds");
     EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
     const int noHold = coach.HighlightedRow();
-    EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: change all five");
+    EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: draw five");
 
     Type(Qt::Key_1);
     Type(Qt::Key_2);
