@@ -121,6 +121,7 @@ struct VerdictCase {
     Points payout;
     double expected;
     const char* text;
+    friend void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoachVerdict : public CoachWindowTest, public ::testing::WithParamInterface<VerdictCase> {};
@@ -297,6 +298,7 @@ struct PlaceCase {
     QRect available;
     QRect table;
     QPoint expected;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoachPlace : public ::testing::TestWithParam<PlaceCase> {};
