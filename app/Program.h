@@ -69,6 +69,7 @@ public:
     TableFlow& Table() { return *table_; }
     DoubleUpFlow& DoubleUp() { return *doubleUp_; }
     CoachFlow& Coach() { return *coach_; }
+    OddsAdvisor& Advisor() { return *advisor_; }
     // The five screens in the order they were created: chooser, table,
     // double-up, store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }

@@ -52,7 +52,11 @@ void CoachFlow::SetWarning(bool on) {
 
 void CoachFlow::SetWatching(bool watching) {
     watching_ = watching;
-    if (watching_ && !pending_.empty()) Prepare(false);
+    if (!watching_ || pending_.empty()) return;
+    if (Engine())
+        EngineReady();
+    else
+        Prepare(false);
 }
 
 // ---- the engine
@@ -68,9 +72,17 @@ void CoachFlow::Prepare(bool background) {
                     });
 }
 
+// Only between hands: a preparation beside the count-up or a pay-out
+// slows their ticks. Until then it asks again after the same delay.
 void CoachFlow::WarmUp() {
+    if (Engine()) {  // the hint key had it prepared
+        warmUp_->Stop();
+        if (!pending_.empty()) EngineReady();
+        return;
+    }
+    if (!table_.State().DealEnabled || table_.GameIsOver()) return;
     warmUp_->Stop();
-    if (!Engine()) Prepare(true);
+    Prepare(true);
 }
 
 void CoachFlow::EngineReady() {
@@ -123,7 +135,8 @@ void CoachFlow::DealRevealed() {
         Catch();
     } else {
         view_.Preparing = true;
-        Prepare(!watching_);
+        // Unwatched, the figures can wait for the warm-up between hands.
+        if (watching_) Prepare(false);
     }
     Notify();
 }
@@ -140,15 +153,22 @@ CoachFlow::Pending* CoachFlow::Current() {
     return &pending_.back();
 }
 
+// The engine may have come through the hint key, which tells nobody else.
+void CoachFlow::CatchUp() {
+    if (const Pending* hand = Current(); hand && !hand->odds && Engine()) Catch();
+}
+
 void CoachFlow::HoldsChanged() {
     // Another hold is another question: the warning speaks again at the next Change.
     warned_ = false;
     view_.WarningShown = false;
+    CatchUp();
     ShowHand();
     Notify();
 }
 
 bool CoachFlow::DrawWanted() {
+    CatchUp();
     Pending* hand = Current();
     if (!hand) return true;
     const unsigned held = HeldMask();

@@ -21,8 +21,9 @@ namespace quintavo {
 class CoachFlow final : public TableObserver {
 public:
     // The engine is prepared in the background this long after the table
-    // first shows, so the first hint and the coach answer at once.
-    static constexpr Millis kWarmUpDelay{2000};
+    // first shows, out of the start's way and done before a player who has
+    // looked at the table for two seconds asks.
+    static constexpr Millis kWarmUpDelay{1000};
 
     CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine);
     ~CoachFlow() override;
@@ -75,6 +76,7 @@ private:
     void WarmUp();
     void EngineReady();
     void Catch();
+    void CatchUp();
     void Judge(Pending& p);
     void ShowHand();
     Pending* Current();  // the hand on the table, not yet drawn

@@ -1,186 +1,171 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach window in the whole program: from the key C to its figures on
-// screen, against a plain window shown the same way in the same loop, and the
-// program's peak memory with the coach open against with it closed.
+// The odds engine's warm-up in the real program: key H to holds shown with
+// the table idle for two seconds against the first answer without it, and
+// the rates of the count-up's and the jackpot pay-out's ticks while the
+// warm-up prepares against right after it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QLabel>
-#include <QProcess>
-#include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <chrono>
-#include <functional>
-#include <vector>
+#include <limits>
+#include <memory>
+#include <random>
 
-#include "app/CoachWindow.h"
+#include "app/OddsAdvisor.h"
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
 #include "table/CoachFlow.h"
-#include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace quintavo;
 
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+constexpr int kMagicNumber = 5;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void RunEventLoopFor(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-// Runs the event loop until done() or a minute has passed; whether done.
-bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+// The program at its table, deals fixed by the script when one is given.
+// Without the coach, the table is left as it was before it: nobody follows.
+std::unique_ptr<Program> ProgramAtTheTable(std::initializer_list<int> script = {}, bool withCoach = true) {
+    Program::Platform platform;
+    auto random = std::make_unique<testing::ScriptedRandom>(std::random_device{}());
+    random->Script(script);
+    platform.random = std::move(random);
+    auto program = std::make_unique<Program>(std::move(platform));
+    if (!withCoach) program->Table().SetObserver(nullptr);
+    program->Start();
+    program->MagicNumber().ChooseMagicNumber(kMagicNumber);
+    return program;
 }
 
-// Notes the first paint of a widget.
-class Painted : public QObject {
-public:
-    explicit Painted(QWidget* widget) { widget->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) seen = true;
-        return false;
-    }
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-// The yardstick: a plain window of the coach's size with one line of text,
-// shown without taking the keyboard, to its first paint.
-double PlainWindowMs() {
-    const auto start = Clock::now();
-    QWidget window;
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.setFixedSize(CoachWindow::kWidth, CoachWindow::kHeight);
-    auto* label = new QLabel(QStringLiteral("Coach"), &window);
-    (new QVBoxLayout(&window))->addWidget(label);
-    Painted painted(label);
-    window.show();
-    RunUntil([&] { return painted.seen; });
-    return MsSince(start);
-}
-
-// A game whose table has dealt a hand and then stood idle 2 s, so the coach
-// flow's warm-up has prepared the engine; then C (the first, which makes the
-// window) until the ranked holds are painted, then C twice more (close and
-// open again) until they are painted again. Each iteration is a new program.
-void BM_CoachOpenedToFiguresShown(benchmark::State& state) {
-    std::vector<double> first, again, plain;
+// Key H on a dealt hand until the holds are on the table: the hint's Tick
+// with the table no longer busy. Argument: 1 after two idle seconds at the
+// table (the warm-up has had its time), 0 for the first answer of a game
+// dealt at once.
+void BM_HintToHoldsShown(benchmark::State& state) {
+    const bool idleFirst = state.range(0) != 0;
     for (auto _ : state) {
-        Program program;
-        program.Start();
-        program.MagicNumber().ChooseMagicNumber(5);
-        RunEventLoopFor(300);
-        program.PRINCIPALE().Image25Click();  // deal
-        RunEventLoopFor(2000);
-        if (!RunUntil([&] { return program.Coach().View().Hand.has_value(); })) {
-            state.SkipWithError("the engine was not warm within a minute");
+        auto program = ProgramAtTheTable();
+        TableFlow& table = program->Table();
+        RunEventLoopFor(idleFirst ? 2000 : 50);
+        table.DealHand();
+        RunEventLoopFor(650);  // the five reveals and the dealt hand's check
+        if (table.View().JackpotBannerShown || !table.State().CardsEnabled) {
+            state.SkipWithError("a dealt four of a kind: the hint waits for the banner");
             return;
         }
-        const auto figuresPainted = [&] {
-            CoachWindow* coach = program.CoachScreen();
-            return coach && coach->Holds()->rowCount() == kCoachHolds;
+        QEventLoop loop;
+        bool shown = false;
+        const auto refresh = table.Changed;
+        table.Changed = [&] {
+            if (refresh) refresh();
+            if (table.View().HintBusy) return;
+            shown = true;
+            loop.quit();
         };
-
-        auto start = Clock::now();
-        program.ToggleCoach();
-        {
-            Painted painted(program.CoachScreen()->Holds()->viewport());
-            RunUntil([&] { return figuresPainted() && painted.seen; });
-        }
-        first.push_back(MsSince(start));
-
-        program.ToggleCoach();
-        RunEventLoopFor(100);
-        start = Clock::now();
-        {
-            Painted painted(program.CoachScreen()->Holds()->viewport());
-            program.ToggleCoach();
-            RunUntil([&] { return figuresPainted() && painted.seen; });
-        }
-        again.push_back(MsSince(start));
-        plain.push_back(PlainWindowMs());
-        state.SetIterationTime(first.back() / 1000.0);
+        const auto start = Clock::now();
+        table.ShowHint();
+        if (!shown) loop.exec();
+        state.SetIterationTime(SecondsSince(start));
+        table.Changed = refresh;
     }
-    state.counters["first_open_ms"] = Median(first);  // the goal: under 100 ms
-    state.counters["open_again_ms"] = Median(again);
-    state.counters["plain_window_ms"] = Median(plain);
-    state.counters["ratio_first"] = Median(first) / Median(plain);
-    state.counters["ratio_again"] = Median(again) / Median(plain);
 }
-BENCHMARK(BM_CoachOpenedToFiguresShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintToHoldsShown)->Arg(1)->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The value after a key in a probe's report ("maxrss_kb 123"), or -1.
-double ReportValue(const QByteArray& report, const char* key) {
-    for (const QByteArray& line : report.split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2 && parts[0] == key) return parts[1].toDouble();
+// Ticks of a running timer, counted by the points it has moved: the jackpot
+// pay-out takes one point of the pool a tick, the count-up one of the win.
+struct Ticking {
+    Program& program;
+    bool jackpot;
+    Points Left() const {
+        const TableState& s = program.Table().State();
+        return jackpot ? s.Jackpot : s.PayoutOf(Line::FiveOfAKind);
     }
-    return -1;
-}
-
-struct SessionMemory {
-    double peakMb = -1;
-    double endMb = -1;
 };
 
-SessionMemory Session(const char* coach) {
-    QProcess probe;
-    probe.start(QCoreApplication::applicationDirPath() + "/quintavo_coach_probe", {coach});
-    if (!probe.waitForFinished(180000) || probe.exitCode() != 0) return {};
-    const QByteArray report = probe.readAllStandardOutput();
-    return {ReportValue(report, "maxrss_kb") / 1024.0, ReportValue(report, "rss_end_kb") / 1024.0};
+struct Window {
+    double seconds = 0;
+    double ticks = 0;
+};
+
+// One game from its start: once the warm-up has begun between hands, the
+// jackpot pay-out of four dealt kings on a pool that never runs dry, or the
+// count-up of a win taken. With the coach, the window runs from the timer's
+// first tick until the engine is ready (nothing when it was ready first);
+// without it (the game as it was), a window of the given length.
+Window TicksOfOneGame(bool jackpot, bool withCoach, double seconds) {
+    const Points plenty = std::numeric_limits<int>::max();
+    auto program = jackpot ? ProgramAtTheTable({13, 26, 39, 52, 2}, withCoach) : ProgramAtTheTable({}, withCoach);
+    TableFlow& table = program->Table();
+    TableState& s = table.State();
+    OddsAdvisor& advisor = program->Advisor();
+    const Ticking ticking{*program, jackpot};
+    RunEventLoopFor(static_cast<int>(CoachFlow::kWarmUpDelay.count()) + 5);  // past the warm-up's time
+    if (jackpot) {
+        s.Jackpot = plenty;
+        table.DealHand();
+        while (!table.View().JackpotBannerShown) RunEventLoopFor(1);
+    } else {
+        s.LitLine = Line::FiveOfAKind;
+        s.PayoutOf(Line::FiveOfAKind) = plenty;
+        s.TakeEnabled = true;
+        s.DealEnabled = false;
+        table.TakeWin();
+    }
+    const auto start = Clock::now();
+    const Points atStart = ticking.Left();
+    if (!withCoach) {
+        RunEventLoopFor(static_cast<int>(seconds * 1000));
+    } else if (!advisor.Engine(kMagicNumber)) {
+        QEventLoop ready;
+        advisor.Prepare(kMagicNumber, true, [&] { ready.quit(); });  // joins the warm-up under way
+        ready.exec();
+    }
+    return {SecondsSince(start), static_cast<double>(atStart - ticking.Left())};
 }
 
-// Peak resident memory of the whole program over the same session of hands,
-// the coach closed and open, run in pairs.
-void BM_SessionPeakMemoryWithCoach(benchmark::State& state) {
-    std::vector<double> closed, open, closedEnd, openEnd;
+// The rate of a game timer while the warm-up prepares the engine, against
+// the same game without the coach over the same stretch of its life, run back
+// to back. Argument: the timer's interval, 1 (jackpot pay-out) or 10 (count-up).
+void BM_TickRateWhileWarmingUp(benchmark::State& state) {
+    const bool jackpot = state.range(0) == 1;
+    Window warming, plain;
+    int overlapping = 0;
     for (auto _ : state) {
-        const SessionMemory c = Session("closed"), o = Session("open");
-        if (c.peakMb < 0 || o.peakMb < 0) {
-            state.SkipWithError("a session did not end well");
-            return;
-        }
-        closed.push_back(c.peakMb);
-        open.push_back(o.peakMb);
-        closedEnd.push_back(c.endMb);
-        openEnd.push_back(o.endMb);
+        const Window w = TicksOfOneGame(jackpot, true, 0);
+        state.SetIterationTime(w.seconds);
+        if (w.seconds < 0.05) continue;  // ready before the timer ran: nothing to compare
+        ++overlapping;
+        const Window p = TicksOfOneGame(jackpot, false, w.seconds);
+        warming.seconds += w.seconds;
+        warming.ticks += w.ticks;
+        plain.seconds += p.seconds;
+        plain.ticks += p.ticks;
     }
-    state.counters["peak_closed_MB"] = Median(closed);
-    state.counters["peak_open_MB"] = Median(open);
-    state.counters["peak_ratio"] = Median(open) / Median(closed);
-    state.counters["end_closed_MB"] = Median(closedEnd);
-    state.counters["end_open_MB"] = Median(openEnd);
+    const double rateWarming = warming.ticks / warming.seconds;
+    const double ratePlain = plain.ticks / plain.seconds;
+    state.counters["ticks_per_s_warming"] = rateWarming;
+    state.counters["ticks_per_s_plain"] = ratePlain;
+    state.counters["percent_of_plain"] = 100.0 * rateWarming / ratePlain;
+    state.counters["games_overlapping"] = overlapping;
 }
-BENCHMARK(BM_SessionPeakMemoryWithCoach)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TickRateWhileWarmingUp)->Arg(1)->Arg(10)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Headless unless told otherwise; the probe inherits the same.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);

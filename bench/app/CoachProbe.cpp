@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game as bench_coach starts it, for its peak memory: the table idle for
+// The game as bench_coach_window starts it, for its peak memory: the table idle for
 // the engine's warm-up, then ten hands (each taken if won); its peak memory
 // and its memory at the end.
 // Never installed, never run by the player.

@@ -43,6 +43,28 @@ TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
     EXPECT_EQ(*second, *first);
 }
 
+// The warm-up prepares in the background; a question meanwhile waits for
+// that same preparation, and both hear of its end on the GUI thread.
+TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
+    OddsAdvisor advisor;
+    EXPECT_EQ(advisor.Engine(7), nullptr);
+    int ready = 0;
+    advisor.Prepare(7, true, [&] {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        ++ready;
+    });
+    std::optional<Keep> answer;
+    advisor.Advise(HoldQuestion{{1, 50, kJolly, 6, 48}, 7, 3, 250}, [&](const Keep& keep) { answer = keep; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 120'000));
+    EXPECT_EQ(ready, 1);
+    ASSERT_NE(advisor.Engine(7), nullptr);
+    EXPECT_EQ(advisor.Engine(7)->MagicNumber(), 7);
+    EXPECT_EQ(advisor.Engine(6), nullptr);
+    advisor.Prepare(7, true, [&] { ++ready; });  // ready already: nothing to do, nobody to tell
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ready, 1);
+}
+
 TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
     bool answered = false;
     {

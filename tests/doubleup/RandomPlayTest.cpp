@@ -1,8 +1,9 @@
 // A restless player in virtual time: every click of the table and of the
 // double-up, whether its control takes it or not, media end notifications,
 // steps of time of random and of boundary lengths, game over at random
-// moments. After every action and every timer tick the money is counted and
-// the game's rules of state are checked.
+// moments, the hint key, and the coach's warning switched on and off while
+// its engine is prepared late. After every action and every timer tick the
+// money is counted and the game's rules of state are checked.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +16,9 @@
 
 #include "doubleup/DoubleUpFlow.h"
 #include "rules/Paytable.h"
+#include "table/CoachFlow.h"
 #include "table/TableFlow.h"
+#include "tests/support/FakeOddsEngine.h"
 #include "tests/support/FakeErrorBox.h"
 #include "tests/support/FakePanelSaver.h"
 #include "tests/support/ManualClock.h"
@@ -31,6 +34,8 @@ constexpr int kActionsPerSeed = 100'000;
 struct Game {
     explicit Game(std::uint64_t seed) : random(seed) {
         table.OpenDoubleUp = [this] { doubleUp.FormShow(); };
+        table.SetAdvisor(&engine);
+        doubleUp.Followed = [this] { coach.DoubleUpChanged(doubleUp.State(), doubleUp.IsOpen()); };
         table.CloseProgram = [this] { closed = true; };
         table.FormShow();
     }
@@ -41,6 +46,8 @@ struct Game {
     FakePanelSaver saver;
     TableFlow table{clock, sound, random, errors, saver};
     DoubleUpFlow doubleUp{clock, sound, random, table};
+    FakeOddsEngine engine;  // prepared when the player's roll says so
+    CoachFlow coach{clock, table, engine};
     bool closed = false;
 };
 
@@ -138,7 +145,7 @@ private:
             what = "end of media " + std::to_string(static_cast<int>(cue));
             game_->sound.FinishMedia(cue);
         } else {
-            const int click = Pick(18);
+            const int click = Pick(22);
             what = "click " + std::to_string(click);
             switch (click) {
                 case 0: case 1: table.DealHand(); break;
@@ -154,6 +161,10 @@ private:
                 case 13: case 14: lastCall_ = DoubleCall::High; up.Image12Click(); break;
                 case 15: up.Image13Click(); break;
                 case 16: case 17: up.Image29Click(); break;
+                case 18: table.ShowHint(); break;
+                case 19: game_->coach.SetWarning(!game_->coach.View().WarningOn); break;
+                case 20: game_->coach.SetWatching(Pick(2) == 0); break;
+                case 21: if (!game_->engine.Prepared()) game_->engine.Finish(); break;
             }
         }
         Check(what);
@@ -300,6 +311,11 @@ private:
         const TableState& t = table.State();
         const DoubleUpFlow& up = game_->doubleUp;
         if (t.Credit < 0) Fail(what, "credit below 0");
+        if (const auto& hand = game_->coach.View().Hand; hand && t.CardsEnabled) {
+            unsigned held = 0;
+            for (int slot = 0; slot < kSlots; ++slot) held |= static_cast<unsigned>(t.SlotHeld[slot]) << slot;
+            if (hand->CurrentMask != held) Fail(what, "the coach follows another hold than the table's");
+        }
         if (up.IsOpen() && (up.State().Credit < 0 || up.State().Stake < 0)) Fail(what, "double-up below 0");
         if (up.IsOpen() && up.State().Phase == DoublePhase::Ended && up.State().Stake != 0 && !table.GameIsOver())
             Fail(what, "an ended double-up still holds a stake");

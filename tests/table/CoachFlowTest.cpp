@@ -264,17 +264,16 @@ TEST(CoachWarning, AWarnedDrawEndsAsAnUnwarnedOne) {
 
 // ---- the engine: prepared late, warmed early
 
-TEST(CoachEngine, FiguresWaitForThePreparationAndTheWindowHastensIt) {
+TEST(CoachEngine, UnwatchedFiguresWaitForTheEngineTheWindowAsksForItAtOnce) {
     CoachedTable t(7, false);
     t.DealShown("AC JP DC W NP");
     EXPECT_TRUE(t.V().Preparing);
     EXPECT_FALSE(t.V().Hand);
+    EXPECT_TRUE(t.engine.asked.empty()) << "nobody looks: no preparation beside the hand";
+    t.coach.SetWatching(true);
     ASSERT_EQ(t.engine.asked.size(), 1u);
     EXPECT_EQ(t.engine.asked[0].magicNumber, 7);
-    EXPECT_TRUE(t.engine.asked[0].background) << "nobody looks yet";
-    t.coach.SetWatching(true);
-    ASSERT_EQ(t.engine.asked.size(), 2u);
-    EXPECT_FALSE(t.engine.asked[1].background);
+    EXPECT_FALSE(t.engine.asked[0].background);
     t.Toggle({0});
     t.engine.Finish();
     EXPECT_FALSE(t.V().Preparing);
@@ -282,22 +281,39 @@ TEST(CoachEngine, FiguresWaitForThePreparationAndTheWindowHastensIt) {
     EXPECT_EQ(t.V().Hand->CurrentMask, MaskOf({0}));
 }
 
-TEST(CoachEngine, AHandDrawnBeforeThePreparationIsJudgedWhenItEnds) {
+TEST(CoachEngine, AHandDrawnBeforeTheWarmUpIsJudgedWhenItIsReady) {
     CoachedTable t(5, false);
     t.DealShown("HC HP KQ BF TC");
     t.Toggle({2});
     t.Next("KC HQ GF EF AP");
     t.flow.DrawCards();
-    t.After(620);
+    t.After(620);  // the warm-up's time passed in the middle of the hand
+    EXPECT_TRUE(t.engine.asked.empty()) << "not while a hand or its win runs";
     EXPECT_FALSE(t.V().Verdict);
     EXPECT_EQ(t.V().Session.HandsPlayed, 0);
+    t.flow.TakeWin();
+    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()));
+    ASSERT_EQ(t.engine.asked.size(), 1u) << "between hands";
+    EXPECT_TRUE(t.engine.asked[0].background);
     t.engine.Finish();
     ASSERT_TRUE(t.V().Verdict);
     EXPECT_EQ(t.V().Verdict->Payout, 2);
     EXPECT_EQ(t.V().Session.HandsPlayed, 1);
 }
 
-TEST(CoachEngine, WarmsUpInTheBackgroundTwoSecondsAfterTheTableShows) {
+TEST(CoachEngine, TheWarningSeesAnEngineTheHintHadPrepared) {
+    CoachedTable t(5, false);
+    t.coach.SetWarning(true);
+    t.DealShown("HC HP KQ BF TC");
+    t.flow.ShowHint();
+    t.engine.Finish();  // the hint's answer: nobody told the coach
+    t.Toggle({0});      // away from the best hold
+    t.flow.DrawCards();
+    EXPECT_TRUE(t.S().DrawShown) << "held back";
+    EXPECT_TRUE(t.V().WarningShown);
+}
+
+TEST(CoachEngine, WarmsUpInTheBackgroundOnceSoonAfterTheTableShows) {
     CoachedTable t(8, false);
     t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()) - 1);
     EXPECT_TRUE(t.engine.asked.empty()) << "the start does no more than before";

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "table/CoachFlow.h"
+#include "tests/support/FakeOddsEngine.h"
 #include "tests/table/form/TableFormFixture.h"
 
 namespace quintavo::testing {
@@ -307,6 +309,29 @@ TEST_F(TableFormTest, KeyHAsksForTheHintAndShowsTheHolds) {
     EXPECT_EQ(Text("Label23"), "HOLD");
     EXPECT_EQ(Text("Label24"), "CHANGE");
     EXPECT_EQ(Text("Label27"), "HOLD");
+    flow.SetAdvisor(nullptr);
+}
+
+// While the engine is prepared the table shows a busy cursor; the coach
+// follows holds set by the card keys as by the hint.
+TEST_F(TableFormTest, KeyHWaitsUnderABusyCursorAndTheCoachFollowsTheKeys) {
+    FakeOddsEngine engine(false);
+    CoachFlow coach(clock, flow, engine);
+    flow.SetAdvisor(&engine);
+    DealByClick({"TC", "TQ", "BC", "EQ", "HP"});
+    After(10);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(&form, Qt::Key_H);
+    EXPECT_EQ(form.cursor().shape(), Qt::BusyCursor);
+    engine.Finish();
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
+    const unsigned best = RealEngine(7)->BestHold(s.SlotCard, odds::Stake{1, 0});
+    ASSERT_TRUE(coach.View().Hand);
+    EXPECT_EQ(coach.View().Hand->CurrentMask, best);
+    QTest::keyClick(&form, Qt::Key_2);
+    EXPECT_EQ(coach.View().Hand->CurrentMask, best ^ 0b10u);
+    QTest::keyClick(&form, Qt::Key_5);
+    EXPECT_EQ(coach.View().Hand->CurrentMask, best ^ 0b10010u);
     flow.SetAdvisor(nullptr);
 }
 
