@@ -73,16 +73,14 @@ void CoachFlow::Prepare(bool background) {
 }
 
 // Only between hands: a preparation beside the count-up or a pay-out
-// slows their ticks. Until then it asks again after the same delay.
+// slows their ticks. A hand under way leaves it to the hand's settling.
 void CoachFlow::WarmUp() {
+    warmUp_->Stop();
     if (Engine()) {  // the hint key had it prepared
-        warmUp_->Stop();
         if (!pending_.empty()) EngineReady();
         return;
     }
-    if (!table_.State().DealEnabled || table_.GameIsOver()) return;
-    warmUp_->Stop();
-    Prepare(true);
+    if (table_.State().DealEnabled && !table_.GameIsOver()) Prepare(true);
 }
 
 void CoachFlow::EngineReady() {
@@ -207,6 +205,7 @@ void CoachFlow::HandFinished() {
 }
 
 void CoachFlow::HandSettled() {
+    if (!Engine()) warmUp_->Start();
     view_.Session.Credit.push_back(table_.State().Credit);
     Notify();
 }

@@ -5,7 +5,6 @@
 // warm-up prepares against right after it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -30,7 +29,7 @@ constexpr int kMagicNumber = 5;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-void RunEventLoopFor(int ms) {
+void RunFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
@@ -59,9 +58,9 @@ void BM_HintToHoldsShown(benchmark::State& state) {
     for (auto _ : state) {
         auto program = ProgramAtTheTable();
         TableFlow& table = program->Table();
-        RunEventLoopFor(idleFirst ? 2000 : 50);
+        RunFor(idleFirst ? 2000 : 50);
         table.DealHand();
-        RunEventLoopFor(650);  // the five reveals and the dealt hand's check
+        RunFor(650);  // the five reveals and the dealt hand's check
         if (table.View().JackpotBannerShown || !table.State().CardsEnabled) {
             state.SkipWithError("a dealt four of a kind: the hint waits for the banner");
             return;
@@ -112,11 +111,11 @@ Window TicksOfOneGame(bool jackpot, bool withCoach, double seconds) {
     TableState& s = table.State();
     OddsAdvisor& advisor = program->Advisor();
     const Ticking ticking{*program, jackpot};
-    RunEventLoopFor(static_cast<int>(CoachFlow::kWarmUpDelay.count()) + 5);  // past the warm-up's time
+    RunFor(static_cast<int>(CoachFlow::kWarmUpDelay.count()) + 5);  // past the warm-up's time
     if (jackpot) {
         s.Jackpot = plenty;
         table.DealHand();
-        while (!table.View().JackpotBannerShown) RunEventLoopFor(1);
+        while (!table.View().JackpotBannerShown) RunFor(1);
     } else {
         s.LitLine = Line::FiveOfAKind;
         s.PayoutOf(Line::FiveOfAKind) = plenty;
@@ -127,7 +126,7 @@ Window TicksOfOneGame(bool jackpot, bool withCoach, double seconds) {
     const auto start = Clock::now();
     const Points atStart = ticking.Left();
     if (!withCoach) {
-        RunEventLoopFor(static_cast<int>(seconds * 1000));
+        RunFor(static_cast<int>(seconds * 1000));
     } else if (!advisor.Engine(kMagicNumber)) {
         QEventLoop ready;
         advisor.Prepare(kMagicNumber, true, [&] { ready.quit(); });  // joins the warm-up under way
@@ -164,15 +163,3 @@ void BM_TickRateWhileWarmingUp(benchmark::State& state) {
 BENCHMARK(BM_TickRateWhileWarmingUp)->Arg(1)->Arg(10)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    Program::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,12 +13,8 @@
 #include "table/TableFlow.h"
 #include "table/TableTimings.h"
 #include "tests/rules/HandText.h"
-#include "tests/support/FakeErrorBox.h"
 #include "tests/support/FakeOddsEngine.h"
-#include "tests/support/FakePanelSaver.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/RecordingSound.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/table/TableFlowFixture.h"
 
 namespace quintavo::testing {
 namespace {
@@ -30,27 +26,26 @@ unsigned MaskOf(std::initializer_list<int> slots) {
 }
 
 // A table shown with a magic number, its coach and one engine for both the
-// coach and the hint key.
-struct CoachedTable {
+// coach and the hint key. Made directly, so that a test can play two.
+class CoachedTable : public TableFlowTest {
+public:
     explicit CoachedTable(int magicNumber, bool prepared = true) : engine(prepared) {
-        flow.State().ChosenMagicNumber = magicNumber;
         flow.SetAdvisor(&engine);
         coach.Changed = [this] { ++coachChanges; };
-        flow.FormShow();
+        Show(magicNumber);
     }
-    ManualClock clock;
-    RecordingSound sound;
-    ScriptedRandom random;
-    FakeErrorBox errors;
-    FakePanelSaver saver;
-    TableFlow flow{clock, sound, random, errors, saver};
+    void TestBody() override {}
+
+    using TableFlowTest::After;
+    using TableFlowTest::clock;
+    using TableFlowTest::flow;
+    using TableFlowTest::sound;
     FakeOddsEngine engine;
     CoachFlow coach{clock, flow, engine};
     int coachChanges = 0;
 
-    TableState& S() { return flow.State(); }
+    TableState& S() { return s; }
     const CoachView& V() const { return coach.View(); }
-    void After(int ms) { clock.Advance(Millis(ms)); }
     // The next cards taken, by their codes, in order.
     void Next(const std::string& codes) {
         for (const int card : HandOf(codes)) random.Script({card});
@@ -61,9 +56,7 @@ struct CoachedTable {
         flow.DealHand();
         After(610);
     }
-    void Toggle(std::initializer_list<int> slots) {
-        for (const int slot : slots) flow.ToggleSlot(slot);
-    }
+    void Toggle(std::initializer_list<int> slots) { Hold(slots); }
 };
 
 // ---- the figures of a dealt hand
@@ -292,7 +285,10 @@ TEST(CoachEngine, AHandDrawnBeforeTheWarmUpIsJudgedWhenItIsReady) {
     EXPECT_FALSE(t.V().Verdict);
     EXPECT_EQ(t.V().Session.HandsPlayed, 0);
     t.flow.TakeWin();
-    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()));
+    t.After(20);  // the count-up of 2 points: the hand is settled
+    t.After(static_cast<int>(CoachFlow::kWarmUpDelay.count()) - 1);
+    EXPECT_TRUE(t.engine.asked.empty());
+    t.After(1);
     ASSERT_EQ(t.engine.asked.size(), 1u) << "between hands";
     EXPECT_TRUE(t.engine.asked[0].background);
     t.engine.Finish();
