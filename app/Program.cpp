@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "app/CoachWindow.h"
 #include "app/OddsAdvisor.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
@@ -102,6 +103,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     table_->CloseProgram = [this] { magicNumber_->close(); };
     table_->OpenDoubleUp = [this] { raddoppio_->show(); };
     principale_->ShowRules = [this] { info_->show(); };
+    principale_->ToggleCoach = [this] { ToggleCoach(); };
+    raddoppio_->ToggleCoach = [this] { ToggleCoach(); };
     if (qtErrors) {
         // An error box comes over the screen in front.
         qtErrors->CurrentWindow = [this]() -> QWidget* {
@@ -128,7 +131,10 @@ Program::~Program() {
     doubleUp_->Followed = nullptr;
     principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the flows they call, the flows before the saver, the
-    // saver before the store it saves from.
+    // saver before the store it saves from; the coach before the table it
+    // belongs to.
+    if (coachWindow_) coach_->Changed = nullptr;
+    coachWindow_.reset();
     info_.reset();
     raddoppio_.reset();
     principale_.reset();
@@ -158,6 +164,27 @@ TINFO& Program::INFO() {
     return *info_;
 }
 
+// Made here rather than at start: a game that never asks for the coach
+// builds nothing of it, and it needs no build-later code of its own.
+void Program::ToggleCoach() {
+    if (!coachWindow_) {
+        coachWindow_ = std::make_unique<CoachWindow>(*principale_);
+        CoachWindow& window = *coachWindow_;
+        window.WarningSwitched = [this](bool on) { coach_->SetWarning(on); };
+        window.ShownChanged = [this](bool shown) { coach_->SetWatching(shown); };
+        coach_->Changed = [this] {
+            if (coachWindow_->isVisible()) coachWindow_->Show(coach_->View());
+        };
+    }
+    CoachWindow& window = *coachWindow_;
+    if (window.isVisible()) {
+        window.hide();
+        return;
+    }
+    window.Show(coach_->View());  // figures before the first paint
+    window.show();
+}
+
 void Program::Start() {
     if (std::exchange(firstStart_, false)) {
         AfterFirstPaint(*magicNumber_, [this] {
@@ -183,6 +210,7 @@ void Program::End() {
     if (ended_) return;
     ended_ = true;
     // Everything else only hides: the game ends here alone.
+    if (coachWindow_) coachWindow_->hide();
     info_->hide();
     raddoppio_->hide();
     principale_->hide();

@@ -17,6 +17,7 @@ class QWidget;
 namespace quintavo {
 
 class CoachFlow;
+class CoachWindow;
 class DoubleUpFlow;
 class OddsAdvisor;
 class TableFlow;
@@ -73,6 +74,10 @@ public:
     // The five screens in the game's order: chooser, table, double-up,
     // store, rules; as they are, elements made or not.
     const std::vector<QWidget*>& Screens() const { return screens_; }
+    // The coach's window beside the table: made at the first press of C, null before.
+    CoachWindow* CoachScreen() { return coachWindow_.get(); }
+    // Key C on the table or the double-up screen: opens or closes the coach.
+    void ToggleCoach();
 
 private:
     class KeepOpen;
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<TRISORSE> risorse_;
     std::unique_ptr<TINFO> info_;
     std::vector<QWidget*> screens_;
+    std::unique_ptr<CoachWindow> coachWindow_;
 
     bool ended_ = false;
     bool running_ = false;

@@ -127,6 +127,8 @@ void TRADDOPPIO::Build() {
         {Qt::Key_T, {Image29}},
         {Qt::Key_Return, {Image29}},
         {Qt::Key_Enter, {Image29}},
+        // The coach changes nothing in the double-up, so no display refuses it.
+        {Qt::Key_C, {}, [this] { if (ToggleCoach) ToggleCoach(); }},
     });
 
     Image29->SetPicture(store_.Picture("TAKE"));

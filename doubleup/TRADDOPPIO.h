@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 
 #include "app/platform/Screen.h"
 #include "app/platform/Widgets.h"
@@ -34,6 +36,9 @@ public:
     void Image12Click();
     void Image13Click();
     void Image29Click();
+
+    // Key C opens or closes the coach beside the table; set by the start code.
+    std::function<void()> ToggleCoach;
 
     std::array<PictureBox*, kDoublePositions> Image1to5{};   // faces
     std::array<PictureBox*, kDoublePositions> Image6to10{};  // backs

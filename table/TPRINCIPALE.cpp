@@ -217,6 +217,8 @@ void TPRINCIPALE::Build() {
         {Qt::Key_P, {image13_}},
         // The hint has no control of its own; the flow refuses it where a card click is refused.
         {Qt::Key_H, {}, [this] { HintKey(); }},
+        // The coach changes nothing in the game, so no state refuses it.
+        {Qt::Key_C, {}, [this] { if (ToggleCoach) ToggleCoach(); }},
         // Nothing else ends the game from the keyboard.
         {Qt::Key_Q, {image6_}, {}, Qt::ControlModifier},
     });

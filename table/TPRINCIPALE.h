@@ -40,6 +40,8 @@ public:
 
     // The rules icon shows the rules screen over the table; set by the start code.
     std::function<void()> ShowRules;
+    // Key C opens or closes the coach beside the table; set by the start code.
+    std::function<void()> ToggleCoach;
 
     // Click handlers, named after their controls.
     void Image25Click();  // Button2: deal

@@ -25,7 +25,8 @@ namespace {
 
 class Ownership final : public QObject {
 public:
-    Ownership(QWidget& window, QWidget& owner) : QObject(&window), window_(window), owner_(&owner) {
+    Ownership(QWidget& window, QWidget& owner, Owned how)
+        : QObject(&window), window_(window), owner_(&owner), how_(how) {
         window.installEventFilter(this);
         owner.installEventFilter(this);
     }
@@ -41,15 +42,19 @@ protected:
             // over it comes with it and takes the keys. (activateWindow would
             // do nothing: an owned window counts as active with its owner.)
             window_.raise();
-            if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
-        } else if (watched == owner_ && event->type() == QEvent::KeyPress && window_.isVisible()) {
+            if (how_ == Owned::Over)
+                if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
+        } else if (how_ == Owned::Over && watched == owner_ && event->type() == QEvent::KeyPress &&
+                   window_.isVisible()) {
             // The window system gave the owner the focus while this window
             // lies over it: the key is this window's, as a click there would be.
             if (QWindow* handle = window_.windowHandle()) handle->requestActivate();
             QCoreApplication::sendEvent(&window_, event);
             return true;
         } else if (watched == &window_ && event->type() == QEvent::Hide && owner_->isVisible()) {
-            owner_->activateWindow();
+            // A window beside the owner gives back only a keyboard it had.
+            if (how_ == Owned::Over || QGuiApplication::focusWindow() == window_.windowHandle())
+                owner_->activateWindow();
         }
         return false;
     }
@@ -57,17 +62,19 @@ protected:
 private:
     QWidget& window_;
     QPointer<QWidget> owner_;
+    Owned how_;
 };
 
 }  // namespace
 
-void MakeOwnedWindow(QWidget& window, QWidget& owner) {
+void MakeOwnedWindow(QWidget& window, QWidget& owner, Owned how) {
     // X11 names the owner (WM_TRANSIENT_FOR) only for windows of a dialog type.
     window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (how == Owned::Beside) window.setAttribute(Qt::WA_ShowWithoutActivating);
     window.winId();
     owner.winId();
     window.windowHandle()->setTransientParent(owner.windowHandle());
-    new Ownership(window, owner);
+    new Ownership(window, owner, how);
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -12,12 +12,22 @@ void MakeGameWindow(QWidget& window, QSize clientSize);
 // screens of the same size lie exactly over each other.
 void CentreOnScreen(QWidget& window);
 
+// How an owned window lies against its owner.
+enum class Owned {
+    // Over the owner, taking its keys (the double-up and rules screens).
+    Over,
+    // Beside the owner (the coach): shown without taking the keyboard, so the
+    // owner keeps its keys; a click may still focus it.
+    Beside,
+};
+
 // Makes a game window belong to its owner (the double-up and rules screens to
 // the table): a borderless dialog transient for the owner, so that the window
 // manager keeps it above the owner and the taskbar shows the owner alone.
-// Activating the owner while the window shows brings the window forward
-// instead, a key that reaches the owner then goes to the window, and hiding
-// the window hands the keyboard back to the owner.
-void MakeOwnedWindow(QWidget& window, QWidget& owner);
+// Activating the owner while the window shows brings the window forward; one
+// lying over the owner also takes the keyboard then, and a key that reaches
+// the owner goes to it. Hiding a window that had the keyboard hands it back
+// to the owner.
+void MakeOwnedWindow(QWidget& window, QWidget& owner, Owned how = Owned::Over);
 
 }  // namespace quintavo

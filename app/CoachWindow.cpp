@@ -1,0 +1,653 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CoachWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QSignalBlocker>
+#include <QWindow>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/platform/ScreenWindow.h"
+#include "app/platform/Widgets.h"
+#include "rules/Cards.h"
+#include "rules/Paytable.h"
+
+namespace quintavo {
+
+namespace {
+
+// The system's own font at fixed pixel sizes: Qt draws it at the device's
+// pixels, so it is sharp at every scale.
+constexpr int kTextPixels = 12;
+constexpr int kTitlePixels = 15;
+constexpr int kRowHeight = 17;
+
+const QColor kBackground(0, 0, 0);
+const QColor kText(224, 224, 224);
+const QColor kDim(150, 150, 150);
+const QColor kBest(0, 220, 0);
+const QColor kCurrentBack(122, 0, 0);
+const QColor kCurrentText(255, 255, 0);
+const QColor kWarning(255, 96, 64);
+const QColor kChartLine(0, 200, 255);
+
+// Short names of the lines in the holds list, by Index(Line).
+constexpr std::array<const char*, kLineCount> kLineShort{"5K", "RF", "SF", "4K", "FH", "Fl", "St", "3K", "2P", "JB"};
+
+QFont TextFont(int pixels, bool bold = false) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString Points2(double points) { return QString::number(points, 'f', 2); }
+
+// "−0.42" with a true minus sign, "+8.77", "0.00".
+QString Signed2(double points) {
+    const QString figure = QString::number(std::abs(points), 'f', 2);
+    if (figure == QLatin1String("0.00")) return figure;
+    return (points < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + figure;
+}
+
+// A cost in points: "0.42", or "under 0.01" for a hold all but as good as the best.
+QString CostText(double points) {
+    return points < 0.005 ? QStringLiteral("under 0.01") : Points2(points);
+}
+
+QString WholePoints(Points n) { return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n); }
+
+// A chance as a percentage, with as many figures as a small one needs.
+QString Percent(double chance) {
+    const double percent = chance * 100;
+    if (percent == 0) return QStringLiteral("0");
+    if (percent >= 0.1) return QString::number(percent, 'f', 1);
+    return QString::number(percent, 'g', 2);
+}
+
+QString LineCaption(Line line) { return QString::fromLatin1(InfoOf(line).caption.data(), InfoOf(line).caption.size()); }
+
+// Every line a hold can end on, lowest first: the likeliest come first.
+QString LinesShort(const CoachHold& hold) {
+    QStringList parts;
+    for (int i = kLineCount - 1; i >= 0; --i)
+        if (hold.LineChance[i] > 0) parts << QStringLiteral("%1 %2").arg(QLatin1String(kLineShort[i]), Percent(hold.LineChance[i]));
+    return parts.isEmpty() ? QStringLiteral("no win") : parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QString LinesInWords(const CoachHold& hold) {
+    QStringList parts;
+    double any = 0;
+    for (int i = kLineCount - 1; i >= 0; --i) {
+        if (hold.LineChance[i] <= 0) continue;
+        any += hold.LineChance[i];
+        parts << QStringLiteral("%1 %2 %").arg(LineCaption(LineAt(i)), Percent(hold.LineChance[i]));
+    }
+    if (parts.isEmpty()) return QStringLiteral("no winning line");
+    return parts.join(QStringLiteral(", ")) + QStringLiteral("; any win %1 %").arg(Percent(any));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int pixels = kTextPixels, bool bold = false) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(TextFont(pixels, bold));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QLatin1String(name));
+    table->setFont(TextFont(kTextPixels));
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setFont(TextFont(kTextPixels, true));
+    table->horizontalHeader()->setFixedHeight(kRowHeight + 2);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);  // Tab moves between the coach's parts
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFocusPolicy(Qt::StrongFocus);
+    return table;
+}
+
+QTableWidgetItem* Cell(const QString& text, const QString& spoken) {
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::AccessibleTextRole, spoken);
+    item->setToolTip(spoken);
+    return item;
+}
+
+}  // namespace
+
+// ---- card and hold texts
+
+QString CoachCardText(int card) {
+    static constexpr std::array<const char*, 13> kRanks{"A", "2", "3", "4", "5", "6", "7",
+                                                        "8", "9", "10", "J", "Q", "K"};
+    static const std::array<QString, 4> kSuits{QStringLiteral("\u2665"), QStringLiteral("\u2666"),
+                                               QStringLiteral("\u2663"), QStringLiteral("\u2660")};
+    if (card == kJolly) return QStringLiteral("W");
+    if (card == kBadJolly) return QStringLiteral("BJ");
+    if (card < 1 || card > 52) return {};
+    return QLatin1String(kRanks[(card - 1) % 13]) + kSuits[(card - 1) / 13];
+}
+
+QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
+    QStringList kept;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (mask & (1u << slot)) kept << CoachCardText(cards[slot]);
+    return kept.isEmpty() ? QStringLiteral("none: draw five") : kept.join(QLatin1Char(' '));
+}
+
+QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
+    QStringList kept;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (mask & (1u << slot)) kept << QString::fromStdString(CardName(cards[slot]));
+    if (kept.isEmpty()) return QStringLiteral("change all five cards");
+    if (kept.size() == kSlots) return QStringLiteral("keep all five cards");
+    return QStringLiteral("keep ") + kept.join(QStringLiteral(", "));
+}
+
+// ---- the window
+
+CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
+    setObjectName(QStringLiteral("COACH"));
+    setWindowTitle(QStringLiteral("Quintavo coach"));
+    setAccessibleName(QStringLiteral("Coach"));
+    setFixedSize(kWidth, kHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Base, kBackground);
+    palette.setColor(QPalette::AlternateBase, QColor(20, 20, 20));
+    palette.setColor(QPalette::WindowText, kText);
+    palette.setColor(QPalette::Text, kText);
+    palette.setColor(QPalette::Button, QColor(40, 40, 40));
+    palette.setColor(QPalette::ButtonText, kText);
+    palette.setColor(QPalette::Highlight, QColor(40, 70, 140));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+    palette.setColor(QPalette::ToolTipText, kText);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+
+    auto* top = new QHBoxLayout;
+    QLabel* title = MakeLabel(this, "Title", kTitlePixels, true);
+    title->setText(QStringLiteral("Coach"));
+    status_ = MakeLabel(this, "Status");
+    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    top->addWidget(title);
+    top->addWidget(status_, 1);
+    layout->addLayout(top);
+
+    current_ = MakeLabel(this, "Current", kTextPixels, true);
+    current_->setWordWrap(true);
+    layout->addWidget(current_);
+
+    // The holds of the dealt hand, or the double-up's calls.
+    pages_ = new QStackedWidget(this);
+    auto* handPage = new QWidget(pages_);
+    auto* handLayout = new QVBoxLayout(handPage);
+    handLayout->setContentsMargins(0, 0, 0, 0);
+    handLayout->setSpacing(2);
+    holds_ = MakeTable(handPage, "Holds", {QStringLiteral("#"), QStringLiteral("keep"), QStringLiteral("points"),
+                                           QStringLiteral("winning lines, %")});
+    holds_->setAccessibleName(QStringLiteral("Holds, best first"));
+    holds_->setColumnWidth(0, 26);
+    holds_->setColumnWidth(1, 112);
+    holds_->setColumnWidth(2, 48);
+    holds_->horizontalHeader()->setStretchLastSection(true);
+    holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
+    handLayout->addWidget(holds_);
+    detail_ = MakeLabel(handPage, "Detail");
+    detail_->setWordWrap(true);
+    detail_->setPalette(palette);
+    detail_->setFixedHeight(3 * kRowHeight);
+    handLayout->addWidget(detail_);
+    handLayout->addStretch(1);
+    pages_->addWidget(handPage);
+
+    calls_ = MakeTable(pages_, "Calls", {QString(), QStringLiteral("Low"), QStringLiteral("High")});
+    calls_->setAccessibleName(QStringLiteral("Double-up calls"));
+    calls_->setColumnWidth(0, 180);
+    calls_->horizontalHeader()->setStretchLastSection(true);
+    calls_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    calls_->setRowCount(8);
+    pages_->addWidget(calls_);
+    layout->addWidget(pages_);
+
+    verdict_ = MakeLabel(this, "Verdict");
+    verdict_->setWordWrap(true);
+    layout->addWidget(verdict_);
+    warning_ = MakeLabel(this, "Warning", kTextPixels, true);
+    warning_->setWordWrap(true);
+    QPalette warningPalette = palette;
+    warningPalette.setColor(QPalette::WindowText, kWarning);
+    warning_->setPalette(warningPalette);
+    warning_->hide();
+    layout->addWidget(warning_);
+    layout->addStretch(1);
+
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(12);
+    figures->setVerticalSpacing(0);
+    static constexpr std::array<const char*, kSessionFigures> kFigureNames{
+        "HandsPlayed", "BestHolds", "TotalCost", "PointsWon", "JackpotsPaid", "BiggestWin"};
+    for (int i = 0; i < kSessionFigures; ++i) {
+        session_[i] = MakeLabel(this, kFigureNames[i]);
+        figures->addWidget(session_[i], i / 2, i % 2);
+    }
+    layout->addLayout(figures);
+
+    chart_ = new CreditChart(this);
+    chart_->setFixedHeight(56);
+    layout->addWidget(chart_);
+
+    switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
+    switch_->setObjectName(QStringLiteral("WarningSwitch"));
+    switch_->setFont(TextFont(kTextPixels));
+    switch_->setFocusPolicy(Qt::StrongFocus);
+    QPalette switchPalette = palette;  // a light box, so the switch shows on the black window
+    switchPalette.setColor(QPalette::Base, QColor(230, 230, 230));
+    switchPalette.setColor(QPalette::Text, Qt::black);
+    switch_->setPalette(switchPalette);
+    layout->addWidget(switch_);
+    connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+        if (WarningSwitched) WarningSwitched(on);
+    });
+
+    connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
+    for (QWidget* part : {static_cast<QWidget*>(holds_), static_cast<QWidget*>(calls_), static_cast<QWidget*>(switch_)})
+        part->installEventFilter(this);
+    setTabOrder(holds_, calls_);
+    setTabOrder(calls_, switch_);
+
+    // Owned by the table, beside it: the table keeps the keys when the coach shows.
+    MakeOwnedWindow(*this, table_, Owned::Beside);
+    setFixedSize(kWidth, kHeight);
+    Show(CoachView{});
+}
+
+CoachWindow::~CoachWindow() = default;
+
+QPoint CoachWindow::Place(QRect table, QSize coach, QRect available) {
+    const int top = std::clamp(table.top(), available.top(), std::max(available.top(), available.bottom() + 1 - coach.height()));
+    const int right = table.right() + 1 + kGap;
+    if (right + coach.width() <= available.right() + 1) return {right, top};
+    const int left = table.left() - kGap - coach.width();
+    if (left >= available.left()) return {left, top};
+    return {table.right() + 1 - coach.width(), table.bottom() + 1 - coach.height()};
+}
+
+void CoachWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
+    if (screen) move(Place(table_.geometry(), size(), screen->availableGeometry()));
+    raise();
+    QWindow* focus = QGuiApplication::focusWindow();
+    keysBack_ = focus != windowHandle() ? focus : nullptr;
+    if (ShownChanged) ShownChanged(true);
+}
+
+bool CoachWindow::event(QEvent* event) {
+    // Some window systems activate a new window whatever it asks: unless the
+    // player is clicking in the coach, the keyboard goes back to the game.
+    if (event->type() == QEvent::WindowActivate && keysBack_) {
+        const QPointer<QWindow> back = std::exchange(keysBack_, nullptr);
+        const bool clicked = QGuiApplication::mouseButtons() != Qt::NoButton || frameGeometry().contains(QCursor::pos());
+        if (!clicked && back && back->isVisible()) back->requestActivate();
+    }
+    return QWidget::event(event);
+}
+
+void CoachWindow::hideEvent(QHideEvent* event) {
+    keysBack_ = nullptr;
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && ShownChanged) ShownChanged(false);
+}
+
+void CoachWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = CommandModifiers(*event) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_C)) {
+        if (!event->isAutoRepeat()) hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The lists would take C for a search by letter: the coach's keys come first.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (CommandModifiers(*key) == Qt::NoModifier && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_C)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the view
+
+void CoachWindow::Show(const CoachView& view) {
+    const CoachView* old = shown_ ? &*shown_ : nullptr;
+
+    QString status;
+    if (view.GameOver) status = QStringLiteral("Game over");
+    else if (view.Preparing) status = QStringLiteral("Preparing the odds\u2026");
+    else if (view.DoubleUp) status = QStringLiteral("Double-up");
+    else if (view.Verdict) status = QStringLiteral("After the draw");
+    else if (view.Hand) status = QStringLiteral("Choose your holds");
+    else status = QStringLiteral("Waiting for a deal");
+    if (status_->text() != status) {
+        status_->setText(status);
+        SetSpokenName(status_, QStringLiteral("Coach: ") + status);
+    }
+
+    if (!old || old->Hand != view.Hand) {
+        const bool sameHolds = old && old->Hand && view.Hand && old->Hand->Cards == view.Hand->Cards &&
+                               old->Hand->Holds == view.Hand->Holds;
+        if (!sameHolds) ShowHand(view.Hand);
+        ShowCurrent(view.Hand);
+    }
+    if (!old || old->Verdict != view.Verdict || old->WarningShown != view.WarningShown || old->Hand != view.Hand)
+        ShowVerdict(view);
+    if (view.DoubleUp && (!old || old->DoubleUp != view.DoubleUp)) ShowDoubleUp(*view.DoubleUp);
+    pages_->setCurrentWidget(view.DoubleUp ? static_cast<QWidget*>(calls_) : pages_->widget(0));
+    if (!old || old->Session != view.Session) ShowSession(view.Session);
+    if (switch_->isChecked() != view.WarningOn) {
+        const QSignalBlocker fromTheView(switch_);  // not the player's flip
+        switch_->setChecked(view.WarningOn);
+    }
+    shown_ = view;
+}
+
+void CoachWindow::ShowHand(const std::optional<CoachHand>& hand) {
+    highlighted_ = -1;
+    holds_->clearContents();
+    if (!hand) {
+        holds_->setRowCount(0);
+        return;
+    }
+    holds_->setRowCount(static_cast<int>(hand->Holds.size()));
+    const double best = hand->Holds.empty() ? 0 : hand->Best().Expected;
+    for (int row = 0; row < static_cast<int>(hand->Holds.size()); ++row) {
+        const CoachHold& hold = hand->Holds[row];
+        const QString kept = CoachHoldText(hand->Cards, hold.Mask);
+        const QString words = CoachHoldWords(hand->Cards, hold.Mask);
+        const QString cost = hold.Rank == 1 || hold.Cost <= 0
+                                 ? QStringLiteral("the best")
+                                 : QStringLiteral("%1 points less than the best").arg(CostText(hold.Cost));
+        holds_->setItem(row, 0, Cell(QString::number(hold.Rank), QStringLiteral("Rank %1 of %2").arg(hold.Rank).arg(hand->Holds.size())));
+        holds_->setItem(row, 1, Cell(kept, words));
+        holds_->setItem(row, 2, Cell(Points2(hold.Expected), QStringLiteral("%1 points expected, %2").arg(Points2(hold.Expected), cost)));
+        holds_->setItem(row, 3, Cell(LinesShort(hold), LinesInWords(hold)));
+        holds_->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const bool isBest = hold.Expected >= best;
+        holds_->item(row, 0)->setData(Qt::UserRole, isBest);
+        for (int column = 0; column < holds_->columnCount(); ++column)
+            holds_->item(row, column)->setForeground(isBest ? kBest : kText);
+    }
+}
+
+void CoachWindow::Highlight(int row) {
+    if (row == highlighted_) return;
+    const auto paint = [this](int r, bool on) {
+        if (r < 0 || r >= holds_->rowCount()) return;
+        for (int column = 0; column < holds_->columnCount(); ++column) {
+            QTableWidgetItem* item = holds_->item(r, column);
+            if (!item) continue;
+            item->setBackground(on ? QBrush(kCurrentBack) : QBrush());
+            QString spoken = item->data(Qt::AccessibleTextRole).toString();
+            const QString mark = QStringLiteral(", your hold");
+            if (column == 0) {
+                spoken.remove(mark);
+                if (on) spoken += mark;
+                item->setData(Qt::AccessibleTextRole, spoken);
+            }
+            const bool best = holds_->item(r, 0)->data(Qt::UserRole).toBool();
+            item->setForeground(on ? kCurrentText : best ? kBest : kText);
+        }
+    };
+    paint(highlighted_, false);
+    paint(row, true);
+    highlighted_ = row;
+    // The list follows the player's hold unless the player is looking through
+    // it; the red row marks the hold, not a selection.
+    if (row >= 0 && !holds_->hasFocus()) {
+        holds_->clearSelection();
+        holds_->selectionModel()->setCurrentIndex(holds_->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        holds_->scrollToItem(holds_->item(row, 0));
+    }
+}
+
+void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
+    if (!hand || hand->Holds.empty()) {
+        Highlight(-1);
+        current_->setText(QStringLiteral("The holds are ranked once a deal's five cards are shown."));
+        SetSpokenName(current_, current_->text());
+        ShowDetail();
+        return;
+    }
+    int row = -1;
+    for (int r = 0; r < static_cast<int>(hand->Holds.size()); ++r)
+        if (hand->Holds[r].Mask == hand->CurrentMask) row = r;
+    Highlight(row);
+    const int count = static_cast<int>(hand->Holds.size());
+    const QString kept = CoachHoldText(hand->Cards, hand->CurrentMask);
+    QString text = QStringLiteral("Your hold: %1 \u2014 rank %2 of %3, ").arg(kept).arg(hand->CurrentRank).arg(count);
+    QString spoken = QStringLiteral("Your hold: %1, rank %2 of %3, ")
+                         .arg(CoachHoldWords(hand->Cards, hand->CurrentMask))
+                         .arg(hand->CurrentRank)
+                         .arg(count);
+    if (hand->CurrentCost >= 0.005) {
+        text += QStringLiteral("%1 points").arg(Signed2(-hand->CurrentCost));
+        spoken += QStringLiteral("costs %1 points against the best").arg(Points2(hand->CurrentCost));
+    } else if (hand->CurrentCost > 0) {
+        text += QStringLiteral("under 0.01 points less than the best");
+        spoken += QStringLiteral("under 0.01 points less than the best");
+    } else {
+        text += QStringLiteral("the best");
+        spoken += QStringLiteral("the best");
+    }
+    current_->setText(text);
+    SetSpokenName(current_, spoken);
+    ShowDetail();
+}
+
+void CoachWindow::ShowDetail() {
+    const int row = holds_->currentRow();
+    QString text, spoken;
+    if (shown_ || row >= 0) {
+        QTableWidgetItem* lines = row >= 0 ? holds_->item(row, 3) : nullptr;
+        QTableWidgetItem* kept = row >= 0 ? holds_->item(row, 1) : nullptr;
+        if (lines && kept) {
+            text = kept->text() + QStringLiteral(": ") + lines->text() + QStringLiteral(" (%)");
+            spoken = kept->data(Qt::AccessibleTextRole).toString() + QStringLiteral(": ") +
+                     lines->data(Qt::AccessibleTextRole).toString();
+        }
+    }
+    detail_->setText(text);
+    SetSpokenName(detail_, spoken);
+}
+
+void CoachWindow::ShowVerdict(const CoachView& view) {
+    const bool warn = view.WarningShown && view.Hand && !view.Hand->Holds.empty();
+    if (warn) {
+        const CoachHand& hand = *view.Hand;
+        const QString text = QStringLiteral("Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.")
+                                 .arg(CostText(hand.CurrentCost), CoachHoldText(hand.Cards, hand.Best().Mask));
+        warning_->setText(text);
+        SetSpokenName(warning_, QStringLiteral("Warning: ") + text);
+    }
+    warning_->setVisible(warn);
+
+    QString text;
+    if (view.Verdict) {
+        const CoachVerdict& v = *view.Verdict;
+        text = v.Best ? QStringLiteral("Best hold.")
+                      : QStringLiteral("Your hold cost %1 points; best was %2.")
+                            .arg(CostText(v.Cost), CoachHoldText(v.BestCards, v.BestMask));
+        const QString outcome = v.Outcome ? QStringLiteral("%1, paid %2").arg(LineCaption(*v.Outcome), WholePoints(v.Payout))
+                                          : QStringLiteral("No win");
+        text += QStringLiteral("\n%1 against %2 expected: luck %3 points.")
+                    .arg(outcome, Points2(v.Expected), Signed2(v.Luck));
+    }
+    verdict_->setText(text);
+    SetSpokenName(verdict_, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    verdict_->setVisible(!text.isEmpty());
+}
+
+void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
+    struct Row {
+        const char* label;
+        double CoachCall::*figure;
+        bool chance;
+    };
+    static constexpr std::array<Row, 8> kRows{{
+        {"win", &CoachCall::Win, true},
+        {"seven (neutral)", &CoachCall::Neutral, true},
+        {"loss", &CoachCall::Lose, true},
+        {"jolly (x3)", &CoachCall::Jolly, true},
+        {"bad jolly", &CoachCall::BadJolly, true},
+        {"stake after, expected", &CoachCall::ExpectedStake, false},
+        {"credit after, expected", &CoachCall::ExpectedCredit, false},
+        {"jackpot after, expected", &CoachCall::ExpectedJackpot, false},
+    }};
+    QStringList turned;
+    for (int card : d.Turned) turned << CoachCardText(card);
+    const QString where = QStringLiteral("Stake %1, credit %2, jackpot %3%4")
+                              .arg(d.Stake)
+                              .arg(d.Credit)
+                              .arg(d.Jackpot)
+                              .arg(turned.isEmpty() ? QString() : QStringLiteral("; turned ") + turned.join(QLatin1Char(' ')));
+    current_->setText(where);
+    SetSpokenName(current_, where);
+    for (int r = 0; r < static_cast<int>(kRows.size()); ++r) {
+        const QString label = QLatin1String(kRows[r].label);
+        calls_->setItem(r, 0, Cell(label, label));
+        for (int c = 0; c < 2; ++c) {
+            const CoachCall& call = c == 0 ? d.Low : d.High;
+            const QString side = c == 0 ? QStringLiteral("Low") : QStringLiteral("High");
+            const double value = call.*(kRows[r].figure);
+            QString text, spoken;
+            if (!d.CanCall) {
+                text = QStringLiteral("\u2014");
+                spoken = QStringLiteral("%1, %2: no call now").arg(side, label);
+            } else if (kRows[r].chance) {
+                text = Percent(value) + QStringLiteral(" %");
+                spoken = QStringLiteral("%1, %2: %3 %").arg(side, label, Percent(value));
+            } else {
+                text = Points2(value);
+                spoken = QStringLiteral("%1, %2: %3 points").arg(side, label, Points2(value));
+            }
+            calls_->setItem(r, c + 1, Cell(text, spoken));
+            calls_->item(r, c + 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+void CoachWindow::ShowSession(const CoachSession& s) {
+    const auto set = [this](int i, const QString& shown, const QString& spoken) {
+        session_[i]->setText(shown);
+        SetSpokenName(session_[i], spoken);
+    };
+    set(0, QStringLiteral("Hands played %1").arg(s.HandsPlayed), QStringLiteral("Hands played: %1").arg(s.HandsPlayed));
+    set(1, QStringLiteral("Best holds %1").arg(s.BestHolds),
+        QStringLiteral("Holds equal to the best: %1 of %2").arg(s.BestHolds).arg(s.HandsPlayed));
+    set(2, QStringLiteral("Cost of the others %1").arg(Points2(s.TotalCost)),
+        QStringLiteral("Total cost of the other holds: %1 points").arg(Points2(s.TotalCost)));
+    set(3, QStringLiteral("Won %1 / expected %2").arg(s.PointsWon).arg(Points2(s.PointsExpected)),
+        QStringLiteral("Points won: %1, against %2 expected").arg(s.PointsWon).arg(Points2(s.PointsExpected)));
+    set(4, QStringLiteral("Jackpots %1 (%2 points)").arg(s.JackpotsPaid).arg(s.JackpotPoints),
+        QStringLiteral("Jackpots paid: %1, %2 points").arg(s.JackpotsPaid).arg(s.JackpotPoints));
+    set(5, QStringLiteral("Biggest win %1").arg(s.BiggestWin), QStringLiteral("Biggest win: %1").arg(WholePoints(s.BiggestWin)));
+    chart_->SetCredit(s.Credit);
+}
+
+// ---- the credit chart
+
+CreditChart::CreditChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CreditChart"));
+    setFont(TextFont(10));
+    SetCredit({});
+}
+
+void CreditChart::SetCredit(std::vector<Points> credit) {
+    if (credit == credit_ && !accessibleName().isEmpty()) return;
+    credit_ = std::move(credit);
+    if (credit_.empty()) {
+        SetSpokenName(this, QStringLiteral("Credit over time: no hand yet"));
+    } else {
+        const auto [low, high] = std::minmax_element(credit_.begin(), credit_.end());
+        SetSpokenName(this, QStringLiteral("Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5")
+                                .arg(credit_.front())
+                                .arg(credit_.back())
+                                .arg(credit_.size() - 1)
+                                .arg(*low)
+                                .arg(*high));
+    }
+    update();
+}
+
+void CreditChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QColor(70, 70, 70));
+    painter.drawRect(frame);
+    painter.setPen(kDim);
+    if (credit_.empty()) {
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("credit over time"));
+        return;
+    }
+    const auto [lowIt, highIt] = std::minmax_element(credit_.begin(), credit_.end());
+    const double low = static_cast<double>(*lowIt), high = static_cast<double>(*highIt);
+    const QString highText = QString::number(*highIt), lowText = QString::number(*lowIt);
+    const int labelWidth = std::max(fontMetrics().horizontalAdvance(highText), fontMetrics().horizontalAdvance(lowText)) + 6;
+    const QRectF plot = QRectF(rect()).adjusted(labelWidth, 5, -5, -5);
+    painter.drawText(QRectF(2, 1, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignTop, highText);
+    painter.drawText(QRectF(2, height() - 15, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignBottom, lowText);
+    const double span = high > low ? high - low : 1;
+    const auto point = [&](std::size_t i) {
+        const double x = credit_.size() == 1 ? plot.center().x()
+                                             : plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(credit_.size() - 1);
+        const double y = high > low ? plot.bottom() - plot.height() * (static_cast<double>(credit_[i]) - low) / span : plot.center().y();
+        return QPointF(x, y);
+    };
+    QPainterPath path(point(0));
+    for (std::size_t i = 1; i < credit_.size(); ++i) path.lineTo(point(i));
+    painter.setPen(QPen(kChartLine, 1.5));
+    painter.drawPath(path);
+    painter.setBrush(kChartLine);
+    painter.drawEllipse(point(credit_.size() - 1), 2.0, 2.0);
+}
+
+}  // namespace quintavo

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "table/CoachView.h"
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+class QWindow;
+
+namespace quintavo {
+
+class CreditChart;
+
+// The coach: a window beside the table that shows the coach flow's figures
+// in text and painting of its own (no pictures), so it stays sharp at every
+// scale. It belongs to the table (one taskbar entry, comes forward with it)
+// and never takes the keyboard by itself: showing it leaves the keys with
+// the game. The program makes it at the first press of C, so a game that
+// never opens it builds nothing of it.
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 440;
+    static constexpr int kHeight = 473;  // the table's height, so the two line up
+    static constexpr int kGap = 8;
+    static constexpr int kVisibleHolds = 10;
+
+    explicit CoachWindow(QWidget& table);
+    ~CoachWindow() override;
+
+    // Shows the flow's view; only what changed is touched.
+    void Show(const CoachView& view);
+
+    // The player flipped the warning switch.
+    std::function<void(bool on)> WarningSwitched;
+    // The window was shown or hidden (by C, Escape or the program).
+    std::function<void(bool shown)> ShownChanged;
+
+    // Where the coach goes: right of the table where the screen's work area
+    // has room, else left of it, else over the table's lower right corner.
+    static QPoint Place(QRect table, QSize coach, QRect available);
+
+    // The parts a test or a screen reader looks at.
+    QLabel* Status() const { return status_; }
+    QLabel* Current() const { return current_; }
+    QTableWidget* Holds() const { return holds_; }
+    QLabel* Detail() const { return detail_; }
+    QLabel* Verdict() const { return verdict_; }
+    QLabel* Warning() const { return warning_; }
+    QTableWidget* Calls() const { return calls_; }
+    QLabel* SessionFigure(int index) const { return session_[index]; }
+    static constexpr int kSessionFigures = 6;
+    CreditChart* Chart() const { return chart_; }
+    QCheckBox* WarningSwitch() const { return switch_; }
+    // The row of the holds list that shows the player's current hold, or -1.
+    int HighlightedRow() const { return highlighted_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ShowHand(const std::optional<CoachHand>& hand);
+    void ShowCurrent(const std::optional<CoachHand>& hand);
+    void ShowDetail();
+    void ShowVerdict(const CoachView& view);
+    void ShowDoubleUp(const CoachDoubleUp& d);
+    void ShowSession(const CoachSession& s);
+    void Highlight(int row);
+
+    QWidget& table_;
+    QLabel* status_ = nullptr;
+    QLabel* current_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QTableWidget* holds_ = nullptr;
+    QLabel* detail_ = nullptr;
+    QTableWidget* calls_ = nullptr;
+    QLabel* verdict_ = nullptr;
+    QLabel* warning_ = nullptr;
+    std::array<QLabel*, kSessionFigures> session_{};
+    CreditChart* chart_ = nullptr;
+    QCheckBox* switch_ = nullptr;
+
+    std::optional<CoachView> shown_;
+    int highlighted_ = -1;
+    // The window that had the keyboard when the coach showed, until the
+    // coach's first activation.
+    QPointer<QWindow> keysBack_;
+};
+
+// The credit over the session, painted as a line.
+class CreditChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit CreditChart(QWidget* parent);
+    void SetCredit(std::vector<Points> credit);
+    const std::vector<Points>& Credit() const { return credit_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<Points> credit_;
+};
+
+// A card as the coach writes it: "J♠", "10♥", "W" for the jolly, "BJ" for the bad jolly.
+QString CoachCardText(int card);
+// The cards a hold keeps, "J♠ W 9♠", or "none: draw five".
+QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask);
+// The same in words for a screen reader: "keep jack of spades, jolly, nine of spades".
+QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask);
+
+}  // namespace quintavo

@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+
+#include "app/CoachWindow.h"
+#include "app/TMagicNumber.h"
+#include "doubleup/DoubleUpFlow.h"
+#include "doubleup/TRADDOPPIO.h"
+#include "rules/Cards.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace quintavo::testing {
+namespace {
+
+std::string Spoken(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+// What a screen reader reads in one cell of a list.
+std::string SpokenCell(QTableWidget* table, int row, int column) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    if (!iface || !iface->tableInterface()) return "(no table)";
+    QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name).toStdString() : "(no cell)";
+}
+
+std::string Text(QLabel* label) { return label->text().toStdString(); }
+std::string Text(QTableWidget* table, int row, int column) {
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().toStdString() : "(empty)";
+}
+
+constexpr int kJackOfSpades = 50, kNineOfSpades = 48, kTwoOfHearts = 2, kFiveOfDiamonds = 18;
+
+// A dealt J♠ W 9♠ 2♥ 5♦ with four of its holds, best first.
+CoachHand DealtHand() {
+    CoachHand hand;
+    hand.Cards = {kJackOfSpades, kJolly, kNineOfSpades, kTwoOfHearts, kFiveOfDiamonds};
+    hand.Bet = 1;
+    const auto hold = [](unsigned mask, int rank, double expected, double cost) {
+        CoachHold h;
+        h.Mask = mask;
+        h.Rank = rank;
+        h.Expected = expected;
+        h.Cost = cost;
+        h.LineChance[Index(Line::JacksOrBetter)] = 0.25;
+        h.LineChance[Index(Line::TwoPairs)] = 0.05;
+        h.LineChance[Index(Line::FiveOfAKind)] = mask == 0b00111 ? 0.000012 : 0;
+        return h;
+    };
+    hand.Holds = {hold(0b00111, 1, 1.23, 0), hold(0b00011, 2, 1.01, 0.22), hold(0b00010, 3, 0.81, 0.42),
+                  hold(0b00000, 4, 0.30, 0.93)};
+    hand.CurrentMask = 0b00010;
+    hand.CurrentRank = 3;
+    hand.CurrentCost = 0.42;
+    return hand;
+}
+
+class CoachWindowTest : public ::testing::Test {
+protected:
+    CoachWindowTest() : table(nullptr), coach(table) {}
+    QWidget table;
+    CoachWindow coach;
+};
+
+TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighlighted) {
+    CoachView view;
+    view.Hand = DealtHand();
+    coach.Show(view);
+
+    QTableWidget* holds = coach.Holds();
+    ASSERT_EQ(holds->rowCount(), 4);
+    EXPECT_EQ(Text(holds, 0, 0), "1");
+    EXPECT_EQ(Text(holds, 0, 1), "J\u2660 W 9\u2660");
+    EXPECT_EQ(Text(holds, 0, 2), "1.23");
+    EXPECT_EQ(Text(holds, 0, 3), "JB 25.0 \u00b7 2P 5.0 \u00b7 5K 0.0012");
+    EXPECT_EQ(Text(holds, 3, 1), "none: draw five");
+    EXPECT_EQ(SpokenCell(holds, 0, 1), "keep jack of spades, jolly, nine of spades");
+    EXPECT_EQ(SpokenCell(holds, 1, 2), "1.01 points expected, 0.22 points less than the best");
+    EXPECT_EQ(SpokenCell(holds, 0, 3),
+              "Jacks or Better 25.0 %, Two Pairs 5.0 %, Five of a Kind 0.0012 %; any win 30.0 %");
+    EXPECT_EQ(SpokenCell(holds, 3, 1), "change all five cards");
+
+    EXPECT_EQ(coach.HighlightedRow(), 2);
+    EXPECT_EQ(SpokenCell(holds, 2, 0), "Rank 3 of 4, your hold");
+    EXPECT_EQ(Text(coach.Current()), "Your hold: W \u2014 rank 3 of 4, \u22120.42 points");
+    EXPECT_EQ(Spoken(coach.Current()), "Your hold: keep jolly, rank 3 of 4, costs 0.42 points against the best");
+    EXPECT_EQ(Text(coach.Detail()), "W: JB 25.0 \u00b7 2P 5.0 (%)");
+    EXPECT_EQ(Spoken(coach.Detail()), "keep jolly: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
+
+    // A click or key on the table changes the hold: the highlight follows.
+    view.Hand->CurrentMask = 0b00111;
+    view.Hand->CurrentRank = 1;
+    view.Hand->CurrentCost = 0;
+    coach.Show(view);
+    EXPECT_EQ(coach.HighlightedRow(), 0);
+    EXPECT_EQ(SpokenCell(holds, 0, 0), "Rank 1 of 4, your hold");
+    EXPECT_EQ(SpokenCell(holds, 2, 0), "Rank 3 of 4");
+    EXPECT_EQ(holds->item(0, 1)->background().color(), holds->item(0, 3)->background().color());
+    EXPECT_NE(holds->item(0, 1)->background(), holds->item(2, 1)->background());
+    EXPECT_EQ(Text(coach.Current()), "Your hold: J\u2660 W 9\u2660 \u2014 rank 1 of 4, the best");
+
+    view.Hand.reset();  // the next deal, before its reveal
+    coach.Show(view);
+    EXPECT_EQ(holds->rowCount(), 0);
+    EXPECT_EQ(coach.HighlightedRow(), -1);
+}
+
+struct VerdictCase {
+    const char* name;
+    bool best;
+    double cost;
+    std::optional<Line> outcome;
+    Points payout;
+    double expected;
+    const char* text;
+    friend void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoachVerdict : public CoachWindowTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(CoachVerdict, SaysHowTheHoldCompared) {
+    const VerdictCase& c = GetParam();
+    CoachView view;
+    view.Hand = DealtHand();
+    quintavo::CoachVerdict v;
+    v.Best = c.best;
+    v.HeldMask = c.best ? 0b00111 : 0b00010;
+    v.Cost = c.cost;
+    v.BestMask = 0b00111;
+    v.BestCards = view.Hand->Cards;
+    v.Outcome = c.outcome;
+    v.Payout = c.payout;
+    v.Expected = c.expected;
+    v.Luck = static_cast<double>(c.payout) - c.expected;
+    view.Verdict = v;
+    coach.Show(view);
+    EXPECT_TRUE(coach.Verdict()->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Verdict()), c.text);
+    EXPECT_EQ(Spoken(coach.Verdict()), QString::fromUtf8(c.text).replace('\n', ' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, CoachVerdict,
+    ::testing::Values(
+        VerdictCase{"BestAndWon", true, 0, Line::TwoPairs, 2, 1.23,
+                    "Best hold.\nTwo Pairs, paid 2 points against 1.23 expected: luck +0.77 points."},
+        VerdictCase{"CostlyAndLost", false, 0.42, std::nullopt, 0, 0.81,
+                    "Your hold cost 0.42 points; best was J\u2660 W 9\u2660.\nNo win against 0.81 expected: luck "
+                    "\u22120.81 points."},
+        // Equal to two decimals, but ranked after the best (which keeps more cards).
+        VerdictCase{"AllButEqual", false, 0.0004, Line::JacksOrBetter, 1, 0.93,
+                    "Your hold cost under 0.01 points; best was J\u2660 W 9\u2660.\nJacks or Better, paid 1 point "
+                    "against 0.93 expected: luck +0.07 points."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoachWindowTest, WarningAndPreparingLines) {
+    CoachView view;
+    view.Preparing = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Status()), "Preparing the odds\u2026");
+    EXPECT_EQ(Spoken(coach.Status()), "Coach: Preparing the odds\u2026");
+    EXPECT_FALSE(coach.Warning()->isVisibleTo(&coach));
+
+    view.Preparing = false;
+    view.Hand = DealtHand();
+    view.WarningOn = true;
+    view.WarningShown = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_TRUE(coach.WarningSwitch()->isChecked());
+    ASSERT_TRUE(coach.Warning()->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Warning()),
+              "Not the best hold: it costs 0.42 points (best: J\u2660 W 9\u2660). Press Change again to draw anyway.");
+    EXPECT_EQ(Spoken(coach.Warning()).rfind("Warning: Not the best hold", 0), 0u);
+
+    view.WarningShown = false;
+    coach.Show(view);
+    EXPECT_FALSE(coach.Warning()->isVisibleTo(&coach));
+}
+
+TEST_F(CoachWindowTest, TheSwitchTellsTheFlowOnlyWhenThePlayerFlipsIt) {
+    std::vector<bool> switched;
+    coach.WarningSwitched = [&](bool on) { switched.push_back(on); };
+    CoachView view;
+    view.WarningOn = true;
+    coach.Show(view);  // the flow's own setting: not a flip
+    EXPECT_TRUE(switched.empty());
+
+    coach.show();
+    coach.WarningSwitch()->setFocus();
+    QTest::keyClick(coach.WarningSwitch(), Qt::Key_Space);
+    EXPECT_EQ(switched, std::vector<bool>{false});
+    QTest::mouseClick(coach.WarningSwitch(), Qt::LeftButton);
+    EXPECT_EQ(switched, (std::vector<bool>{false, true}));
+}
+
+TEST_F(CoachWindowTest, DoubleUpCallsForLowAndHigh) {
+    CoachView view;
+    CoachDoubleUp d;
+    d.Stake = 10;
+    d.Credit = 95;
+    d.Jackpot = 200;
+    d.Turned = {2, kBadJolly};
+    d.CanCall = true;
+    d.Low = {DoubleCall::Low, 0.45, 0.08, 0.43, 0.02, 0.02, 9.7, 94.1, 199.5};
+    d.High = {DoubleCall::High, 0.43, 0.08, 0.45, 0.02, 0.02, 9.3, 94.0, 199.5};
+    view.DoubleUp = d;
+    coach.Show(view);
+
+    QTableWidget* calls = coach.Calls();
+    EXPECT_TRUE(calls->isVisibleTo(&coach));
+    EXPECT_FALSE(coach.Holds()->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Status()), "Double-up");
+    EXPECT_EQ(Text(coach.Current()), "Stake 10, credit 95, jackpot 200; turned 2\u2665 BJ");
+    const std::vector<std::tuple<int, int, std::string, std::string>> cells{
+        {0, 1, "45.0 %", "Low, win: 45.0 %"},
+        {1, 2, "8.0 %", "High, seven (neutral): 8.0 %"},
+        {2, 2, "45.0 %", "High, loss: 45.0 %"},
+        {3, 1, "2.0 %", "Low, jolly (x3): 2.0 %"},
+        {4, 2, "2.0 %", "High, bad jolly: 2.0 %"},
+        {5, 1, "9.70", "Low, stake after, expected: 9.70 points"},
+        {6, 2, "94.00", "High, credit after, expected: 94.00 points"},
+        {7, 1, "199.50", "Low, jackpot after, expected: 199.50 points"},
+    };
+    for (const auto& [row, column, shown, spoken] : cells) {
+        SCOPED_TRACE(spoken);
+        EXPECT_EQ(Text(calls, row, column), shown);
+        EXPECT_EQ(SpokenCell(calls, row, column), spoken);
+    }
+
+    view.DoubleUp->CanCall = false;  // a display runs: no call now
+    coach.Show(view);
+    EXPECT_EQ(SpokenCell(calls, 0, 1), "Low, win: no call now");
+}
+
+TEST_F(CoachWindowTest, SessionFiguresAndCreditChart) {
+    CoachView view;
+    CoachSession& s = view.Session;
+    s.HandsPlayed = 12;
+    s.BestHolds = 9;
+    s.TotalCost = 1.5;
+    s.PointsWon = 40;
+    s.PointsExpected = 38.25;
+    s.JackpotsPaid = 1;
+    s.JackpotPoints = 300;
+    s.BiggestWin = 340;
+    s.Credit = {100, 95, 80, 435, 420};
+    coach.Show(view);
+    const std::vector<std::string> spoken{"Hands played: 12",
+                                          "Holds equal to the best: 9 of 12",
+                                          "Total cost of the other holds: 1.50 points",
+                                          "Points won: 40, against 38.25 expected",
+                                          "Jackpots paid: 1, 300 points",
+                                          "Biggest win: 340 points"};
+    for (int i = 0; i < CoachWindow::kSessionFigures; ++i) EXPECT_EQ(Spoken(coach.SessionFigure(i)), spoken[i]);
+    EXPECT_EQ(Text(coach.SessionFigure(3)), "Won 40 / expected 38.25");
+    EXPECT_EQ(coach.Chart()->Credit(), s.Credit);
+    EXPECT_EQ(Spoken(coach.Chart()), "Credit over time: from 100 to 420 over 4 hands, lowest 80, highest 435");
+
+    // The chart is painted: the line shows in its colour on the black window.
+    coach.resize(CoachWindow::kWidth, CoachWindow::kHeight);
+    const QImage chart = coach.Chart()->grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x)
+            if (qBlue(chart.pixel(x, y)) > 150 && qRed(chart.pixel(x, y)) < 100) ++lit;
+    EXPECT_GT(lit, chart.width() / 2);
+}
+
+TEST_F(CoachWindowTest, TabMovesBetweenPartsAndArrowsThroughTheHolds) {
+    CoachView view;
+    view.Hand = DealtHand();
+    coach.Show(view);
+    coach.show();
+    coach.activateWindow();
+    coach.Holds()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(coach.Holds()->hasFocus());
+    EXPECT_EQ(coach.Holds()->currentRow(), 2);  // on the player's hold
+    QTest::keyClick(coach.Holds(), Qt::Key_Down);
+    EXPECT_EQ(coach.Holds()->currentRow(), 3);
+    EXPECT_EQ(Text(coach.Detail()), "none: draw five: JB 25.0 \u00b7 2P 5.0 (%)");
+    EXPECT_EQ(coach.HighlightedRow(), 2) << "looking through the list changes no hold";
+    QTest::keyClick(coach.Holds(), Qt::Key_Tab);
+    EXPECT_TRUE(coach.WarningSwitch()->hasFocus()) << "the double-up calls are hidden, so Tab skips them";
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect available;
+    QRect table;
+    QPoint expected;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoachPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// The coach is 440 x 473, 8 pixels from the table.
+TEST_P(CoachPlace, BesideTheTableWhereThereIsRoom) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(CoachWindow::Place(c.table, {440, 473}, c.available), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CoachPlace,
+    ::testing::Values(PlaceCase{"WideRight", {0, 0, 1920, 1080}, {614, 303, 692, 473}, {614 + 692 + 8, 303}},
+                      PlaceCase{"RightExactly", {0, 0, 1588, 600}, {448, 63, 692, 473}, {1148, 63}},
+                      PlaceCase{"LeftWhenRightIsShort", {0, 0, 1588, 600}, {449, 63, 692, 473}, {1, 63}},
+                      PlaceCase{"NeitherSide", {0, 0, 1024, 768}, {166, 147, 692, 473}, {166 + 692 - 440, 147}},
+                      PlaceCase{"WorkAreaOffset", {100, 40, 1600, 900}, {554, 253, 692, 473}, {554 + 692 + 8, 253}},
+                      PlaceCase{"TopKeptOnAShortScreen", {0, 30, 1920, 500}, {614, 10, 692, 473}, {1314, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the coach in the program, from the keyboard
+
+class CoachKeysTest : public ProgramTest {
+protected:
+    static QWindow* Focused() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        return QGuiApplication::focusWindow();
+    }
+    void Type(int key) {
+        QWindow* focused = Focused();
+        ASSERT_NE(focused, nullptr) << "no window has the keyboard";
+        QTest::keyClick(focused, static_cast<Qt::Key>(key));
+    }
+    bool CoachShown() { return program->CoachScreen() && program->CoachScreen()->isVisible(); }
+    void OpenTable() {
+        program->Start();
+        program->MagicNumber().ChooseMagicNumber(6);
+        ASSERT_EQ(Focused(), program->PRINCIPALE().windowHandle());
+    }
+};
+
+TEST_F(CoachKeysTest, COnTheTableOpensTheCoachBesideItAndTheTableKeepsTheKeys) {
+    OpenTable();
+    EXPECT_EQ(program->CoachScreen(), nullptr) << "nothing of the coach is made before it is asked for";
+    Type(Qt::Key_C);
+    ASSERT_TRUE(CoachShown());
+    CoachWindow& coach = *program->CoachScreen();
+    EXPECT_EQ(coach.windowHandle()->transientParent(), program->PRINCIPALE().windowHandle());
+    EXPECT_EQ(coach.windowType(), Qt::Dialog);
+    EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "showing the coach took the keyboard";
+
+    Script({1, 14, 3, 18, 35});
+    Type(Qt::Key_Return);
+    After(700);
+    Type(Qt::Key_1);
+    EXPECT_TRUE(program->Table().State().SlotHeld[0]) << "key 1 did not reach the table";
+    Type(Qt::Key_B);  // refused in a hand, as the click is: the table, not a cover, took it
+    EXPECT_EQ(program->Table().State().Bet(), 1);
+
+    Type(Qt::Key_C);
+    EXPECT_FALSE(CoachShown());
+    EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle());
+    Type(Qt::Key_C);
+    EXPECT_TRUE(CoachShown());
+}
+
+TEST_F(CoachKeysTest, COnTheDoubleUpOpensAndClosesTheCoach) {
+    OpenTable();
+    PlayWinningHand();
+    program->PRINCIPALE().Image28Click();
+    ASSERT_TRUE(program->DoubleUp().IsOpen());
+    ASSERT_EQ(Focused(), program->RADDOPPIO().windowHandle());
+    Type(Qt::Key_C);
+    ASSERT_TRUE(CoachShown());
+    EXPECT_EQ(Focused(), program->RADDOPPIO().windowHandle()) << "the double-up keeps the keyboard";
+    EXPECT_TRUE(program->DoubleUp().IsOpen());
+    Type(Qt::Key_C);
+    EXPECT_FALSE(CoachShown());
+    EXPECT_EQ(Focused(), program->RADDOPPIO().windowHandle());
+    EXPECT_TRUE(program->DoubleUp().IsOpen());
+}
+
+TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
+    OpenTable();
+    Type(Qt::Key_C);
+    ASSERT_TRUE(CoachShown());
+    Type(Qt::Key_Escape);  // the table's: it knows no Escape
+    EXPECT_TRUE(CoachShown());
+
+    CoachWindow& coach = *program->CoachScreen();
+    coach.activateWindow();  // as a click in it does
+    coach.Holds()->setFocus();
+    ASSERT_EQ(Focused(), coach.windowHandle());
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(CoachShown());
+    EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "the table takes the keyboard back";
+    EXPECT_FALSE(program->Table().GameIsOver());
+}
+
+// The window follows the coach flow through the program: the odds are
+// prepared while it says so, then the holds of the deal come, and the
+// highlight moves with the key that changes the hold.
+TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
+    OpenTable();
+    Type(Qt::Key_C);
+    CoachWindow& coach = *program->CoachScreen();
+    Script({1, 14, 3, 18, 35});  // two aces, a three, a five, a nine
+    Type(Qt::Key_Return);
+    After(700);
+    const bool ranked = QTest::qWaitFor([&] { return coach.Holds()->rowCount() == 32; }, 60000);
+    ASSERT_TRUE(ranked) << "status: " << Text(coach.Status());
+    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
+    const int noHold = coach.HighlightedRow();
+    EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: draw five");
+
+    Type(Qt::Key_1);
+    Type(Qt::Key_2);
+    EXPECT_EQ(coach.HighlightedRow(), 0);
+    EXPECT_EQ(Text(coach.Current()), "Your hold: A♥ A♦ — rank 1 of 32, the best");
+    Type(Qt::Key_2);
+    EXPECT_EQ(Text(coach.Holds(), coach.HighlightedRow(), 1), "A♥");
+}
+
+}  // namespace
+}  // namespace quintavo::testing
