@@ -165,7 +165,7 @@ QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (mask & (1u << slot)) kept << QString::fromStdString(CardName(cards[slot]));
+        if (mask & (1u << slot)) kept << QString::fromStdString(CardInWords(cards[slot]));
     if (kept.isEmpty()) return QStringLiteral("change all five cards");
     if (kept.size() == kSlots) return QStringLiteral("keep all five cards");
     return QStringLiteral("keep ") + kept.join(QStringLiteral(", "));
