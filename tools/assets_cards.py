@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Card pictures of the picture store: 52 suit balls, the jolly, the bad jolly, the back."""
 from PIL import Image, ImageChops, ImageDraw
 

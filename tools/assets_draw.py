@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing helpers for the asset generator.
 
 Everything is drawn on RGBA canvases at SCALE times the final size and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A drawn jester head (hat with bells, painted face, ruff), in three moods.
 
 Drawn with vector shapes at any size, so it stays crisp on a card and in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Panel pictures (313x161) and the double-up characters (180x160)."""
 import math
 import random

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the table, the chooser, the double-up screen, the plates and the program icon."""
 import math
 import random

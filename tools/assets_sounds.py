@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesized sound cues: 16-bit PCM mono WAV at 22050 Hz, standard library only.
 
 Loops (the credit count, the techno beat, the background music) are rendered

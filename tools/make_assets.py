@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture and synthesizes every sound of the game into assets/.
 
     /usr/bin/python3 tools/make_assets.py            # everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL and SDL_mixer functions the game calls, each passing the call on to
 // the library, which is opened on first use. The program is linked against
 // these instead of the libraries themselves. A function the game starts to

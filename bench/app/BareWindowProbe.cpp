@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the launch benchmark: a bare Qt window of the chooser's
 // size, shown the same way, reporting like quintavo_launch_probe does.
 #include <QApplication>

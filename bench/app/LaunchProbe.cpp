@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as bench_app starts it: the same start as the player's program,
 // plus a report on stdout. Never installed, never run by the player.
 //   quintavo_launch_probe launch    quits as soon as the chooser is on screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact-odds engine: preparing it, one hand's 32 holds, and the return of
 // perfect play over every deal.
 #include <benchmark/benchmark.h>

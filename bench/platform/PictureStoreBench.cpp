@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the picture store: time to build it, and the memory it holds.
 #include <QApplication>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the hand evaluation: one hand at a time, and the whole pass
 // over all 2 869 685 five-card hands of the 53-card deck.
 #include <benchmark/benchmark.h>

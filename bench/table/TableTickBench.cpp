@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one tick of the 1 ms jackpot pay-out costs on the GUI thread: the
 // flow's step and its view, and the same with the table form refreshed.
 #include <benchmark/benchmark.h>

@@ -138,19 +138,19 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, std::span<const Optio
         }
         const std::size_t equals = a.find('=');
         const std::string_view name = std::string_view(a).substr(0, equals);
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const auto& s : accepted)
-            if (s.name == name) spec = &s;
-        if (!spec)
+            if (s.name == name) option = &s;
+        if (!option)
             Fail("unknown option " + Quote(name) + " for " + std::string(command) + "; see quintavo-odds --help");
-        if (!spec->takesValue) {
-            if (equals != std::string::npos) Fail(std::string(spec->name) + " takes no value");
-            parsed.options.push_back({spec->name, {}});
+        if (!option->takesValue) {
+            if (equals != std::string::npos) Fail(std::string(option->name) + " takes no value");
+            parsed.options.push_back({option->name, {}});
         } else if (equals != std::string::npos) {
-            parsed.options.push_back({spec->name, a.substr(equals + 1)});
+            parsed.options.push_back({option->name, a.substr(equals + 1)});
         } else {
-            if (i + 1 >= args.size()) Fail(std::string(spec->name) + " needs a value");
-            parsed.options.push_back({spec->name, args[++i]});
+            if (i + 1 >= args.size()) Fail(std::string(option->name) + " needs a value");
+            parsed.options.push_back({option->name, args[++i]});
         }
     }
     return parsed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quintavo-odds: exact odds of the game from the command line.
 #include <unistd.h>
 

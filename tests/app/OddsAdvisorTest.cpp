@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint's advisor: nothing at start, the engine prepared off the GUI
 // thread at the first question, the answer delivered on the GUI thread.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under a virtual X server, clicked as a player would: pick a
 # number, deal, draw, leave by the exit icon; the program must end by itself
 # about 1.5 s later. Then a second game played by keys alone, from the chooser

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The asset generator gives the same bytes every run: a fresh run into a
 # temporary folder must match, file for file, the committed assets, which an
 # earlier run wrote. A changed generator whose output was not committed fails

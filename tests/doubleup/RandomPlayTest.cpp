@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless player in virtual time: every click of the table and of the
 // double-up, whether its control takes it or not, media end notifications,
 // steps of time of random and of boundary lengths, game over at random

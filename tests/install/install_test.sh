@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays: the programs in games/, their sounds in
 # share/games/quintavo, the launcher, the icons, the software centre's
 # metadata and the manual pages, all valid; the pages agree with --help; and

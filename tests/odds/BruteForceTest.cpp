@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every hold of a few dealt hands against a plain count of every draw, each
 // draw played through the game's own rules: the reveal that feeds the
 // jackpot, EvaluateHand, ApplyMagicBonus and the jackpot pay-out.

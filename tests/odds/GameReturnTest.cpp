@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The return of perfect play over every deal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real quintavo-odds program, run as a player would run it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every deal of a small deck, held as the advisor says, and every draw after
 // it, played through the game's own rules: the points paid, summed exactly,
 // must be the engine's figures for each deal and for the whole game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniformity of the deal, the draw and the double-up deal. The long runs use
 // a fixed seed, so they are reproducible; the game's own generator gets a
 // shorter run at a threshold that a sound generator exceeds once in a billion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every five-card hand of the 53-card deck, evaluated by the letter counts of
 // the game and by an evaluator of its own here that knows nothing of letters:
 // ordinary poker ranking, the jolly tried as each of the 52 cards in turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingSound.h"
 
 #include "app/platform/SoundCues.h"

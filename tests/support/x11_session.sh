@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that run the real game under a virtual X server:
 # a work folder cleaned up at exit, failure and wait helpers, and the server.
 #   require_tools TOOL...   skips the test (77) where a tool is missing; under CI a failure

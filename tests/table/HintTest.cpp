@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key H: the advisor's best hold, set through the same operation as a click
 // on a card, and only where such a click would be taken.
 #include <gmock/gmock.h>

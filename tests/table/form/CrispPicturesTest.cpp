@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's pictures on the screen it runs on: run once as is (ratio 1) and
 // once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
 #include <QApplication>
