@@ -104,6 +104,15 @@ struct GameReturn {
 
 enum class Enumeration { SuitClasses, EveryDeal };
 
+// The deals that WholeGame counts: one of each suit class (or every deal),
+// its cards ascending, with the number of deals it stands for. The weights
+// add up to C(deck, 5).
+struct WeightedDeal {
+    Hand hand;
+    std::int64_t weight = 1;
+};
+std::vector<WeightedDeal> Deals(const HandCategories& categories, Enumeration how = Enumeration::SuitClasses);
+
 // Tallies, for every set of up to four cards of the deck, the final hands that
 // contain it, by line and pay; a hold's odds then follow by inclusion and
 // exclusion over the cards it discards. Read-only once made.
