@@ -11,12 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "odds/CardNotation.h"
 #include "odds/DoubleUpOdds.h"
+#include "odds/cli/Args.h"
 #include "odds/Odds.h"
 
 namespace quintavo::odds {
 namespace {
+
+using cli::Fail;
+// Objects keep their fields in the order written.
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kHelp = R"(quintavo-odds: exact odds of the Quintavo game, by counting every draw.
 
@@ -29,39 +36,44 @@ Usage:
         --jackpot J  the jackpot pool at the draw, 0 to 1000000000 (default 0);
                      paid as the game pays it on a final Four of a Kind: the
                      pool, 100 more if the jolly comes in the draw, 1 point
-                     when the pool is empty
+                     when the pool is empty. For a dealt Four of a Kind the
+                     deal's check has paid the jackpot already, so the pool
+                     at the draw is 0.
+        --all        all 32 holds, not only the best ten
+        --json       the same figures as JSON
   quintavo-odds return [--magic N] [--json]
       The return of perfect play over every deal, as a percentage of the bet,
       with and without the magic bonus (the jackpot is not counted): the table
-      of lines for one magic number, or one row for each of 2 to 9.
+      of lines for one magic number, or one row for each of 2 to 9 (with a
+      progress line on stderr when it is a terminal).
+        --magic N    the magic number, 2 to 9
+        --json       the same figures as JSON
   quintavo-odds double --stake S [--credit C] [--json] [CARD ...]
       One call of the double-up, Low and High: the chance of each outcome and
       the expected stake, credit and jackpot after it. CARDs are the double-up
       cards already turned (up to four); the bad jolly is BJ.
+        --stake S    the points at stake, 1 to 1000000000 (the double-up ends
+                     when the stake reaches 0)
+        --credit C   the credit, 0 to 1000000000000 (default 100); the bad
+                     jolly costs a tenth of it
+        --json       the same figures as JSON
   quintavo-odds --help
+      This text.
+  quintavo-odds --version
+      The name and version of the program.
 
-Cards: a rank and a suit, in either case.
+Options take their value as the next argument or after "=": --magic 7 or
+--magic=7. After "--" every argument is a card.
+
+Cards, in the player's notation: a rank and a suit, in either case.
   ranks  A 2 3 4 5 6 7 8 9 T (or 10) J Q K
-  suits  h (hearts) d (diamonds) c (clubs) s (spades)
-  the jolly is W or JK.     Examples: AH 10s td Qc W
+  suits  h (hearts) d (diamonds) c (clubs) s (spades), or the symbols ♥ ♦ ♣ ♠
+  the jolly is W or JK; in the double-up, the bad jolly is BJ.
+  Examples: AH 10s td Qc K♠ W
 
-Exit status: 0 done, 2 bad input (one line on stderr says what).
+Exit status: 0 done; 2 an error: bad input, or output that could not be
+written (one line on stderr says what).
 )";
-
-struct UsageError {
-    std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& message) { throw UsageError{message}; }
-
-Points Number(std::string_view option, std::string_view text, Points lo, Points hi) {
-    Points value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-        Fail(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-             ", not '" + std::string(text) + "'");
-    return value;
-}
 
 struct Options {
     std::optional<int> magic;
@@ -75,34 +87,26 @@ struct Options {
 };
 
 Options Parse(const std::vector<std::string>& args, std::string_view command) {
+    std::vector<cli::OptionSpec> accepted = {{"--json", false}};
+    if (command == "hold" || command == "return") accepted.push_back({"--magic", true});
+    if (command == "hold") accepted.insert(accepted.end(), {{"--bet", true}, {"--jackpot", true}, {"--all", false}});
+    if (command == "double") accepted.insert(accepted.end(), {{"--stake", true}, {"--credit", true}});
+    const cli::ParsedArgs parsed = cli::ParseArgs(args, accepted, command);
+
     Options o;
-    const bool hold = command == "hold", ret = command == "return", dbl = command == "double";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) Fail(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--magic" && (hold || ret)) {
-            o.magic = static_cast<int>(Number(a, value(), 2, 9));
-        } else if (a == "--bet" && hold) {
-            o.bet = Number(a, value(), 1, kMaxBet);
-        } else if (a == "--jackpot" && hold) {
-            o.jackpot = Number(a, value(), 0, 1'000'000'000);
-        } else if (a == "--all" && hold) {
-            o.all = true;
-        } else if (a == "--stake" && dbl) {
-            o.stake = Number(a, value(), 0, 1'000'000'000);
-        } else if (a == "--credit" && dbl) {
-            o.credit = Number(a, value(), 0, 1'000'000'000'000);
-        } else if (a.size() > 1 && a[0] == '-' && !(a.size() >= 2 && std::isdigit(static_cast<unsigned char>(a[1])))) {
-            Fail("unknown option '" + a + "' for " + std::string(command) + "; see quintavo-odds --help");
-        } else {
-            o.words.push_back(a);
-        }
-    }
+    const auto number = [&](std::string_view name, Points lo, Points hi) -> std::optional<Points> {
+        const auto value = parsed.Value(name);
+        if (!value) return std::nullopt;
+        return cli::WholeNumber(name, *value, lo, hi);
+    };
+    if (const auto magic = number("--magic", 2, 9)) o.magic = static_cast<int>(*magic);
+    o.bet = number("--bet", 1, kMaxBet).value_or(o.bet);
+    o.jackpot = number("--jackpot", 0, 1'000'000'000).value_or(o.jackpot);
+    o.stake = number("--stake", 1, 1'000'000'000);
+    o.credit = number("--credit", 0, 1'000'000'000'000).value_or(o.credit);
+    o.all = parsed.Has("--all");
+    o.json = parsed.Has("--json");
+    o.words = parsed.words;
     return o;
 }
 
@@ -110,8 +114,8 @@ std::vector<int> Cards(const std::vector<std::string>& words, bool badJolly) {
     std::vector<int> cards;
     for (const auto& w : words) {
         const auto card = ParseCard(w, badJolly);
-        if (!card) Fail("'" + w + "' is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)");
-        if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + w + " is given twice");
+        if (!card) Fail(cli::Quote(w) + " is not a card (" + NotationSummary(badJolly) + ")");
+        if (std::find(cards.begin(), cards.end(), *card) != cards.end()) Fail("the card " + cli::Escaped(w) + " is given twice");
         cards.push_back(*card);
     }
     return cards;
@@ -123,7 +127,26 @@ std::string Fixed(long double v, int places) {
     return buf;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Rows under their headings (the first row): the first column flush left,
+// the others flush right, each as wide as its widest cell.
+std::string Columns(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> width;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c >= width.size()) width.push_back(0);
+            width[c] = std::max(width[c], row[c].size());
+        }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string pad(width[c] - row[c].size(), ' ');
+            line += c == 0 ? row[c] + pad : "  " + pad + row[c];
+        }
+        out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    }
+    return out;
+}
 
 // ---- hold
 
@@ -141,29 +164,29 @@ int Hold(const Options& o) {
 
     std::ostringstream out;
     if (o.json) {
-        out << "{\"hand\":[";
-        for (int s = 0; s < kSlots; ++s) out << (s ? "," : "") << Quoted(CardName(hand[s]));
-        out << "],\"magic\":" << *o.magic << ",\"bet\":" << o.bet << ",\"jackpot\":" << o.jackpot << ",\"holds\":[";
+        Json holds = Json::array();
         for (std::size_t r = 0; r < shown; ++r) {
             const HoldOdds& h = odds.holds[ranked[r]];
-            out << (r ? "," : "") << "{\"rank\":" << r + 1 << ",\"held\":[";
-            bool first = true;
+            Json held = Json::array();
             for (int s = 0; s < kSlots; ++s)
-                if (h.held & (1u << s)) {
-                    out << (first ? "" : ",") << Quoted(CardName(hand[s]));
-                    first = false;
-                }
-            out << "],\"mask\":" << h.held << ",\"draws\":" << h.draws << ",\"payoutSum\":" << h.payoutSum
-                << ",\"expected\":" << Fixed(static_cast<long double>(h.payoutSum) / h.draws, 9) << ",\"lines\":{";
-            for (int i = 0; i < kLineCount; ++i)
-                out << (i ? "," : "") << Quoted(kPaytable[i].caption) << ":"
-                    << Fixed(static_cast<long double>(h.lineDraws[i]) / h.draws, 12);
-            out << "}}";
+                if (h.held & (1u << s)) held.push_back(NotationOf(hand[s]));
+            Json lines = Json::object();
+            for (int i = 0; i < kLineCount; ++i) lines[std::string(kPaytable[i].caption)] = static_cast<double>(h.lineDraws[i]) / static_cast<double>(h.draws);
+            holds.push_back({{"rank", r + 1},
+                             {"held", held},
+                             {"mask", h.held},
+                             {"draws", h.draws},
+                             {"payoutSum", h.payoutSum},
+                             {"expected", h.Expected()},
+                             {"lines", lines}});
         }
-        out << "]}\n";
+        Json names = Json::array();
+        for (const int c : hand) names.push_back(NotationOf(c));
+        out << Json{{"hand", names}, {"magic", *o.magic}, {"bet", o.bet}, {"jackpot", o.jackpot}, {"holds", holds}}.dump()
+            << "\n";
     } else {
         out << "Hand";
-        for (const int c : hand) out << ' ' << CardName(c);
+        for (const int c : hand) out << ' ' << NotationOf(c);
         out << "   magic number " << *o.magic << ", bet " << o.bet << ", jackpot " << o.jackpot << "\n";
         out << "Rank  Hold              Expected payout (points)\n";
         for (std::size_t r = 0; r < shown; ++r) {
@@ -172,7 +195,7 @@ int Hold(const Options& o) {
             std::snprintf(rank, sizeof rank, "%4zu", r + 1);
             std::string held;
             for (int s = 0; s < kSlots; ++s) {
-                std::string name = h.held & (1u << s) ? CardName(hand[s]) : "--";
+                std::string name = h.held & (1u << s) ? NotationOf(hand[s]) : "--";
                 name.resize(3, ' ');
                 held += name;
             }
@@ -187,45 +210,39 @@ int Hold(const Options& o) {
 // ---- return
 
 void LinesText(std::ostringstream& out, const GameReturn& g) {
-    out << "Line               Probability   Return %   |  without bonus: Probability   Return %\n";
-    for (int i = 0; i < kLineCount; ++i) {
-        char row[160];
-        std::snprintf(row, sizeof row, "%-17s %13.10Lf %10.6Lf   |                 %13.10Lf %10.6Lf\n",
-                      std::string(kPaytable[i].caption).c_str(), g.withBonus.probability[i],
-                      g.withBonus.returnPercentOf[i], g.withoutBonus.probability[i], g.withoutBonus.returnPercentOf[i]);
-        out << row;
-    }
-    char total[160];
-    std::snprintf(total, sizeof total, "%-17s %13s %10.6Lf   |                 %13s %10.6Lf\n", "Total", "",
-                  g.withBonus.returnPercent, "", g.withoutBonus.returnPercent);
-    out << total;
-}
-
-void TableJson(std::ostringstream& out, const LineTable& t) {
-    out << "{\"returnPercent\":" << Fixed(t.returnPercent, 9) << ",\"lines\":[";
+    std::vector<std::vector<std::string>> rows = {
+        {"Line", "Probability", "Return %", "|", "Without bonus: probability", "Return %"}};
     for (int i = 0; i < kLineCount; ++i)
-        out << (i ? "," : "") << "{\"line\":" << Quoted(kPaytable[i].caption)
-            << ",\"probability\":" << Fixed(t.probability[i], 15) << ",\"returnPercent\":" << Fixed(t.returnPercentOf[i], 9)
-            << "}";
-    out << "]}";
+        rows.push_back({std::string(kPaytable[i].caption), Fixed(g.withBonus.probability[i], 10),
+                        Fixed(g.withBonus.returnPercentOf[i], 6), "|", Fixed(g.withoutBonus.probability[i], 10),
+                        Fixed(g.withoutBonus.returnPercentOf[i], 6)});
+    rows.push_back({"Total", "", Fixed(g.withBonus.returnPercent, 6), "|", "", Fixed(g.withoutBonus.returnPercent, 6)});
+    out << Columns(rows);
 }
 
-void GameJson(std::ostringstream& out, const GameReturn& g) {
-    out << "{\"magic\":" << g.magicNumber << ",\"deals\":" << g.deals << ",\"withBonus\":";
-    TableJson(out, g.withBonus);
-    out << ",\"withoutBonus\":";
-    TableJson(out, g.withoutBonus);
-    out << "}";
+Json TableJson(const LineTable& t) {
+    Json lines = Json::array();
+    for (int i = 0; i < kLineCount; ++i)
+        lines.push_back({{"line", kPaytable[i].caption},
+                         {"probability", static_cast<double>(t.probability[i])},
+                         {"returnPercent", static_cast<double>(t.returnPercentOf[i])}});
+    return {{"returnPercent", static_cast<double>(t.returnPercent)}, {"lines", lines}};
+}
+
+Json GameJson(const GameReturn& g) {
+    return {{"magic", g.magicNumber},
+            {"deals", g.deals},
+            {"withBonus", TableJson(g.withBonus)},
+            {"withoutBonus", TableJson(g.withoutBonus)}};
 }
 
 int Return(const Options& o) {
-    if (!o.words.empty()) Fail("return takes no cards; '" + o.words.front() + "' given");
+    if (!o.words.empty()) Fail("return takes no cards; " + cli::Quote(o.words.front()) + " given");
     std::ostringstream out;
     if (o.magic) {
         const GameReturn g = Analyzer(GameDeck(), GamePays(), *o.magic).WholeGame();
         if (o.json) {
-            GameJson(out, g);
-            out << "\n";
+            out << GameJson(g).dump() << "\n";
         } else {
             out << "Magic number " << g.magicNumber << ": perfect play returns " << Fixed(g.withBonus.returnPercent, 6)
                 << " % of the bet (" << Fixed(g.withoutBonus.returnPercent, 6)
@@ -245,12 +262,9 @@ int Return(const Options& o) {
         const std::vector<GameReturn> all = AllMagicNumbers(GameDeck(), GamePays(), 0, progress);
         if (bar) std::cerr << "\r" << std::string(60, ' ') << "\r" << std::flush;
         if (o.json) {
-            out << "{\"returns\":[";
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                out << (i ? "," : "");
-                GameJson(out, all[i]);
-            }
-            out << "]}\n";
+            Json returns = Json::array();
+            for (const auto& g : all) returns.push_back(GameJson(g));
+            out << Json{{"returns", returns}}.dump() << "\n";
         } else {
             out << "Perfect play over all " << all.front().deals << " deals, % of the bet (jackpot not counted)\n";
             out << "Magic   Return %   Without bonus %\n";
@@ -275,30 +289,32 @@ int Double(const Options& o) {
         Fail("at most four cards can be turned before a call; " + std::to_string(turned.size()) + " given");
     static constexpr const char* kOutcomes[] = {"win", "lose", "neutral", "jolly", "badJolly"};
     std::ostringstream out;
-    if (o.json) out << "{\"stake\":" << *o.stake << ",\"credit\":" << o.credit << ",\"calls\":[";
-    else
-        out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n"
-            << "Call   Win     Lose    7       Jolly   Bad     Stake after  Credit change  Jackpot change  Gain\n";
+    std::vector<std::vector<std::string>> rows = {
+        {"Call", "Win", "Lose", "7", "Jolly", "Bad", "Stake after", "Credit change", "Jackpot change", "Gain"}};
+    Json calls = Json::array();
+    if (!o.json) out << "Stake " << *o.stake << ", credit " << o.credit << ", " << turned.size() << " card(s) turned\n";
     for (const DoubleCall call : {DoubleCall::Low, DoubleCall::High}) {
         const CallOdds c = OddsOfCall(*o.stake, o.credit, call, turned);
         const char* name = call == DoubleCall::Low ? "Low" : "High";
         if (o.json) {
-            out << (call == DoubleCall::High ? "," : "") << "{\"call\":" << Quoted(name) << ",\"cardsLeft\":" << c.cardsLeft;
-            for (int i = 0; i < 5; ++i) out << ",\"" << kOutcomes[i] << "\":" << c.outcomes[i];
-            out << ",\"expectedStake\":" << Fixed(c.ExpectedStake(), 9)
-                << ",\"expectedCreditChange\":" << Fixed(c.ExpectedCreditChange(), 9)
-                << ",\"expectedJackpotChange\":" << Fixed(c.ExpectedJackpotChange(), 9)
-                << ",\"expectedGain\":" << Fixed(c.ExpectedGain(*o.stake), 9) << "}";
+            Json entry = {{"call", name}, {"cardsLeft", c.cardsLeft}};
+            for (int i = 0; i < 5; ++i) entry[kOutcomes[i]] = c.outcomes[i];
+            entry["expectedStake"] = c.ExpectedStake();
+            entry["expectedCreditChange"] = c.ExpectedCreditChange();
+            entry["expectedJackpotChange"] = c.ExpectedJackpotChange();
+            entry["expectedGain"] = c.ExpectedGain(*o.stake);
+            calls.push_back(std::move(entry));
         } else {
-            char row[200];
-            std::snprintf(row, sizeof row, "%-5s  %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %2d/%-3d %11.4f  %13.4f  %14.4f  %+.4f\n",
-                          name, c.outcomes[0], c.cardsLeft, c.outcomes[1], c.cardsLeft, c.outcomes[2], c.cardsLeft,
-                          c.outcomes[3], c.cardsLeft, c.outcomes[4], c.cardsLeft, c.ExpectedStake(),
-                          c.ExpectedCreditChange(), c.ExpectedJackpotChange(), c.ExpectedGain(*o.stake));
-            out << row;
+            std::vector<std::string> row = {name};
+            for (const int n : c.outcomes) row.push_back(std::to_string(n) + "/" + std::to_string(c.cardsLeft));
+            const double gain = c.ExpectedGain(*o.stake);
+            row.insert(row.end(), {Fixed(c.ExpectedStake(), 4), Fixed(c.ExpectedCreditChange(), 4),
+                                   Fixed(c.ExpectedJackpotChange(), 4), (gain >= 0 ? "+" : "") + Fixed(gain, 4)});
+            rows.push_back(std::move(row));
         }
     }
-    if (o.json) out << "]}\n";
+    if (o.json) out << Json{{"stake", *o.stake}, {"credit", o.credit}, {"calls", calls}}.dump() << "\n";
+    else out << Columns(rows);
     std::cout << out.str();
     return 0;
 }
@@ -306,9 +322,13 @@ int Double(const Options& o) {
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) Fail("a command is needed: hold, return or double; see quintavo-odds --help");
-    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
-        std::find(args.begin(), args.end(), "-h") != args.end()) {
+    const auto given = [&](std::string_view flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
+    if (given("--help") || given("-h")) {
         std::cout << kHelp;
+        return 0;
+    }
+    if (given("--version")) {
+        std::cout << "quintavo-odds " QUINTAVO_ODDS_VERSION "\n";
         return 0;
     }
     const std::string command = args.front();
@@ -316,20 +336,12 @@ int Run(int argc, char** argv) {
     if (command == "hold") return Hold(Parse(args, command));
     if (command == "return") return Return(Parse(args, command));
     if (command == "double") return Double(Parse(args, command));
-    Fail("unknown command '" + command + "'; the commands are hold, return and double (see --help)");
+    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return and double (see --help)");
 }
 
 }  // namespace
 }  // namespace quintavo::odds
 
 int main(int argc, char** argv) {
-    try {
-        return quintavo::odds::Run(argc, argv);
-    } catch (const quintavo::odds::UsageError& e) {
-        std::cerr << "quintavo-odds: " << e.message << "\n";
-        return 2;
-    } catch (const std::exception& e) {
-        std::cerr << "quintavo-odds: " << e.what() << "\n";
-        return 1;
-    }
+    return quintavo::odds::cli::RunMain("quintavo-odds", [&] { return quintavo::odds::Run(argc, argv); });
 }

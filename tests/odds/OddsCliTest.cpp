@@ -1,16 +1,21 @@
 // The real quintavo-odds program, run as a player would run it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "odds/CardNotation.h"
 #include "odds/Odds.h"
@@ -32,12 +37,13 @@ std::string Slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-CliRun RunCli(const std::string& args) {
+// `args` go through the shell, so they may use its quoting and $(printf).
+CliRun RunCli(const std::string& args, const std::string& stdoutTo = "") {
     const auto dir = std::filesystem::temp_directory_path();
     const auto tag = std::to_string(::getpid());
     const auto out = dir / ("quintavo-odds-out-" + tag), err = dir / ("quintavo-odds-err-" + tag);
     const std::string command =
-        std::string("'") + QUINTAVO_ODDS_CLI + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        std::string("'") + QUINTAVO_ODDS_CLI + "' " + args + " >'" + (stdoutTo.empty() ? out.string() : stdoutTo) + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -53,6 +59,8 @@ struct BadInput {
     const char* message;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.args; }
+
 class OddsCliBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(OddsCliBadInput, OneLineOnStderrStatus2NothingOnStdout) {
@@ -66,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OddsCliBadInput,
     ::testing::Values(
         BadInput{"hold --magic 7 AH JS W 6H 1S",
-                 "'1S' is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)"},
+                 "'1S' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
         BadInput{"hold --magic 7 AH JS W 6X 9S",
-                 "'6X' is not a card (ranks A 2-9 T J Q K, suits h d c s, the jolly W)"},
+                 "'6X' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
         BadInput{"hold --magic 7 AH JS W 6H ah", "the card ah is given twice"},
         BadInput{"hold --magic 7 AH JS W JK 9S", "the card JK is given twice"},
         BadInput{"hold --magic 7 AH JS W 6H", "a hand is exactly five cards; 4 given"},
@@ -89,7 +97,132 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"double --stake 10 AH AH", "the card AH is given twice"},
         BadInput{"double --stake 10 AH 2H 3H 4H 5H", "at most four cards can be turned before a call; 5 given"},
         BadInput{"deal", "unknown command 'deal'; the commands are hold, return and double (see --help)"},
-        BadInput{"", "a command is needed: hold, return or double; see quintavo-odds --help"}));
+        BadInput{"", "a command is needed: hold, return or double; see quintavo-odds --help"},
+        // An argument is quoted on one line, control characters escaped, at most 40 characters shown.
+        BadInput{"hold --magic 7 AH JS W 6H \"$(printf '1\\nS')\"",
+                 "'1\\nS' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
+        BadInput{"hold --magic 7 AH JS W 6H \"$(printf '%080000d' 0)\"",
+                 "'0000000000000000000000000000000000000...' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or "
+                 "♥ ♦ ♣ ♠, the jolly W or JK)"},
+        BadInput{"hold --magic 7 \"$(printf -- '--\\033[2J')\" AH JS W 6H 9S",
+                 "unknown option '--\\x1B[2J' for hold; see quintavo-odds --help"},
+        BadInput{"deal\"$(printf '\\r')\"x", "unknown command 'deal\\rx'; the commands are hold, return and double (see --help)"},
+        // The bad jolly is a card of the double-up only, and its message says so.
+        BadInput{"hold --magic 7 AH JS W 6H BJ",
+                 "'BJ' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
+        BadInput{"double --stake 5 1S",
+                 "'1S' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK, "
+                 "the bad jolly BJ)"},
+        BadInput{"hold --magic 7 AH J♠ W 6♥ j♠", "the card j♠ is given twice"},
+        BadInput{"hold --magic= AH JS W 6H 9S", "--magic takes a whole number from 2 to 9, not ''"},
+        BadInput{"hold --magic 7 --all=yes AH JS W 6H 9S", "--all takes no value"},
+        BadInput{"hold --magic 7 --bet=21 AH JS W 6H 9S", "--bet takes a whole number from 1 to 20, not '21'"},
+        // The double-up has ended once the stake is 0.
+        BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},
+        BadInput{"double --stake=-1", "--stake takes a whole number from 1 to 1000000000, not '-1'"}));
+
+TEST(OddsCli, OutputThatCannotBeWrittenIsAnError) {
+    const CliRun run = RunCli("hold --magic 7 AH JS W 6H 9S", "/dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quintavo-odds: the output could not be written: No space left on device\n");
+}
+
+struct GoodInput {
+    const char* args;
+    const char* outHas;
+};
+
+void PrintTo(const GoodInput& c, std::ostream* os) { *os << c.args; }
+
+class OddsCliGoodInput : public ::testing::TestWithParam<GoodInput> {};
+
+TEST_P(OddsCliGoodInput, Status0NothingOnStderr) {
+    const CliRun run = RunCli(GetParam().args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, HasSubstr(GetParam().outHas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddsCliGoodInput,
+    ::testing::Values(
+        GoodInput{"--version", "quintavo-odds " QUINTAVO_ODDS_VERSION "\n"},
+        GoodInput{"hold --magic 7 AH --version", "quintavo-odds " QUINTAVO_ODDS_VERSION "\n"},
+        GoodInput{"hold --help", "Usage:"},
+        GoodInput{"hold --magic=7 --bet=2 ah JS w 10h 9s", "Hand AH JS W TH 9S   magic number 7, bet 2, jackpot 0"},
+        GoodInput{"hold --jackpot=0 --magic 7 -- AH JS W 6H 9S", "Hand AH JS W 6H 9S   magic number 7, bet 1, jackpot 0"},
+        GoodInput{"hold --magic 7 A♥ J♠ W 10♦ 9♣", "Hand AH JS W TD 9C "},
+        GoodInput{"hold --magic 7 a♥\"$(printf '\\357\\270\\217')\" J♠ W 6H 9S", "Hand AH JS W 6H 9S "},
+        GoodInput{"double --stake=10 --credit=105 --json", "{\"stake\":10,\"credit\":105,"},
+        GoodInput{"double --stake 10 K♥ bj", "2 card(s) turned"}));
+
+// The eight magic numbers take a while: on a terminal stderr shows how far
+// they are, and the line is wiped before the table; elsewhere stderr stays empty.
+TEST(OddsCli, ReturnShowsProgressOnATerminalOnly) {
+    const auto outPath = std::filesystem::temp_directory_path() / ("quintavo-odds-tty-" + std::to_string(::getpid()));
+    int master = -1, terminal = -1;
+    ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(terminal, STDERR_FILENO) < 0) ::_exit(127);
+        ::close(master);
+        ::execl(QUINTAVO_ODDS_CLI, "quintavo-odds", "return", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(terminal);
+    std::string shown;
+    char buf[512];
+    for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) shown.append(buf, static_cast<std::size_t>(n));
+    ::close(master);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(child, &raw, 0), child);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    const std::string table = Slurp(outPath);
+    std::filesystem::remove(outPath);
+
+    EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, rewritten in place";
+    for (int done = 0; done <= 8; ++done)
+        EXPECT_THAT(shown, HasSubstr("] " + std::to_string(done) + "/8 magic numbers")) << done;
+    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(60, ' ') + "\r"));
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2 + 8) << table;
+
+    const CliRun piped = RunCli("return");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(piped.out, table);
+}
+
+TEST(OddsCli, DoubleColumnsStandUnderTheirHeadings) {
+    const CliRun run = RunCli("double --stake 5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Stake 5, credit 100, 0 card(s) turned\n"
+              "Call    Win   Lose     7  Jolly   Bad  Stake after  Credit change  Jackpot change     Gain\n"
+              "Low   24/54  24/54  4/54   1/54  1/54       5.1852        -0.1852          1.8519  +0.0000\n"
+              "High  24/54  24/54  4/54   1/54  1/54       5.1852        -0.1852          1.8519  +0.0000\n");
+
+    // Figures wider than their headings push the heading along, not the row.
+    const CliRun wide = RunCli("double --stake 1000000000 --credit 1000000000000 AH");
+    ASSERT_EQ(wide.status, 0) << wide.err;
+    std::istringstream text(wide.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string& heading = lines[1];
+    for (const std::string title :
+         {"Win", "Lose", "7", "Jolly", "Bad", "Stake after", "Credit change", "Jackpot change", "Gain"}) {
+        const std::size_t at = heading.find(" " + title);
+        ASSERT_NE(at, std::string::npos) << title;
+        const std::size_t end = at + 1 + title.size();
+        for (const std::string& row : {lines[2], lines[3]}) {
+            ASSERT_GE(row.size(), end) << title;
+            EXPECT_NE(row[end - 1], ' ') << title << " in " << row;
+            EXPECT_TRUE(end == row.size() || row[end] == ' ') << title << " in " << row;
+        }
+    }
+}
 
 TEST(OddsCli, HoldRanksTheHoldsBestFirst) {
     const CliRun run = RunCli("hold --magic 7 --bet 2 ah JS w 10h 9s");
@@ -103,7 +236,7 @@ TEST(OddsCli, HoldRanksTheHoldsBestFirst) {
     const HandOdds odds = Analyzer(GameDeck(), GamePays(), 7).Analyze(hand, Stake{2, Points{0}});
     std::string row = "   1  ";
     for (int slot = 0; slot < kSlots; ++slot) {
-        std::string name = odds.best & (1u << slot) ? CardName(hand[slot]) : "--";
+        std::string name = odds.best & (1u << slot) ? NotationOf(hand[slot]) : "--";
         name.resize(3, ' ');
         row += name;
     }
@@ -132,6 +265,57 @@ TEST(OddsCli, HelpExplainsTheCards) {
     EXPECT_THAT(run.out, HasSubstr("ranks  A 2 3 4 5 6 7 8 9 T (or 10) J Q K"));
     EXPECT_THAT(run.out, HasSubstr("suits  h (hearts) d (diamonds) c (clubs) s (spades)"));
     EXPECT_THAT(run.out, HasSubstr("the jolly is W or JK"));
+    EXPECT_THAT(run.out, HasSubstr("or the symbols ♥ ♦ ♣ ♠"));
+    EXPECT_THAT(run.out, HasSubstr("For a dealt Four of a Kind the\n                     deal's check has paid the jackpot already"));
+    EXPECT_THAT(run.out, HasSubstr("--magic 7 or\n--magic=7"));
+    EXPECT_THAT(run.out, HasSubstr("quintavo-odds --version"));
+    EXPECT_THAT(run.out, HasSubstr("Exit status: 0 done; 2 an error"));
+}
+
+// Each --json output parses, and its figures agree with one another.
+TEST(OddsCli, JsonParsesAndAddsUp) {
+    using nlohmann::json;
+    const CliRun hold = RunCli("hold --magic 7 --all --json --jackpot=300 AH JS W 6H 9S");
+    ASSERT_EQ(hold.status, 0) << hold.err;
+    const json h = json::parse(hold.out);
+    EXPECT_EQ(h["hand"], json::parse(R"(["AH","JS","W","6H","9S"])"));
+    ASSERT_EQ(h["holds"].size(), 32u);
+    unsigned masks = 0;
+    for (std::size_t r = 0; r < 32; ++r) {
+        const json& entry = h["holds"][r];
+        EXPECT_EQ(entry["rank"], r + 1);
+        masks |= 1u << entry["mask"].get<unsigned>();
+        EXPECT_EQ(entry["held"].size(), static_cast<std::size_t>(std::popcount(entry["mask"].get<unsigned>())));
+        EXPECT_DOUBLE_EQ(entry["expected"].get<double>(),
+                         entry["payoutSum"].get<double>() / entry["draws"].get<double>());
+        double lines = 0;
+        for (const auto& [line, probability] : entry["lines"].items()) lines += probability.get<double>();
+        EXPECT_LE(lines, 1.0 + 1e-12);
+    }
+    EXPECT_EQ(masks, 0xFFFFFFFFu);
+
+    const CliRun ret = RunCli("return --magic 7 --json");
+    ASSERT_EQ(ret.status, 0) << ret.err;
+    const json g = json::parse(ret.out);
+    EXPECT_EQ(g["magic"], 7);
+    for (const char* table : {"withBonus", "withoutBonus"}) {
+        ASSERT_EQ(g[table]["lines"].size(), static_cast<std::size_t>(kLineCount));
+        double sum = 0;
+        for (const auto& line : g[table]["lines"]) sum += line["returnPercent"].get<double>();
+        EXPECT_NEAR(sum, g[table]["returnPercent"].get<double>(), 1e-9) << table;
+    }
+
+    const CliRun dbl = RunCli("double --stake 8 --json 7H BJ");
+    ASSERT_EQ(dbl.status, 0) << dbl.err;
+    const json d = json::parse(dbl.out);
+    ASSERT_EQ(d["calls"].size(), 2u);
+    for (const auto& call : d["calls"]) {
+        EXPECT_EQ(call["cardsLeft"], 52);
+        int outcomes = 0;
+        for (const char* o : {"win", "lose", "neutral", "jolly", "badJolly"}) outcomes += call[o].get<int>();
+        EXPECT_EQ(outcomes, 52);
+        EXPECT_EQ(call["badJolly"], 0);
+    }
 }
 
 TEST(OddsCli, DoubleShowsBothCalls) {
