@@ -68,9 +68,24 @@ HandInfo Inspect(const Hand& hand, int magicNumber) {
     return h;
 }
 
-// The tie rule: the held cards ranking highest, from the top card down; then
+bool StraightShape(Shape s) {
+    return s == Shape::StraightDraw || s == Shape::StraightFlushDraw || s == Shape::RoyalDraw;
+}
+
+// The tie rule: for straight draws, the set that fits more runs of five
+// ranks; then the held cards ranking highest, from the top card down; then
 // the set in the earlier slots.
-bool Prefer(const HandInfo& h, unsigned a, unsigned b) {
+bool Prefer(const HandInfo& h, Shape shape, unsigned a, unsigned b) {
+    if (StraightShape(shape)) {
+        const auto runs = [&](unsigned m) {
+            unsigned bits = 0;
+            for (int i = 0; i < kSlots; ++i)
+                if ((m & (1u << i)) && h.rank[i] >= 0) bits |= 1u << h.rank[i];
+            return RunsHolding(bits);
+        };
+        const int ra = runs(a), rb = runs(b);
+        if (ra != rb) return ra > rb;
+    }
     const auto sorted = [&](unsigned m) {
         std::array<int, kSlots> v{};
         for (int i = 0; i < kSlots; ++i)
@@ -297,21 +312,33 @@ std::string NameOf(const Pattern& p) {
     return s;
 }
 
-std::optional<unsigned> Match(const Pattern& p, const Hand& hand, int magicNumber) {
+namespace {
+
+// Every line the hand fits, each with the hold the tie rule picks.
+std::unordered_map<std::uint64_t, unsigned> AllFits(const Hand& hand, int magicNumber) {
     const HandInfo h = Inspect(hand, magicNumber);
-    const std::uint64_t key = p.Key();
-    std::optional<unsigned> best;
-    for (unsigned held = 0; held < (1u << kSlots); ++held)
+    std::unordered_map<std::uint64_t, unsigned> fits;
+    for (unsigned held = 0; held < kHolds; ++held)
         Fits(h, held, [&](const Pattern& q, unsigned hold) {
-            if (q.Key() == key && (!best || Prefer(h, hold, *best))) best = hold;
+            const auto [it, added] = fits.try_emplace(q.Key(), hold);
+            if (!added && Prefer(h, q.shape, hold, it->second)) it->second = hold;
         });
-    return best;
+    return fits;
+}
+
+}  // namespace
+
+std::optional<unsigned> Match(const Pattern& p, const Hand& hand, int magicNumber) {
+    const auto fits = AllFits(hand, magicNumber);
+    if (const auto it = fits.find(p.Key()); it != fits.end()) return it->second;
+    return std::nullopt;
 }
 
 ChartAdvice Follow(const Chart& chart, const Hand& hand, int magicNumber) {
+    const auto fits = AllFits(hand, magicNumber);
     for (std::size_t i = 0; i < chart.size(); ++i)
-        if (const auto held = Match(chart[i], hand, magicNumber))
-            return {static_cast<int>(i) + 1, NameOf(chart[i]), *held};
+        if (const auto it = fits.find(chart[i].Key()); it != fits.end())
+            return {static_cast<int>(i) + 1, NameOf(chart[i]), it->second};
     return {};
 }
 
@@ -563,7 +590,7 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
             unsigned hold = found[i].second;
             std::size_t j = i + 1;
             for (; j < found.size() && found[j].first == found[i].first; ++j)
-                if (Prefer(h, found[j].second, hold)) hold = found[j].second;
+                if (Prefer(h, d.patterns[found[i].first].shape, found[j].second, hold)) hold = found[j].second;
             d.fits.push_back(static_cast<std::uint32_t>(found[i].first) << 5 | hold);
             i = j;
         }
