@@ -219,6 +219,13 @@ void Fits(const HandInfo& h, unsigned held, Emit&& emit) {
             if (h.magicNumber) {
                 p.magic = static_cast<std::int8_t>(count);
                 emit(p, hold);
+                // The same when no magic card is thrown: a line can then
+                // tell hands without a magic card to spare.
+                if (!plus && (hold & h.magicMask) == h.magicMask) {
+                    p.allMagic = true;
+                    emit(p, hold);
+                    p.allMagic = false;
+                }
             }
         }
     });
@@ -246,12 +253,14 @@ std::uint64_t Pattern::Key() const {
     k = k << 1 | jolly;
     k = k << 1 | plusMagic;
     k = k << 4 | static_cast<std::uint64_t>(magic & 0xF);
+    k = k << 1 | allMagic;
     return k;
 }
 
 Pattern Pattern::FromKey(std::uint64_t k) {
     const auto signedNibble = [](std::uint64_t v) { return static_cast<std::int8_t>(v >= 8 ? static_cast<int>(v) - 16 : static_cast<int>(v)); };
     Pattern p;
+    p.allMagic = k & 1, k >>= 1;
     p.magic = signedNibble(k & 0xF), k >>= 4;
     p.plusMagic = k & 1, k >>= 1;
     p.jolly = k & 1, k >>= 1;
@@ -308,7 +317,11 @@ std::string NameOf(const Pattern& p) {
         case Shape::StraightDraw: draw("a straight"); break;
     }
     if (p.plusMagic && p.shape != Shape::Nothing) s += " + magic cards";
-    if (p.magic >= 0) s += " [" + Plural(p.magic, "magic card", "magic cards") + " held]";
+    if (p.magic >= 0 && p.allMagic)
+        s += p.magic == 0 ? " [no magic card in the hand]"
+                          : " [" + Plural(p.magic, "magic card", "magic cards") + " held, none thrown]";
+    else if (p.magic >= 0)
+        s += " [" + Plural(p.magic, "magic card", "magic cards") + " held]";
     return s;
 }
 
@@ -705,29 +718,88 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
     std::vector<char> specific(count), all(count, 1);
     for (int x = 0; x < count; ++x) specific[x] = Specific(d.patterns[x], d.game.magicNumber);
     // Start from the specific patterns, the best paying holds first.
-    std::vector<std::pair<long double, int>> byValue;
-    for (int x = 0; x < count; ++x) {
-        if (x == d.drawFive || !specific[x]) continue;
+    // The mean value of a pattern's holds over the deals it fits, negated to sort best first.
+    const auto meanValue = [&](int x) {
         long double sum = 0, weight = 0;
         for (std::uint32_t i = d.patternStart[x]; i < d.patternStart[x + 1]; ++i) {
             const std::size_t deal = d.fitted[i] >> 5;
             sum += static_cast<long double>(d.deals[deal].weight) * static_cast<long double>(d.V(deal, d.fitted[i] & 31));
             weight += static_cast<long double>(d.deals[deal].weight);
         }
-        byValue.emplace_back(-sum / weight, x);
-    }
-    std::sort(byValue.begin(), byValue.end());
-    std::vector<int> order;
-    for (const auto& [v, x] : byValue) order.push_back(x);
-    order.push_back(d.drawFive);
-    Search s(d, std::move(order));
-    int passes = 0;
-    const auto tick = [&] {
-        if (progress) progress(0.5 * std::min(1.0, ++passes / 16.0));
+        return -sum / weight;
     };
-    s.Improve(&specific, 30, tick);
-    s.Improve(&all, 30, tick);
-    return Finish(d, s, maxLines, progress, 0.5);
+    std::vector<std::pair<long double, int>> byValue;
+    for (int x = 0; x < count; ++x)
+        if (x != d.drawFive && specific[x]) byValue.emplace_back(meanValue(x), x);
+    std::sort(byValue.begin(), byValue.end());
+
+    // A second start: each specific pattern against each other, over the
+    // deals both fit; the pattern that wins more of these duels goes first.
+    std::vector<int> index(count, -1), chosen;
+    for (const auto& [v, x] : byValue) index[x] = static_cast<int>(chosen.size()), chosen.push_back(x);
+    const std::size_t k = chosen.size();
+    std::vector<std::int64_t> duel(k * k, 0);  // duel[a * k + b]: what a gains over b
+    std::vector<std::pair<int, unsigned>> here;
+    for (std::size_t deal = 0; deal < d.deals.size(); ++deal) {
+        here.clear();
+        for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
+            if (const int at = index[d.fits[i] >> 5]; at >= 0) here.emplace_back(at, d.fits[i] & 31);
+        const std::int64_t w = d.deals[deal].weight;
+        for (std::size_t i = 0; i < here.size(); ++i)
+            for (std::size_t j = i + 1; j < here.size(); ++j) {
+                const std::int64_t gain = w * (d.V(deal, here[i].second) - d.V(deal, here[j].second));
+                duel[here[i].first * k + here[j].first] += gain;
+                duel[here[j].first * k + here[i].first] -= gain;
+            }
+    }
+    std::vector<std::pair<int, int>> wins;  // (-wins, place by value)
+    for (std::size_t a = 0; a < k; ++a) {
+        int score = 0;
+        for (std::size_t b = 0; b < k; ++b) score += (duel[a * k + b] > 0) - (duel[a * k + b] < 0);
+        wins.emplace_back(-score, static_cast<int>(a));
+    }
+    std::sort(wins.begin(), wins.end());
+
+    // Short charts also start from loose patterns, which one line can say
+    // for many specific ones.
+    std::vector<char> loose(count);
+    std::vector<int> looseOrder;
+    if (maxLines <= 30) {
+        std::vector<std::pair<long double, int>> looseByValue;
+        for (int x = 0; x < count; ++x) {
+            const Pattern& p = d.patterns[x];
+            loose[x] = x != d.drawFive && p.magic < 0 && p.highs < 0 && (p.runs == 0 || p.cards == 4) &&
+                       p.line < 0 && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
+            if (loose[x]) looseByValue.emplace_back(meanValue(x), x);
+        }
+        std::sort(looseByValue.begin(), looseByValue.end());
+        for (const auto& [v, x] : looseByValue) looseOrder.push_back(x);
+    }
+
+    const int starts = looseOrder.empty() ? 2 : 3;
+    std::int64_t bestTotal = 0;
+    Chart best;
+    for (int start = 0; start < starts; ++start) {
+        std::vector<int> order;
+        if (start < 2)
+            for (std::size_t i = 0; i < k; ++i) order.push_back(chosen[start == 1 ? wins[i].second : static_cast<int>(i)]);
+        else
+            order = looseOrder;
+        order.push_back(d.drawFive);
+        Search s(d, std::move(order));
+        const double from = static_cast<double>(start) / starts, span = 1.0 / starts;
+        int passes = 0;
+        const auto tick = [&] {
+            if (progress) progress(from + span * 0.5 * std::min(1.0, ++passes / 8.0));
+        };
+        s.Improve(start < 2 ? &specific : &loose, 30, tick);
+        s.Improve(&all, 30, tick);
+        const Chart chart = Finish(d, s, maxLines, [&](double f) {
+            if (progress) progress(from + span * (0.5 + 0.5 * f));
+        }, 0.0);
+        if (start == 0 || s.Total() > bestTotal) bestTotal = s.Total(), best = chart;
+    }
+    return best;
 }
 
 Chart StrategyBuilder::Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress) const {

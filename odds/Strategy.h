@@ -50,6 +50,7 @@ struct Pattern {
     bool jolly = false;          // the jolly must be held; HighCards and Nothing: held, else not
     bool plusMagic = false;      // the other cards of the magic rank are held too; needs one
     std::int8_t magic = -1;      // cards of the magic rank in the whole hold; -1 any
+    bool allMagic = false;       // with magic: and no card of the magic rank is thrown
 
     bool operator==(const Pattern&) const = default;
     std::uint64_t Key() const;  // a packed form, unique per pattern
@@ -124,7 +125,10 @@ public:
     int Candidates() const;          // patterns that apply to at least one deal
 
     // An ordered chart of at most maxLines lines (2 or more), the last one
-    // "draw five" when any deal needs it; every line takes some deal.
+    // "draw five" when any deal needs it; every line takes some deal. The
+    // search starts from the specific patterns ordered by value and by duels
+    // (over the deals two patterns share, which holds more), and for 30 lines
+    // or fewer from loose patterns too; the best chart found is kept.
     Chart Build(int maxLines, const std::function<void(double)>& progress = {}) const;
     // A shorter chart cut from a longer one, reordered.
     Chart Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress = {}) const;

@@ -230,13 +230,16 @@ int StrategyCommand(const std::vector<std::string>& args) {
                                  : NineSixJacksOrBetter();
     Progress bar("strategy for " + g.name);
     // The exact values take about half the time, the search the rest.
-    const StrategyBuilder builder(g, [&](double f) { bar(0.45 * f); });
-    const Chart full = builder.Build(markdown ? kMaxLines : lines, [&](double f) { bar(0.45 + (markdown ? 0.35 : 0.55) * f); });
+    const StrategyBuilder builder(g, [&](double f) { bar(0.3 * f); });
+    const Chart full = builder.Build(markdown ? kMaxLines : lines, [&](double f) { bar(0.3 + (markdown ? 0.3 : 0.7) * f); });
     const ChartMeasure m = builder.Measure(full, kMistakes);
     std::ostringstream out;
     if (markdown) {
-        const Chart beginner = builder.Shorten(full, kBeginnerLines, [&](double f) { bar(0.8 + 0.2 * f); });
-        const ChartMeasure b = builder.Measure(beginner, 0);
+        // The beginner's chart: cut from the full one, or built short, whichever returns more.
+        const Chart cut = builder.Shorten(full, kBeginnerLines, [&](double f) { bar(0.6 + 0.1 * f); });
+        const Chart built = builder.Build(kBeginnerLines, [&](double f) { bar(0.7 + 0.3 * f); });
+        const ChartMeasure mc = builder.Measure(cut, 0), mb = builder.Measure(built, 0);
+        const ChartMeasure& b = mb.returnPercent > mc.returnPercent ? mb : mc;
         const std::string command =
             magic ? "quintavo-odds strategy --magic " + std::to_string(g.magicNumber) + " --markdown"
                   : "quintavo-odds strategy --game jacks-or-better-9-6 --markdown";
