@@ -29,11 +29,20 @@ const char* const kStrategyHelp =
         --magic N    the game with magic number N, 2 to 9
         --game G     another game; jacks-or-better-9-6 is 52 cards, no jolly,
                      no bonus, paying 800/50/25/9/6/4/3/2/1
-        --lines L    at most L lines, 2 to 60 (default 60); 20 or fewer
-                     make a beginner's chart
+        --lines L    at most L lines, 2 to 60 (default 60); the documents'
+                     beginner's charts have 20
         --json       the same figures as JSON
         --markdown   the document of docs/strategy: the chart of 60 lines
                      and the beginner's chart of 20, with how to read them
+      A line names made hands, groups (a pair, three or four of one rank:
+      jacks or better, tens or lower, the magic rank, or any), two pairs,
+      named high cards, and draws of 3 or 4 cards to a royal flush, straight
+      flush, flush or straight (open or inside, how many runs of five ranks
+      they fit, how many high cards), the jolly counting as one of the cards
+      when held; "+ magic cards" holds the magic rank's cards too, "[k magic
+      cards held]" asks for exactly k of them in the hold. Where a line fits
+      in several ways: the straight draw fitting more runs, then the highest
+      cards, then the leftmost.
 )";
 
 namespace {

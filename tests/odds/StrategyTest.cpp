@@ -3,6 +3,7 @@
 // against a pass over every deal that knows nothing of the builder's tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -67,6 +68,8 @@ struct LineCase {
     const char* name;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.hand; }
+
 class ChartLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ChartLines, TheFirstLineThatFitsNamesTheCards) {
@@ -93,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"5S 6S 8S 9S 9H", 5, 0b01111, "4 to a straight flush"},        // the suited four, not 9H
         LineCase{"4H 5H 6H 9H W", 5, 0b10111, "4 to a straight flush"},         // more runs than 5-6-9-W
         LineCase{"7D 2C 4S 9H JC", 8, 0b00001, "The magic cards alone"},
-        LineCase{"2D 3C 4S 9H JC", 9, 0b00000, "Nothing: draw five new cards"}));
+        LineCase{"2D 3C 4S 9H JC", 9, 0b00000, "Nothing: draw five new cards"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) {
+        std::string name = info.param.hand;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST(Patterns, KeysNameEachPatternOnce) {
     for (const Pattern& p : SmallChart()) EXPECT_EQ(Pattern::FromKey(p.Key()), p);
