@@ -402,6 +402,10 @@ public:
     }
 
     const std::vector<int>& Order() const { return order_; }
+    // Back to an earlier state of the same search.
+    void Restore(const Search& o) {
+        order_ = o.order_, pos_ = o.pos_, top1_ = o.top1_, top2_ = o.top2_, hold1_ = o.hold1_, hold2_ = o.hold2_;
+    }
     bool In(int id) const { return pos_[id] != kAbsent; }
 
     std::int64_t Total() const {
@@ -650,37 +654,42 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
     }
     s.Improve(nullptr, 20);
     // Swaps: a left-out pattern in its best place against the cheapest line.
-    for (int round = 0; round < 4; ++round) {
-        std::vector<std::pair<std::int64_t, int>> offers;
-        for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
-            if (!s.In(x)) {
-                const std::int64_t gain = s.BestPlace(x).first;
-                if (gain > 0) offers.emplace_back(gain, x);
-            }
-        std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        if (offers.size() > 24) offers.resize(24);
-        bool better = false;
-        for (const auto& [gain, x] : offers) {
-            const std::int64_t before = s.Total();
-            const int at = s.BestPlace(x).second;
-            s.Place(x, at);
-            const auto [out, outAt] = static_cast<int>(s.Order().size()) > maxLines ? s.RemoveCheapest()
-                                                                                     : std::pair{-1, 0};
-            if (s.Total() > before) {
-                better = true;
-                s.Improve(nullptr, 2);
+    // Long charts have room for many specific lines, each trade gaining a
+    // little: they try far more trades (short charts gain nothing from it).
+    const bool thorough = maxLines > 30;
+    const int rounds = thorough ? 20 : 4;
+    const std::size_t most = thorough ? 300 : 24;
+    // Between rounds of trades the lines settle into their best places,
+    // which opens new trades.
+    for (int stage = 0; stage < (thorough ? 3 : 1); ++stage) {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::pair<std::int64_t, int>> offers;
+            for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
+                if (!s.In(x)) {
+                    const std::int64_t gain = s.BestPlace(x).first;
+                    if (gain > 0) offers.emplace_back(gain, x);
+                }
+            std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            if (offers.size() > most) offers.resize(most);
+            bool better = false;
+            for (const auto& [gain, x] : offers) {
+                if (s.In(x)) continue;
+                const Search saved = s;
+                const std::int64_t before = s.Total();
+                s.Place(x, s.BestPlace(x).second);
+                if (static_cast<int>(s.Order().size()) > maxLines) s.RemoveCheapest();
+                // Lines the newcomer left without deals free their places.
                 s.DropUnused();
-                continue;
+                if (s.Total() > before) better = true;
+                else s.Restore(saved);
             }
-            if (out != x) {  // undo: the chart exactly as it was
-                s.Remove(x);
-                if (out >= 0) s.Place(out, outAt - (at < outAt));
-            }
+            report(0.8 + 0.2 * (round + 1) / rounds);
+            if (!better) break;
         }
-        report(0.8 + 0.2 * (round + 1) / 4);
-        if (!better) break;
+        if (!s.Improve(nullptr, 20)) break;
+        s.DropUnused();
     }
     s.DropUnused();
     const std::vector<bool> used = s.Used();
