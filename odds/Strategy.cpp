@@ -769,11 +769,11 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
     }
     std::sort(wins.begin(), wins.end());
 
-    // Short charts also start from loose patterns, which one line can say
-    // for many specific ones.
+    // A third start from loose patterns, which one line can say for many
+    // specific ones: short charts need them, and long ones sometimes gain.
     std::vector<char> loose(count);
     std::vector<int> looseOrder;
-    if (maxLines <= 30) {
+    {
         std::vector<std::pair<long double, int>> looseByValue;
         for (int x = 0; x < count; ++x) {
             const Pattern& p = d.patterns[x];

@@ -127,8 +127,8 @@ public:
     // An ordered chart of at most maxLines lines (2 or more), the last one
     // "draw five" when any deal needs it; every line takes some deal. The
     // search starts from the specific patterns ordered by value and by duels
-    // (over the deals two patterns share, which holds more), and for 30 lines
-    // or fewer from loose patterns too; the best chart found is kept.
+    // (over the deals two patterns share, which holds more), and from loose
+    // patterns; the best chart found is kept.
     Chart Build(int maxLines, const std::function<void(double)>& progress = {}) const;
     // A shorter chart cut from a longer one, reordered.
     Chart Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress = {}) const;
