@@ -627,6 +627,18 @@ void AddLines(LineSums& sums, const WideTally& tally, std::int64_t weight, const
 
 }  // namespace
 
+std::vector<WeightedDeal> Deals(const HandCategories& categories, Enumeration how) {
+    const std::vector<Deal> deals = how == Enumeration::SuitClasses && SuitSymmetric(categories)
+                                        ? SuitClasses(categories)
+                                        : EveryDeal(categories);
+    std::vector<WeightedDeal> out(deals.size());
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        for (int i = 0; i < kSlots; ++i) out[d].hand[i] = categories.Deck()[deals[d].p[i]];
+        out[d].weight = deals[d].weight;
+    }
+    return out;
+}
+
 GameReturn Analyzer::WholeGame(Enumeration how) const {
     const Tables& t = *t_;
     const HandCategories& cats = *categories_;

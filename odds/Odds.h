@@ -118,6 +118,15 @@ struct GameReturn {
 
 enum class Enumeration { SuitClasses, EveryDeal };
 
+// The deals that WholeGame counts: one of each suit class (or every deal),
+// its cards ascending, with the number of deals it stands for. The weights
+// add up to C(deck, 5).
+struct WeightedDeal {
+    Hand hand;
+    std::int64_t weight = 1;
+};
+std::vector<WeightedDeal> Deals(const HandCategories& categories, Enumeration how = Enumeration::SuitClasses);
+
 // Tallies, for every set of up to three cards of the deck, the final hands
 // that contain it, by line and pay; sets of four and five come from the
 // categories. A hold's odds then follow by inclusion and exclusion over the

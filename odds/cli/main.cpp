@@ -18,6 +18,7 @@
 #include "odds/DoubleUpOdds.h"
 #include "odds/cli/Args.h"
 #include "odds/Odds.h"
+#include "odds/cli/StrategyCommand.h"
 
 namespace quintavo::odds {
 namespace {
@@ -58,7 +59,7 @@ Usage:
         --credit C   the credit, 0 to 1000000000000 (default 100); the bad
                      jolly costs a tenth of it
         --json       the same figures as JSON
-  quintavo-odds --help
+%STRATEGY%  quintavo-odds --help
       This text.
   quintavo-odds --version
       The name and version of the program.
@@ -322,10 +323,12 @@ int Double(const Options& o) {
 
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) Fail("a command is needed: hold, return or double; see quintavo-odds --help");
+    if (args.empty()) Fail("a command is needed: hold, return, double or strategy; see quintavo-odds --help");
     const auto given = [&](std::string_view flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
     if (given("--help") || given("-h")) {
-        std::cout << kHelp;
+        const std::string help = kHelp;
+        const std::size_t at = help.find("%STRATEGY%");
+        std::cout << help.substr(0, at) << cli::kStrategyHelp << help.substr(at + 10);
         return 0;
     }
     if (given("--version")) {
@@ -337,7 +340,8 @@ int Run(int argc, char** argv) {
     if (command == "hold") return Hold(Parse(args, command));
     if (command == "return") return Return(Parse(args, command));
     if (command == "double") return Double(Parse(args, command));
-    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return and double (see --help)");
+    if (command == "strategy") return cli::StrategyCommand(args);
+    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return, double and strategy (see --help)");
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"double --credit 100", "double needs --stake S, the points at stake"},
         BadInput{"double --stake 10 AH AH", "the card AH is given twice"},
         BadInput{"double --stake 10 AH 2H 3H 4H 5H", "at most four cards can be turned before a call; 5 given"},
-        BadInput{"deal", "unknown command 'deal'; the commands are hold, return and double (see --help)"},
-        BadInput{"", "a command is needed: hold, return or double; see quintavo-odds --help"},
+        BadInput{"deal", "unknown command 'deal'; the commands are hold, return, double and strategy (see --help)"},
+        BadInput{"", "a command is needed: hold, return, double or strategy; see quintavo-odds --help"},
         // An argument is quoted on one line, control characters escaped, at most 40 characters shown.
         BadInput{"hold --magic 7 AH JS W 6H \"$(printf '1\\nS')\"",
                  "'1\\nS' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "♥ ♦ ♣ ♠, the jolly W or JK)"},
         BadInput{"hold --magic 7 \"$(printf -- '--\\033[2J')\" AH JS W 6H 9S",
                  "unknown option '--\\x1B[2J' for hold; see quintavo-odds --help"},
-        BadInput{"deal\"$(printf '\\r')\"x", "unknown command 'deal\\rx'; the commands are hold, return and double (see --help)"},
+        BadInput{"deal\"$(printf '\\r')\"x", "unknown command 'deal\\rx'; the commands are hold, return, double and strategy (see --help)"},
         // The bad jolly is a card of the double-up only, and its message says so.
         BadInput{"hold --magic 7 AH JS W 6H BJ",
                  "'BJ' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
@@ -118,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"hold --magic= AH JS W 6H 9S", "--magic takes a whole number from 2 to 9, not ''"},
         BadInput{"hold --magic 7 --all=yes AH JS W 6H 9S", "--all takes no value"},
         BadInput{"hold --magic 7 --bet=21 AH JS W 6H 9S", "--bet takes a whole number from 1 to 20, not '21'"},
+        // A chart is for one game, of a sensible length.
+        BadInput{"strategy", "strategy needs --magic N (2 to 9) or --game jacks-or-better-9-6"},
+        BadInput{"strategy --magic 1", "--magic takes a whole number from 2 to 9, not '1'"},
+        BadInput{"strategy --magic=10", "--magic takes a whole number from 2 to 9, not '10'"},
+        BadInput{"strategy --magic 5 --game jacks-or-better-9-6", "strategy takes --magic or --game, not both"},
+        BadInput{"strategy --game deuces-wild",
+                 "unknown game 'deuces-wild'; the one game besides Quintavo is jacks-or-better-9-6"},
+        BadInput{"strategy --magic 5 --lines 1", "--lines takes a whole number from 2 to 60, not '1'"},
+        BadInput{"strategy --magic 5 --lines 61", "--lines takes a whole number from 2 to 60, not '61'"},
+        BadInput{"strategy --magic 5 --lines=many", "--lines takes a whole number from 2 to 60, not 'many'"},
+        BadInput{"strategy --magic 5 AH", "strategy takes no cards or words; 'AH' given"},
+        BadInput{"strategy --magic 5 --json --markdown", "strategy takes --json or --markdown, not both"},
+        BadInput{"strategy --magic 5 --markdown --lines 20",
+                 "--markdown makes charts of 60 and 20 lines; it takes no --lines"},
+        BadInput{"strategy --magic 5 --bet 2", "unknown option '--bet' for strategy; see quintavo-odds --help"},
         // The double-up has ended once the stake is 0.
         BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},
         BadInput{"double --stake=-1", "--stake takes a whole number from 1 to 1000000000, not '-1'"}));

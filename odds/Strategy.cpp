@@ -1,0 +1,881 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "odds/Strategy.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <numeric>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "rules/Cards.h"
+#include "rules/Evaluation.h"
+
+namespace quintavo::odds {
+
+namespace {
+
+constexpr int kAce = 0, kTen = 9, kJack = 10, kKing = 12;
+constexpr int kNoLine = kLineCount;
+
+bool IsHigh(int rank) { return rank == kAce || rank >= kJack; }
+
+// Royal ranks as HighCards counts them: bit 0 ten ... bit 4 ace.
+int RoyalBit(int rank) { return rank == kAce ? 4 : rank >= kTen ? rank - kTen : -1; }
+
+// The ten runs of five ranks (ace low and high), as masks over ranks 0..12.
+constexpr std::array<unsigned, 10> kRuns = {0x1F, 0x3E, 0x7C, 0xF8, 0x1F0, 0x3E0, 0x7C0, 0xF80, 0x1F00, 0x1E01};
+
+int RunsHolding(unsigned rankBits) {
+    int n = 0;
+    for (const unsigned run : kRuns) n += (rankBits & run) == rankBits;
+    return n;
+}
+
+// What matching needs to know of a dealt hand.
+struct HandInfo {
+    std::array<int, kSlots> rank{};   // 0 ace .. 12 king; -1 jolly
+    std::array<int, kSlots> suit{};   // 0..3; -1 jolly
+    std::array<int, kSlots> order{};  // for the tie rule: 2..14, jolly 15
+    std::array<int, 13> rankCount{};
+    std::array<int, 4> suitCount{};
+    unsigned jollyMask = 0, magicMask = 0;
+    int top = kNoLine;  // line of the dealt hand
+    int magicNumber = 0;
+};
+
+HandInfo Inspect(const Hand& hand, int magicNumber) {
+    HandInfo h;
+    h.magicNumber = magicNumber;
+    for (int i = 0; i < kSlots; ++i) {
+        const int card = hand[i];
+        if (card == kJolly) {
+            h.rank[i] = h.suit[i] = -1;
+            h.order[i] = 15;
+            h.jollyMask |= 1u << i;
+            continue;
+        }
+        h.rank[i] = (card - 1) % 13;
+        h.suit[i] = (card - 1) / 13;
+        h.order[i] = h.rank[i] == kAce ? 14 : h.rank[i] + 1;
+        ++h.rankCount[h.rank[i]];
+        ++h.suitCount[h.suit[i]];
+        if (magicNumber && h.rank[i] == magicNumber - 1) h.magicMask |= 1u << i;
+    }
+    const std::optional<Line> top = KeepTopLine(MarkLines(CountLetters(EncodeHand(hand))));
+    h.top = top ? Index(*top) : kNoLine;
+    return h;
+}
+
+bool StraightShape(Shape s) {
+    return s == Shape::StraightDraw || s == Shape::StraightFlushDraw || s == Shape::RoyalDraw;
+}
+
+// The tie rule: for straight draws, the set that fits more runs of five
+// ranks; then the held cards ranking highest, from the top card down; then
+// the set in the earlier slots.
+bool Prefer(const HandInfo& h, Shape shape, unsigned a, unsigned b) {
+    if (StraightShape(shape)) {
+        const auto runs = [&](unsigned m) {
+            unsigned bits = 0;
+            for (int i = 0; i < kSlots; ++i)
+                if ((m & (1u << i)) && h.rank[i] >= 0) bits |= 1u << h.rank[i];
+            return RunsHolding(bits);
+        };
+        const int ra = runs(a), rb = runs(b);
+        if (ra != rb) return ra > rb;
+    }
+    const auto sorted = [&](unsigned m) {
+        std::array<int, kSlots> v{};
+        for (int i = 0; i < kSlots; ++i)
+            if (m & (1u << i)) v[i] = h.order[i];
+        std::sort(v.begin(), v.end(), std::greater<>());
+        return v;
+    };
+    const auto va = sorted(a), vb = sorted(b);
+    if (va != vb) return va > vb;
+    const unsigned diff = a ^ b;
+    return diff && (a & (diff & -diff));
+}
+
+// Every pattern, without the magic modifiers, that the cards `held` fit: each
+// in its exact form and in the looser forms that leave out a detail (which
+// line, which ranks, how many high cards or runs, whether the jolly is held).
+template <class Emit>
+void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
+    const bool jolly = held & h.jollyMask;
+    const unsigned real = held & ~h.jollyMask;
+    const int n = std::popcount(real);
+    // With the jolly held, the line may ask for it or leave it open.
+    const auto withJolly = [&](Pattern p) {
+        if (jolly) {
+            p.jolly = true;
+            emit(p);
+        }
+        p.jolly = false;
+        emit(p);
+    };
+    if (n == 0) {
+        Pattern p;
+        p.jolly = jolly;
+        emit(p);
+        return;
+    }
+    unsigned rankBits = 0, suitBits = 0, royalBits = 0;
+    int highs = 0;
+    bool royalOnly = true;
+    for (int i = 0; i < kSlots; ++i) {
+        if (!(real & (1u << i))) continue;
+        rankBits |= 1u << h.rank[i];
+        suitBits |= 1u << h.suit[i];
+        highs += IsHigh(h.rank[i]);
+        const int rb = RoyalBit(h.rank[i]);
+        if (rb < 0) royalOnly = false;
+        else royalBits |= 1u << rb;
+    }
+    const int distinct = std::popcount(rankBits);
+    const bool oneSuit = std::popcount(suitBits) == 1;
+    const int suit = std::countr_zero(suitBits);
+
+    if (held == (1u << kSlots) - 1 && h.top <= Index(Line::Straight) && h.top != Index(Line::FourOfAKind)) {
+        Pattern p;
+        p.shape = Shape::MadeHand;
+        for (const int line : {h.top, -1}) {
+            p.line = static_cast<std::int8_t>(line);
+            withJolly(p);
+        }
+    }
+    if (distinct == 1 && n + jolly >= 2) {
+        const int r = std::countr_zero(rankBits);
+        if (h.rankCount[r] == n) {
+            Pattern p;
+            p.shape = Shape::Group;
+            p.cards = static_cast<std::int8_t>(n + jolly);
+            const RankClass exact = IsHigh(r) ? RankClass::High
+                                    : h.magicNumber && r == h.magicNumber - 1 ? RankClass::Magic
+                                                                              : RankClass::Low;
+            for (const RankClass rc : {exact, RankClass::Any}) {
+                p.rankClass = rc;
+                withJolly(p);
+            }
+        }
+    }
+    if (n == 4 && !jolly && distinct == 2) {
+        const int a = std::countr_zero(rankBits), b = 31 - std::countl_zero(rankBits);
+        if (h.rankCount[a] == 2 && h.rankCount[b] == 2) {
+            Pattern p;
+            p.shape = Shape::TwoPairs;
+            emit(p);
+        }
+    }
+    if (distinct != n) return;  // the rest are runs of different ranks
+
+    if (royalOnly && !jolly) {
+        const bool ten = royalBits & 1u;
+        const bool fits = n == 1 ? !ten : n == 2 ? (!ten || oneSuit) : (!ten && !oneSuit);
+        if (fits) {
+            Pattern p;
+            p.shape = Shape::HighCards;
+            p.ranks = static_cast<std::uint8_t>(royalBits);
+            p.suited = n >= 2 && oneSuit;
+            emit(p);
+        }
+    }
+    const int cards = n + jolly;
+    if (cards < 3 || cards > 4 || n < 2) return;
+    // Draws, each with its count of high cards and of runs, and without.
+    const auto draw = [&](Shape shape, int runs) {
+        Pattern p;
+        p.shape = shape;
+        p.cards = static_cast<std::int8_t>(cards);
+        for (const int hc : {highs, -1})
+            for (const int ru : {runs, 0}) {
+                p.highs = static_cast<std::int8_t>(hc);
+                p.runs = static_cast<std::int8_t>(ru);
+                withJolly(p);
+                if (runs == 0) break;
+            }
+    };
+    const int runs = RunsHolding(rankBits);
+    if (oneSuit && royalOnly) draw(Shape::RoyalDraw, 0);
+    if (oneSuit && runs > 0) draw(Shape::StraightFlushDraw, runs);
+    if (oneSuit && h.suitCount[suit] == n) draw(Shape::FlushDraw, 0);
+    if (runs > 0) draw(Shape::StraightDraw, runs);
+}
+
+// Every pattern the cards `held` fit, with the magic modifiers: `emit(p, hold)`
+// where hold is what the line keeps (held and, for plusMagic, the magic cards).
+template <class Emit>
+void Fits(const HandInfo& h, unsigned held, Emit&& emit) {
+    BaseFits(h, held, [&](Pattern p) {
+        for (const bool plus : {false, true}) {
+            const unsigned hold = plus ? held | h.magicMask : held;
+            if (plus && hold == held) continue;
+            const int count = std::popcount(hold & h.magicMask);
+            p.plusMagic = plus;
+            p.magic = -1;
+            emit(p, hold);
+            if (h.magicNumber) {
+                p.magic = static_cast<std::int8_t>(count);
+                emit(p, hold);
+                // The same when no magic card is thrown: a line can then
+                // tell hands without a magic card to spare.
+                if (!plus && (hold & h.magicMask) == h.magicMask) {
+                    p.allMagic = true;
+                    emit(p, hold);
+                    p.allMagic = false;
+                }
+            }
+        }
+    });
+}
+
+std::string Plural(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+const char* RankLetter(int royalBit) { return "TJQKA" + royalBit; }
+
+}  // namespace
+
+// ---- patterns
+
+std::uint64_t Pattern::Key() const {
+    std::uint64_t k = static_cast<std::uint64_t>(shape);
+    k = k << 8 | static_cast<std::uint8_t>(line);
+    k = k << 4 | static_cast<std::uint64_t>(cards & 0xF);
+    k = k << 2 | static_cast<std::uint64_t>(rankClass);
+    k = k << 4 | static_cast<std::uint64_t>(runs & 0xF);
+    k = k << 4 | static_cast<std::uint64_t>(highs & 0xF);
+    k = k << 5 | static_cast<std::uint64_t>(ranks & 0x1F);
+    k = k << 1 | suited;
+    k = k << 1 | jolly;
+    k = k << 1 | plusMagic;
+    k = k << 4 | static_cast<std::uint64_t>(magic & 0xF);
+    k = k << 1 | allMagic;
+    return k;
+}
+
+Pattern Pattern::FromKey(std::uint64_t k) {
+    const auto signedNibble = [](std::uint64_t v) { return static_cast<std::int8_t>(v >= 8 ? static_cast<int>(v) - 16 : static_cast<int>(v)); };
+    Pattern p;
+    p.allMagic = k & 1, k >>= 1;
+    p.magic = signedNibble(k & 0xF), k >>= 4;
+    p.plusMagic = k & 1, k >>= 1;
+    p.jolly = k & 1, k >>= 1;
+    p.suited = k & 1, k >>= 1;
+    p.ranks = static_cast<std::uint8_t>(k & 0x1F), k >>= 5;
+    p.highs = signedNibble(k & 0xF), k >>= 4;
+    p.runs = signedNibble(k & 0xF), k >>= 4;
+    p.rankClass = static_cast<RankClass>(k & 3), k >>= 2;
+    p.cards = signedNibble(k & 0xF), k >>= 4;
+    p.line = static_cast<std::int8_t>(static_cast<std::uint8_t>(k & 0xFF)), k >>= 8;
+    p.shape = static_cast<Shape>(k);
+    return p;
+}
+
+std::string NameOf(const Pattern& p) {
+    std::string s;
+    const std::string withJolly = p.jolly ? " with the jolly" : "";
+    const auto draw = [&](const std::string& what) {
+        s = std::to_string(p.cards) + " to " + what;
+        if (p.runs > 0 && p.cards == 4) s += p.runs >= 2 ? ", open" : ", inside";
+        else if (p.runs > 0) s += ", fitting " + Plural(p.runs, "straight", "straights");
+        s += withJolly;
+        if (p.highs == 0) s += ", no high card";
+        else if (p.highs > 0) s += ", " + Plural(p.highs, "high card", "high cards");
+    };
+    switch (p.shape) {
+        case Shape::Nothing:
+            s = p.jolly ? "The jolly alone" : "Nothing: draw five new cards";
+            if (p.plusMagic) s = p.jolly ? "The jolly and the magic cards" : "The magic cards alone";
+            break;
+        case Shape::MadeHand:
+            s = (p.line < 0 ? std::string("Straight or better") : std::string(kPaytable[p.line].caption)) + withJolly +
+                ": hold all five";
+            break;
+        case Shape::Group: {
+            static constexpr const char* kKinds[] = {"", "", "Pair", "Three of a kind", "Four of a kind", "Five of a kind"};
+            static constexpr const char* kClasses[] = {" of jacks or better", " of the magic rank", " of tens or lower", ""};
+            s = std::string(p.cards == 2 && p.rankClass == RankClass::Any ? "Any pair" : kKinds[p.cards]) +
+                kClasses[static_cast<int>(p.rankClass)] + withJolly;
+            break;
+        }
+        case Shape::TwoPairs:
+            s = "Two pairs";
+            break;
+        case Shape::HighCards: {
+            for (int b = 4; b >= 0; --b)
+                if (p.ranks & (1u << b)) s += RankLetter(b)[0];
+            s += std::popcount(p.ranks) >= 2 ? (p.suited ? " suited" : " unsuited") : " alone";
+            break;
+        }
+        case Shape::RoyalDraw: draw("a royal flush"); break;
+        case Shape::StraightFlushDraw: draw("a straight flush"); break;
+        case Shape::FlushDraw: draw("a flush"); break;
+        case Shape::StraightDraw: draw("a straight"); break;
+    }
+    if (p.plusMagic && p.shape != Shape::Nothing) s += " + magic cards";
+    if (p.magic >= 0 && p.allMagic)
+        s += p.magic == 0 ? " [no magic card in the hand]"
+                          : " [" + Plural(p.magic, "magic card", "magic cards") + " held, none thrown]";
+    else if (p.magic >= 0)
+        s += " [" + Plural(p.magic, "magic card", "magic cards") + " held]";
+    return s;
+}
+
+namespace {
+
+// Every line the hand fits, each with the hold the tie rule picks.
+std::unordered_map<std::uint64_t, unsigned> AllFits(const Hand& hand, int magicNumber) {
+    const HandInfo h = Inspect(hand, magicNumber);
+    std::unordered_map<std::uint64_t, unsigned> fits;
+    for (unsigned held = 0; held < kHolds; ++held)
+        Fits(h, held, [&](const Pattern& q, unsigned hold) {
+            const auto [it, added] = fits.try_emplace(q.Key(), hold);
+            if (!added && Prefer(h, q.shape, hold, it->second)) it->second = hold;
+        });
+    return fits;
+}
+
+}  // namespace
+
+std::optional<unsigned> Match(const Pattern& p, const Hand& hand, int magicNumber) {
+    const auto fits = AllFits(hand, magicNumber);
+    if (const auto it = fits.find(p.Key()); it != fits.end()) return it->second;
+    return std::nullopt;
+}
+
+ChartAdvice Follow(const Chart& chart, const Hand& hand, int magicNumber) {
+    const auto fits = AllFits(hand, magicNumber);
+    for (std::size_t i = 0; i < chart.size(); ++i)
+        if (const auto it = fits.find(chart[i].Key()); it != fits.end())
+            return {static_cast<int>(i) + 1, NameOf(chart[i]), it->second};
+    return {};
+}
+
+StrategyGame MagicGame(int magicNumber) {
+    if (magicNumber < 2 || magicNumber > 9) throw std::invalid_argument("the magic number is 2 to 9");
+    return {"magic number " + std::to_string(magicNumber), GameDeck(), GamePays(), magicNumber};
+}
+
+StrategyGame NineSixJacksOrBetter() {
+    return {"9/6 Jacks or Better", FrenchDeck(), Pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}, 0};
+}
+
+// ---- the builder
+
+struct StrategyBuilder::Data {
+    StrategyGame game;
+    std::vector<WeightedDeal> deals;
+    std::int64_t totalWeight = 0;
+    std::int64_t scale = 1;             // common denominator of every hold's draws
+    std::vector<std::int64_t> value;    // deal * 32 + hold: payout sum over draws, times scale / draws
+    std::vector<std::uint8_t> best;     // best hold of each deal
+    std::vector<Pattern> patterns;
+    std::unordered_map<std::uint64_t, int> ids;
+    int drawFive = -1;                  // "Nothing: draw five", which fits every deal
+    // Per deal, the patterns it fits with the hold each keeps: id << 5 | hold.
+    std::vector<std::uint32_t> dealStart, fits;
+    // Per pattern, the deals it fits: deal << 5 | hold.
+    std::vector<std::uint32_t> patternStart, fitted;
+
+    std::int64_t V(std::size_t deal, unsigned hold) const { return value[deal * kHolds + hold]; }
+};
+
+namespace {
+
+using Data = StrategyBuilder::Data;
+constexpr int kAbsent = INT_MAX;
+
+// A chart being improved: its order and, for every deal, the first two lines
+// that apply. Sums are exact: weight times scaled value stays far below 2^63.
+class Search {
+public:
+    Search(const Data& d, std::vector<int> order) : d_(d), order_(std::move(order)) {
+        pos_.assign(d.patterns.size(), kAbsent);
+        Positions();
+        const std::size_t n = d.deals.size();
+        top1_.assign(n, -1), top2_.assign(n, -1), hold1_.assign(n, 0), hold2_.assign(n, 0);
+        for (std::size_t deal = 0; deal < n; ++deal) Refresh(deal);
+    }
+
+    const std::vector<int>& Order() const { return order_; }
+    // Back to an earlier state of the same search.
+    void Restore(const Search& o) {
+        order_ = o.order_, pos_ = o.pos_, top1_ = o.top1_, top2_ = o.top2_, hold1_ = o.hold1_, hold2_ = o.hold2_;
+    }
+    bool In(int id) const { return pos_[id] != kAbsent; }
+
+    std::int64_t Total() const {
+        std::int64_t t = 0;
+        for (std::size_t deal = 0; deal < d_.deals.size(); ++deal) t += d_.deals[deal].weight * d_.V(deal, hold1_[deal]);
+        return t;
+    }
+
+    // The best place for line x, in the chart or not: the gain over where it
+    // is now (or over leaving it out), and the place among the other lines.
+    std::pair<std::int64_t, int> BestPlace(int x) {
+        const bool in = In(x);
+        const int others = static_cast<int>(order_.size()) - in;
+        gain_.assign(static_cast<std::size_t>(others) + 1, 0);
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            const unsigned hold = d_.fitted[i] & 31;
+            const bool first = top1_[deal] == x;
+            const int other = first ? top2_[deal] : top1_[deal];
+            const unsigned otherHold = first ? hold2_[deal] : hold1_[deal];
+            const int at = pos_[other] - (in && pos_[x] < pos_[other]);
+            gain_[at] += d_.deals[deal].weight * (d_.V(deal, hold) - d_.V(deal, otherHold));
+        }
+        // Placed at k (before the line now at k), x takes every deal whose
+        // first other line is at k or below; "draw five" stays last.
+        std::int64_t suffix = 0, bestGain = LLONG_MIN;
+        int bestAt = 0;
+        std::int64_t now = 0;
+        std::vector<std::int64_t>& s = gain_;
+        for (int k = others - 1; k >= 0; --k) {
+            suffix += s[k];
+            s[k] = suffix;
+        }
+        for (int k = 0; k < others; ++k)
+            if (s[k] > bestGain) bestGain = s[k], bestAt = k;
+        if (in) now = s[pos_[x]];
+        return {bestGain - now, bestAt};
+    }
+
+    void Place(int x, int at) {
+        if (In(x)) order_.erase(order_.begin() + pos_[x]);
+        order_.insert(order_.begin() + at, x);
+        Positions();
+        RefreshFitted(x);
+    }
+
+    void Remove(int x) {
+        order_.erase(order_.begin() + pos_[x]);
+        pos_[x] = kAbsent;
+        Positions();
+        RefreshFitted(x);
+    }
+
+    // What removing each line would cost; lines no deal reaches cost 0.
+    std::vector<std::int64_t> RemovalCosts() const {
+        std::vector<std::int64_t> cost(d_.patterns.size(), 0);
+        for (std::size_t deal = 0; deal < d_.deals.size(); ++deal)
+            if (top1_[deal] != d_.drawFive)
+                cost[top1_[deal]] += d_.deals[deal].weight * (d_.V(deal, hold1_[deal]) - d_.V(deal, hold2_[deal]));
+        return cost;
+    }
+    std::vector<bool> Used() const {
+        std::vector<bool> used(d_.patterns.size(), false);
+        for (const int t : top1_) used[t] = true;
+        return used;
+    }
+
+    // Moves lines (and the candidates allowed, if any) to their best places
+    // until none gains. Returns whether anything moved.
+    bool Improve(const std::vector<char>* adding, int maxPasses, const std::function<void()>& tick = {}) {
+        bool movedAny = false;
+        for (int pass = 0; pass < maxPasses; ++pass) {
+            bool moved = false;
+            const std::vector<int> lines = order_;
+            const auto consider = [&](int x) {
+                if (x == d_.drawFive) return;
+                const auto [gain, at] = BestPlace(x);
+                if (gain > 0) {
+                    Place(x, at);
+                    moved = true;
+                }
+            };
+            if (adding)
+                for (int x = 0; x < static_cast<int>(d_.patterns.size()); ++x) {
+                    if ((*adding)[x] || In(x)) consider(x);
+                }
+            else
+                for (const int x : lines) consider(x);
+            if (tick) tick();
+            movedAny |= moved;
+            if (!moved) break;
+        }
+        return movedAny;
+    }
+
+    void DropUnused() {
+        const std::vector<bool> used = Used();
+        std::vector<int> kept, dropped;
+        // "Draw five" stays while searching: every deal needs a line.
+        for (const int x : order_) (used[x] || x == d_.drawFive ? kept : dropped).push_back(x);
+        if (dropped.empty()) return;
+        for (const int x : dropped) pos_[x] = kAbsent;
+        order_ = kept;
+        Positions();
+        // A dropped line may still be some deal's second.
+        for (const int x : dropped) RefreshFitted(x);
+    }
+
+    // Removes the line whose loss costs least (never "draw five"); returns
+    // it and where it stood.
+    std::pair<int, int> RemoveCheapest() {
+        const std::vector<std::int64_t> cost = RemovalCosts();
+        int cheapest = -1;
+        for (const int x : order_)
+            if (x != d_.drawFive && (cheapest < 0 || cost[x] < cost[cheapest])) cheapest = x;
+        if (cheapest < 0) return {-1, 0};
+        const int at = pos_[cheapest];
+        Remove(cheapest);
+        return {cheapest, at};
+    }
+
+private:
+    void Positions() {
+        for (int i = 0; i < static_cast<int>(order_.size()); ++i) pos_[order_[i]] = i;
+    }
+    void RefreshFitted(int x) {
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) Refresh(d_.fitted[i] >> 5);
+    }
+    void Refresh(std::size_t deal) {
+        int p1 = kAbsent, p2 = kAbsent;
+        int t1 = -1, t2 = -1;
+        unsigned h1 = 0, h2 = 0;
+        for (std::uint32_t i = d_.dealStart[deal]; i < d_.dealStart[deal + 1]; ++i) {
+            const int id = static_cast<int>(d_.fits[i] >> 5);
+            const int p = pos_[id];
+            if (p < p1) {
+                p2 = p1, t2 = t1, h2 = h1;
+                p1 = p, t1 = id, h1 = d_.fits[i] & 31;
+            } else if (p < p2) {
+                p2 = p, t2 = id, h2 = d_.fits[i] & 31;
+            }
+        }
+        top1_[deal] = t1, top2_[deal] = t2;
+        hold1_[deal] = static_cast<std::uint8_t>(h1), hold2_[deal] = static_cast<std::uint8_t>(h2);
+    }
+
+    const Data& d_;
+    std::vector<int> order_;
+    std::vector<int> pos_;
+    std::vector<int> top1_, top2_;
+    std::vector<std::uint8_t> hold1_, hold2_;
+    std::vector<std::int64_t> gain_;
+};
+
+std::int64_t Binomial(int n, int k) {
+    std::int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+}  // namespace
+
+StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<void(double)>& progress)
+    : d_(std::make_unique<Data>()) {
+    Data& d = *d_;
+    d.game = game;
+    auto categories = std::make_shared<const HandCategories>(game.deck);
+    const Analyzer analyzer(categories, game.pays, game.magicNumber);
+    d.deals = odds::Deals(*categories);
+    const int unseen = categories->Size() - kSlots;
+    std::array<std::int64_t, kSlots + 1> factor{};  // scale / draws, by cards kept
+    for (int k = 0; k <= kSlots; ++k) d.scale = std::lcm(d.scale, Binomial(unseen, kSlots - k));
+    for (int k = 0; k <= kSlots; ++k) factor[k] = d.scale / Binomial(unseen, kSlots - k);
+
+    const std::size_t n = d.deals.size();
+    d.value.resize(n * kHolds);
+    d.best.resize(n);
+    d.dealStart.reserve(n + 1);
+    d.dealStart.push_back(0);
+    std::vector<std::pair<int, unsigned>> found;
+    for (std::size_t deal = 0; deal < n; ++deal) {
+        const WeightedDeal& w = d.deals[deal];
+        d.totalWeight += w.weight;
+        const HandOdds odds = analyzer.Analyze(w.hand);
+        for (unsigned m = 0; m < kHolds; ++m)
+            d.value[deal * kHolds + m] = odds.holds[m].payoutSum * factor[std::popcount(m)];
+        d.best[deal] = static_cast<std::uint8_t>(odds.best);
+
+        const HandInfo h = Inspect(w.hand, game.magicNumber);
+        found.clear();
+        for (unsigned held = 0; held < kHolds; ++held)
+            Fits(h, held, [&](const Pattern& p, unsigned hold) {
+                const auto [it, added] = d.ids.try_emplace(p.Key(), static_cast<int>(d.patterns.size()));
+                if (added) d.patterns.push_back(p);
+                found.emplace_back(it->second, hold);
+            });
+        std::sort(found.begin(), found.end());
+        for (std::size_t i = 0; i < found.size();) {
+            unsigned hold = found[i].second;
+            std::size_t j = i + 1;
+            for (; j < found.size() && found[j].first == found[i].first; ++j)
+                if (Prefer(h, d.patterns[found[i].first].shape, found[j].second, hold)) hold = found[j].second;
+            d.fits.push_back(static_cast<std::uint32_t>(found[i].first) << 5 | hold);
+            i = j;
+        }
+        d.dealStart.push_back(static_cast<std::uint32_t>(d.fits.size()));
+        if (progress && deal % 4096 == 0) progress(static_cast<double>(deal) / static_cast<double>(n));
+    }
+    d.drawFive = d.ids.at(Pattern{}.Key());
+
+    // The same fits, by pattern.
+    d.patternStart.assign(d.patterns.size() + 1, 0);
+    for (const std::uint32_t f : d.fits) ++d.patternStart[(f >> 5) + 1];
+    std::partial_sum(d.patternStart.begin(), d.patternStart.end(), d.patternStart.begin());
+    d.fitted.resize(d.fits.size());
+    std::vector<std::uint32_t> next(d.patternStart.begin(), d.patternStart.end() - 1);
+    for (std::size_t deal = 0; deal < n; ++deal)
+        for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
+            d.fitted[next[d.fits[i] >> 5]++] = static_cast<std::uint32_t>(deal) << 5 | (d.fits[i] & 31);
+    if (progress) progress(1.0);
+}
+
+StrategyBuilder::~StrategyBuilder() = default;
+StrategyBuilder::StrategyBuilder(StrategyBuilder&&) noexcept = default;
+StrategyBuilder& StrategyBuilder::operator=(StrategyBuilder&&) noexcept = default;
+
+const StrategyGame& StrategyBuilder::Game() const { return d_->game; }
+std::int64_t StrategyBuilder::DealCount() const { return static_cast<std::int64_t>(d_->deals.size()); }
+int StrategyBuilder::Candidates() const { return static_cast<int>(d_->patterns.size()); }
+
+namespace {
+
+// Cuts a chart down to maxLines, the cheapest line first, reordering as it
+// goes, then tries each left-out pattern in place of the cheapest line.
+Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(double)>& progress, double from) {
+    const auto report = [&](double f) {
+        if (progress) progress(from + (1.0 - from) * f);
+    };
+    s.DropUnused();
+    const int start = static_cast<int>(s.Order().size());
+    while (static_cast<int>(s.Order().size()) > maxLines) {
+        s.RemoveCheapest();
+        s.Improve(nullptr, 2);
+        s.DropUnused();
+        report(0.8 * (start - static_cast<int>(s.Order().size())) / std::max(1, start - maxLines));
+    }
+    s.Improve(nullptr, 20);
+    // Swaps: a left-out pattern in its best place against the cheapest line.
+    // Long charts have room for many specific lines, each trade gaining a
+    // little: they try far more trades (short charts gain nothing from it).
+    const bool thorough = maxLines > 30;
+    const int rounds = thorough ? 20 : 4;
+    const std::size_t most = thorough ? 300 : 24;
+    // Between rounds of trades the lines settle into their best places,
+    // which opens new trades.
+    for (int stage = 0; stage < (thorough ? 3 : 1); ++stage) {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::pair<std::int64_t, int>> offers;
+            for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
+                if (!s.In(x)) {
+                    const std::int64_t gain = s.BestPlace(x).first;
+                    if (gain > 0) offers.emplace_back(gain, x);
+                }
+            std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            if (offers.size() > most) offers.resize(most);
+            bool better = false;
+            for (const auto& [gain, x] : offers) {
+                if (s.In(x)) continue;
+                const Search saved = s;
+                const std::int64_t before = s.Total();
+                s.Place(x, s.BestPlace(x).second);
+                if (static_cast<int>(s.Order().size()) > maxLines) s.RemoveCheapest();
+                // Lines the newcomer left without deals free their places.
+                s.DropUnused();
+                if (s.Total() > before) better = true;
+                else s.Restore(saved);
+            }
+            report(0.8 + 0.2 * (round + 1) / rounds);
+            if (!better) break;
+        }
+        if (!s.Improve(nullptr, 20)) break;
+        s.DropUnused();
+    }
+    s.DropUnused();
+    const std::vector<bool> used = s.Used();
+    Chart chart;
+    for (const int x : s.Order())
+        if (used[x]) chart.push_back(d.patterns[x]);
+    return chart;
+}
+
+}  // namespace
+
+namespace {
+
+// Patterns that name every detail: the first chart is made of these alone,
+// so that a loose line cannot take, high up, deals that belong lower down.
+bool Specific(const Pattern& p, int magicNumber) {
+    if (magicNumber && p.magic < 0) return false;
+    switch (p.shape) {
+        case Shape::MadeHand: return p.line >= 0;
+        case Shape::Group: return p.rankClass != RankClass::Any;
+        case Shape::RoyalDraw:
+        case Shape::FlushDraw: return p.highs >= 0;
+        case Shape::StraightFlushDraw:
+        case Shape::StraightDraw: return p.highs >= 0 && p.runs > 0;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& progress) const {
+    if (maxLines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
+    const Data& d = *d_;
+    const int count = static_cast<int>(d.patterns.size());
+    std::vector<char> specific(count), all(count, 1);
+    for (int x = 0; x < count; ++x) specific[x] = Specific(d.patterns[x], d.game.magicNumber);
+    // Start from the specific patterns, the best paying holds first.
+    // The mean value of a pattern's holds over the deals it fits, negated to sort best first.
+    const auto meanValue = [&](int x) {
+        long double sum = 0, weight = 0;
+        for (std::uint32_t i = d.patternStart[x]; i < d.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d.fitted[i] >> 5;
+            sum += static_cast<long double>(d.deals[deal].weight) * static_cast<long double>(d.V(deal, d.fitted[i] & 31));
+            weight += static_cast<long double>(d.deals[deal].weight);
+        }
+        return -sum / weight;
+    };
+    std::vector<std::pair<long double, int>> byValue;
+    for (int x = 0; x < count; ++x)
+        if (x != d.drawFive && specific[x]) byValue.emplace_back(meanValue(x), x);
+    std::sort(byValue.begin(), byValue.end());
+
+    // A second start: each specific pattern against each other, over the
+    // deals both fit; the pattern that wins more of these duels goes first.
+    std::vector<int> index(count, -1), chosen;
+    for (const auto& [v, x] : byValue) index[x] = static_cast<int>(chosen.size()), chosen.push_back(x);
+    const std::size_t k = chosen.size();
+    std::vector<std::int64_t> duel(k * k, 0);  // duel[a * k + b]: what a gains over b
+    std::vector<std::pair<int, unsigned>> here;
+    for (std::size_t deal = 0; deal < d.deals.size(); ++deal) {
+        here.clear();
+        for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
+            if (const int at = index[d.fits[i] >> 5]; at >= 0) here.emplace_back(at, d.fits[i] & 31);
+        const std::int64_t w = d.deals[deal].weight;
+        for (std::size_t i = 0; i < here.size(); ++i)
+            for (std::size_t j = i + 1; j < here.size(); ++j) {
+                const std::int64_t gain = w * (d.V(deal, here[i].second) - d.V(deal, here[j].second));
+                duel[here[i].first * k + here[j].first] += gain;
+                duel[here[j].first * k + here[i].first] -= gain;
+            }
+    }
+    std::vector<std::pair<int, int>> wins;  // (-wins, place by value)
+    for (std::size_t a = 0; a < k; ++a) {
+        int score = 0;
+        for (std::size_t b = 0; b < k; ++b) score += (duel[a * k + b] > 0) - (duel[a * k + b] < 0);
+        wins.emplace_back(-score, static_cast<int>(a));
+    }
+    std::sort(wins.begin(), wins.end());
+
+    // A third start from loose patterns, which one line can say for many
+    // specific ones: short charts need them, and long ones sometimes gain.
+    std::vector<char> loose(count);
+    std::vector<int> looseOrder;
+    {
+        std::vector<std::pair<long double, int>> looseByValue;
+        for (int x = 0; x < count; ++x) {
+            const Pattern& p = d.patterns[x];
+            loose[x] = x != d.drawFive && p.magic < 0 && p.highs < 0 && (p.runs == 0 || p.cards == 4) &&
+                       p.line < 0 && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
+            if (loose[x]) looseByValue.emplace_back(meanValue(x), x);
+        }
+        std::sort(looseByValue.begin(), looseByValue.end());
+        for (const auto& [v, x] : looseByValue) looseOrder.push_back(x);
+    }
+
+    const int starts = looseOrder.empty() ? 2 : 3;
+    std::int64_t bestTotal = 0;
+    Chart best;
+    for (int start = 0; start < starts; ++start) {
+        std::vector<int> order;
+        if (start < 2)
+            for (std::size_t i = 0; i < k; ++i) order.push_back(chosen[start == 1 ? wins[i].second : static_cast<int>(i)]);
+        else
+            order = looseOrder;
+        order.push_back(d.drawFive);
+        Search s(d, std::move(order));
+        const double from = static_cast<double>(start) / starts, span = 1.0 / starts;
+        int passes = 0;
+        const auto tick = [&] {
+            if (progress) progress(from + span * 0.5 * std::min(1.0, ++passes / 8.0));
+        };
+        s.Improve(start < 2 ? &specific : &loose, 30, tick);
+        s.Improve(&all, 30, tick);
+        const Chart chart = Finish(d, s, maxLines, [&](double f) {
+            if (progress) progress(from + span * (0.5 + 0.5 * f));
+        }, 0.0);
+        if (start == 0 || s.Total() > bestTotal) bestTotal = s.Total(), best = chart;
+    }
+    return best;
+}
+
+Chart StrategyBuilder::Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress) const {
+    if (maxLines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
+    const Data& d = *d_;
+    std::vector<int> order;
+    for (const Pattern& p : chart)
+        if (const auto it = d.ids.find(p.Key()); it != d.ids.end() && it->second != d.drawFive) order.push_back(it->second);
+    order.push_back(d.drawFive);
+    Search s(d, std::move(order));
+    return Finish(d, s, maxLines, progress, 0.0);
+}
+
+ChartMeasure StrategyBuilder::Measure(const Chart& chart, int mistakes) const {
+    const Data& d = *d_;
+    std::vector<int> lineOf(d.patterns.size(), kAbsent);
+    for (int i = static_cast<int>(chart.size()) - 1; i >= 0; --i)
+        if (const auto it = d.ids.find(chart[i].Key()); it != d.ids.end()) lineOf[it->second] = i;
+
+    ChartMeasure m;
+    std::vector<std::int64_t> weightOf(chart.size()), sumOf(chart.size());
+    std::int64_t total = 0, perfect = 0;
+    std::vector<std::pair<std::int64_t, std::size_t>> losses;  // per deal, scaled
+    std::vector<int> lineOfDeal(d.deals.size());
+    std::vector<unsigned> holdOfDeal(d.deals.size());
+    for (std::size_t deal = 0; deal < d.deals.size(); ++deal) {
+        int line = kAbsent;
+        unsigned hold = 0;  // a hand no line takes draws five
+        for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i) {
+            const int l = lineOf[d.fits[i] >> 5];
+            if (l < line) line = l, hold = d.fits[i] & 31;
+        }
+        const std::int64_t w = d.deals[deal].weight;
+        const std::int64_t v = d.V(deal, hold), best = d.V(deal, d.best[deal]);
+        total += w * v;
+        perfect += w * best;
+        if (line != kAbsent) weightOf[line] += w, sumOf[line] += w * v;
+        lineOfDeal[deal] = line == kAbsent ? 0 : line + 1;
+        holdOfDeal[deal] = hold;
+        if (best > v) losses.emplace_back(best - v, deal);
+    }
+    const long double all = static_cast<long double>(d.totalWeight);
+    const long double scale = static_cast<long double>(d.scale);
+    const auto percent = [&](std::int64_t sum) { return 100.0L * static_cast<long double>(sum) / scale / all; };
+    m.returnPercent = percent(total);
+    m.perfectPercent = percent(perfect);
+    for (std::size_t i = 0; i < chart.size(); ++i) {
+        ChartLine line{chart[i], NameOf(chart[i]), static_cast<long double>(weightOf[i]) / all, 0};
+        if (weightOf[i]) line.value = static_cast<long double>(sumOf[i]) / scale / static_cast<long double>(weightOf[i]);
+        m.lines.push_back(line);
+    }
+    const std::size_t k = std::min<std::size_t>(losses.size(), static_cast<std::size_t>(std::max(0, mistakes)));
+    std::partial_sort(losses.begin(), losses.begin() + static_cast<std::ptrdiff_t>(k), losses.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::size_t deal = losses[i].second;
+        Mistake x;
+        x.hand = d.deals[deal].hand;
+        x.share = static_cast<long double>(d.deals[deal].weight) / all;
+        x.line = lineOfDeal[deal];
+        x.held = holdOfDeal[deal];
+        x.heldValue = static_cast<long double>(d.V(deal, x.held)) / scale;
+        x.best = d.best[deal];
+        x.bestValue = static_cast<long double>(d.V(deal, x.best)) / scale;
+        m.mistakes.push_back(x);
+    }
+    return m;
+}
+
+}  // namespace quintavo::odds

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Strategy charts: which line a hand matches, and the exact measure of a chart
+// against a pass over every deal that knows nothing of the builder's tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "odds/CardNotation.h"
+#include "odds/Strategy.h"
+
+namespace quintavo::odds {
+namespace {
+
+Hand HandOf(const std::string& text) {
+    std::istringstream in(text);
+    Hand hand{};
+    for (int& card : hand) {
+        std::string word;
+        in >> word;
+        card = *ParseCard(word);
+    }
+    return hand;
+}
+
+Pattern Group(int cards, RankClass ranks) {
+    Pattern p;
+    p.shape = Shape::Group;
+    p.cards = static_cast<std::int8_t>(cards);
+    p.rankClass = ranks;
+    return p;
+}
+
+Pattern Draw(Shape shape, int cards, int runs = 0) {
+    Pattern p;
+    p.shape = shape;
+    p.cards = static_cast<std::int8_t>(cards);
+    p.runs = static_cast<std::int8_t>(runs);
+    return p;
+}
+
+// Magic number 7. The magic pair comes before a high pair on purpose.
+const Chart& SmallChart() {
+    static const Chart chart = [] {
+        Pattern twoPairs;
+        twoPairs.shape = Shape::TwoPairs;
+        Pattern magicCards;
+        magicCards.plusMagic = true;
+        return Chart{Group(4, RankClass::Any),
+                     twoPairs,
+                     Group(2, RankClass::Magic),
+                     Group(2, RankClass::High),
+                     Draw(Shape::StraightFlushDraw, 4),
+                     Draw(Shape::StraightDraw, 4, 2),
+                     Draw(Shape::StraightDraw, 4, 1),
+                     magicCards,
+                     Pattern{}};
+    }();
+    return chart;
+}
+
+struct LineCase {
+    const char* hand;
+    int line;
+    unsigned held;
+    const char* name;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.hand; }
+
+class ChartLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ChartLines, TheFirstLineThatFitsNamesTheCards) {
+    const LineCase& c = GetParam();
+    const ChartAdvice advice = Follow(SmallChart(), HandOf(c.hand), 7);
+    EXPECT_EQ(advice.number, c.line);
+    EXPECT_EQ(advice.held, c.held);
+    EXPECT_EQ(advice.name, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, ChartLines,
+    ::testing::Values(
+        LineCase{"9H 9D 9C 9S 2H", 1, 0b01111, "Four of a kind"},               // dealt four of a kind
+        LineCase{"9H W 9C 2S 9D", 1, 0b10111, "Four of a kind"},                // three and the jolly
+        LineCase{"7H KD 7C KS 3H", 2, 0b01111, "Two pairs"},
+        LineCase{"7H KD 7C 4S 3H", 3, 0b00101, "Pair of the magic rank"},
+        LineCase{"KH 7D KC 4S 3H", 4, 0b00101, "Pair of jacks or better"},      // one 7 is no magic pair
+        LineCase{"2C W 5D QS 9H", 4, 0b01010, "Pair of jacks or better"},       // the jolly pairs the queen
+        LineCase{"5H 6D 8C 9S KH", 7, 0b01111, "4 to a straight, inside"},
+        LineCase{"5H 6D KH 7C 8S", 6, 0b11011, "4 to a straight, open"},
+        LineCase{"AH 2D 3C 4S 9H", 7, 0b01111, "4 to a straight, inside"},      // ace low: one run only
+        LineCase{"JH QD KC AS 2H", 7, 0b01111, "4 to a straight, inside"},      // ace high: one run only
+        LineCase{"5S 6S 8S 9S 9H", 5, 0b01111, "4 to a straight flush"},        // the suited four, not 9H
+        LineCase{"4H 5H 6H 9H W", 5, 0b10111, "4 to a straight flush"},         // more runs than 5-6-9-W
+        LineCase{"7D 2C 4S 9H JC", 8, 0b00001, "The magic cards alone"},
+        LineCase{"2D 3C 4S 9H JC", 9, 0b00000, "Nothing: draw five new cards"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) {
+        std::string name = info.param.hand;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(Patterns, KeysNameEachPatternOnce) {
+    for (const Pattern& p : SmallChart()) EXPECT_EQ(Pattern::FromKey(p.Key()), p);
+    Pattern magic = Draw(Shape::FlushDraw, 3);
+    magic.highs = 2;
+    magic.jolly = true;
+    magic.plusMagic = true;
+    magic.magic = 1;
+    EXPECT_EQ(Pattern::FromKey(magic.Key()), magic);
+    EXPECT_EQ(NameOf(magic), "3 to a flush with the jolly, 2 high cards + magic cards [1 magic card held]");
+    EXPECT_NE(magic.Key(), Draw(Shape::FlushDraw, 3).Key());
+}
+
+// The return of following a chart, by a direct pass: every suit class, the
+// hold the chart names, its exact value from the engine.
+long double DirectReturn(const StrategyGame& game, const std::function<unsigned(const Hand&)>& hold) {
+    const auto categories = std::make_shared<const HandCategories>(game.deck);
+    const Analyzer analyzer(categories, game.pays, game.magicNumber);
+    long double sum = 0, weight = 0;
+    for (const WeightedDeal& deal : Deals(*categories)) {
+        const HoldOdds h = analyzer.Analyze(deal.hand).holds[hold(deal.hand)];
+        sum += static_cast<long double>(deal.weight) * static_cast<long double>(h.payoutSum) / static_cast<long double>(h.draws);
+        weight += static_cast<long double>(deal.weight);
+    }
+    return 100 * sum / weight;
+}
+
+const StrategyBuilder& JacksOrBetter() {
+    static const StrategyBuilder builder(NineSixJacksOrBetter());
+    return builder;
+}
+
+// A plain player: two pairs, a high pair, any pair, four to a flush, else
+// draw five. Written from the cards, not from the pattern language.
+unsigned PlainHold(const Hand& hand) {
+    int count[13]{}, suits[4]{};
+    for (const int c : hand) ++count[(c - 1) % 13], ++suits[(c - 1) / 13];
+    const auto cardsWhere = [&](auto keep) {
+        unsigned m = 0;
+        for (int i = 0; i < kSlots; ++i)
+            if (keep(hand[i])) m |= 1u << i;
+        return m;
+    };
+    int pairs = 0, highPair = -1, anyPair = -1;
+    for (int r = 0; r < 13; ++r)
+        if (count[r] == 2) {
+            ++pairs;
+            if (r == 0 || r >= 10) highPair = r;
+            anyPair = std::max(anyPair, r == 0 ? 13 : r);  // the higher pair; the ace above the king
+        }
+    if (pairs == 2) return cardsWhere([&](int c) { return count[(c - 1) % 13] == 2; });
+    if (highPair >= 0) return cardsWhere([&](int c) { return (c - 1) % 13 == highPair; });
+    if (anyPair >= 0) return cardsWhere([&](int c) { return (c - 1) % 13 == anyPair % 13; });
+    for (int s = 0; s < 4; ++s)
+        if (suits[s] == 4) return cardsWhere([&](int c) { return (c - 1) / 13 == s; });
+    return 0;
+}
+
+TEST(ChartMeasure, ASmallChartReturnsWhatADirectPassWithAPlainPlayerGives) {
+    Pattern twoPairs;
+    twoPairs.shape = Shape::TwoPairs;
+    const Chart chart{twoPairs, Group(2, RankClass::High), Group(2, RankClass::Any), Draw(Shape::FlushDraw, 4),
+                      Pattern{}};
+    const StrategyBuilder& builder = JacksOrBetter();
+    const ChartMeasure m = builder.Measure(chart);
+    const long double direct = DirectReturn(NineSixJacksOrBetter(), [&](const Hand& hand) {
+        const unsigned plain = PlainHold(hand);
+        EXPECT_EQ(Follow(chart, hand, 0).held, plain);
+        return plain;
+    });
+    EXPECT_NEAR(static_cast<double>(m.returnPercent), static_cast<double>(direct), 1e-9);
+    EXPECT_NEAR(static_cast<double>(m.perfectPercent), 99.5439, 0.0001);
+    EXPECT_GT(m.ErrorPercent(), 1.0L);  // a crude chart
+    // Lines take shares of the deals that add up to every deal.
+    long double shares = 0;
+    for (const ChartLine& line : m.lines) shares += line.share;
+    EXPECT_NEAR(static_cast<double>(shares), 1.0, 1e-12);
+    ASSERT_FALSE(m.mistakes.empty());
+    EXPECT_GE(m.mistakes.front().bestValue - m.mistakes.front().heldValue,
+              m.mistakes.back().bestValue - m.mistakes.back().heldValue);
+}
+
+void ExpectEveryLineUsed(const ChartMeasure& m) {
+    for (std::size_t i = 0; i < m.lines.size(); ++i)
+        EXPECT_GT(m.lines[i].share, 0.0L) << "line " << i + 1 << " " << m.lines[i].name << " takes no deal";
+}
+
+TEST(ChartBuilder, NineSixJacksOrBetterComesWithinTwoHundredthsOfAPercent) {
+    const StrategyBuilder& builder = JacksOrBetter();
+    const Chart chart = builder.Build(60);
+    ASSERT_LE(chart.size(), 60u);
+    const ChartMeasure m = builder.Measure(chart);
+    std::printf("9/6 Jacks or Better: %zu lines return %.6Lf %% against %.6Lf %%\n", chart.size(), m.returnPercent,
+                m.perfectPercent);
+    EXPECT_NEAR(static_cast<double>(m.perfectPercent), 99.5439, 0.0001);
+    EXPECT_LT(m.ErrorPercent(), 0.02L);
+    EXPECT_GE(m.ErrorPercent(), 0.0L);
+    ExpectEveryLineUsed(m);
+
+    const Chart shortChart = builder.Shorten(chart, 12);
+    ASSERT_LE(shortChart.size(), 12u);
+    const ChartMeasure s = builder.Measure(shortChart);
+    EXPECT_GT(s.ErrorPercent(), m.ErrorPercent());
+    ExpectEveryLineUsed(s);
+}
+
+// The committed chart of magic number 7 is what the builder makes (the
+// document test checks that); its return, by a direct pass through the
+// one-hand matcher, is the figure the document states.
+TEST(ChartBuilder, TheCommittedChartOfOneMagicNumberHoldsUpToADirectPass) {
+    const StrategyGame game = MagicGame(7);
+    const StrategyBuilder builder(game);
+    const Chart chart = builder.Build(60);
+    const ChartMeasure m = builder.Measure(chart);
+    ExpectEveryLineUsed(m);
+    const long double direct = DirectReturn(game, [&](const Hand& hand) {
+        const ChartAdvice advice = Follow(chart, hand, 7);
+        EXPECT_GT(advice.number, 0);
+        return advice.held;
+    });
+    EXPECT_NEAR(static_cast<double>(m.returnPercent), static_cast<double>(direct), 1e-9);
+    EXPECT_NEAR(static_cast<double>(m.perfectPercent),
+                static_cast<double>(Analyzer(GameDeck(), GamePays(), 7).WholeGame().withBonus.returnPercent), 1e-9);
+
+    std::ifstream doc(QUINTAVO_SOURCE_DIR "/docs/strategy/magic-7.md");
+    ASSERT_TRUE(doc) << "docs/strategy/magic-7.md is missing";
+    std::stringstream text;
+    text << doc.rdbuf();
+    std::smatch stated;
+    const std::string all = text.str();
+    ASSERT_TRUE(std::regex_search(all, stated, std::regex(R"(Following this chart returns \*\*([0-9.]+) %\*\*)")));
+    EXPECT_NEAR(std::stod(stated[1]), static_cast<double>(direct), 1e-6);
+    EXPECT_EQ(all.find("| " + std::to_string(chart.size()) + " | " + NameOf(chart.back()) + " |") != std::string::npos,
+              true);
+
+    const Chart beginner = builder.Shorten(chart, 20);
+    ASSERT_LE(beginner.size(), 20u);
+    ExpectEveryLineUsed(builder.Measure(beginner));
+}
+
+}  // namespace
+}  // namespace quintavo::odds

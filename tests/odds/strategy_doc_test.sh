@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A committed strategy document is what the command makes today, byte for
+# byte: a changed builder whose charts were not committed fails here. The
+# charts it states keep within their length and their error ceiling.
+#   strategy_doc_test.sh <quintavo-odds> <repository root> <magic-N | jacks-or-better-9-6>
+#                        <chart's error ceiling, %> <beginner's error ceiling, %>
+set -euo pipefail
+odds=${1:?usage: strategy_doc_test.sh <quintavo-odds> <repository root> <game> <ceiling> <beginner ceiling>}
+root=${2:?}
+game=${3:?}
+ceiling=${4:?}
+beginnerCeiling=${5:?}
+case "$game" in
+  magic-[2-9]) args=(--magic "${game#magic-}") ;;
+  jacks-or-better-9-6) args=(--game "$game") ;;
+  *) echo "FAIL: unknown game $game" >&2; exit 1 ;;
+esac
+committed="$root/docs/strategy/$game.md"
+made=$(mktemp)
+trap 'rm -f "$made"' EXIT
+"$odds" strategy "${args[@]}" --markdown >"$made"
+if ! cmp -s "$committed" "$made"; then
+  echo "FAIL: docs/strategy/$game.md is not what 'quintavo-odds strategy ${args[*]} --markdown' makes" >&2
+  diff "$committed" "$made" | head -20 >&2 || true
+  exit 1
+fi
+echo "PASS: docs/strategy/$game.md matches byte for byte"
+
+# Each chart: its stated length, the rows of its table, its figures.
+# Prints "title lines rows return perfect error" per chart.
+charts=$(awk '
+  /^## The (chart|beginner.s chart) \([0-9]+ lines\)/ {
+    title = ($3 == "chart") ? "chart" : "beginner"; n = $0; sub(/.*\(/, "", n); sub(/ lines.*/, "", n); rows = 0; next }
+  title != "" && /^\| [0-9]+ \|/ { rows++ }
+  title != "" && /^Following this chart returns/ {
+    split($0, f, /\*\*| %/); r = f[2]; p = $0; sub(/.*perfect play returns /, "", p); sub(/ %.*/, "", p)
+    e = $0; sub(/.*error is \*\*/, "", e); sub(/ %.*/, "", e)
+    print title, n, rows, r, p, e; title = "" }
+' "$made")
+status=0
+check() {  # title max ceiling
+  local line
+  line=$(grep "^$1 " <<<"$charts") || { echo "FAIL: no $1 in the document" >&2; status=1; return; }
+  read -r _ n rows ret perfect err <<<"$line"
+  awk -v n="$n" -v rows="$rows" -v max="$2" -v r="$ret" -v p="$perfect" -v e="$err" -v c="$3" -v t="$1" 'BEGIN {
+    bad = 0; if (t == "beginner") t = "beginner\047s chart"
+    if (n != rows) { printf "FAIL: the %s says %d lines and lists %d\n", t, n, rows; bad = 1 }
+    if (n > max) { printf "FAIL: the %s has %d lines, more than %d\n", t, n, max; bad = 1 }
+    d = p - r - e; if (d < 0) d = -d
+    if (d > 2e-6) { printf "FAIL: the %s error %s is not %s - %s\n", t, e, p, r; bad = 1 }
+    if (e < 0 || e >= c) { printf "FAIL: the %s error %s %% is not under %s %%\n", t, e, c; bad = 1 }
+    if (!bad) printf "PASS: the %s: %d lines, error %s %% under %s %%\n", t, n, e, c
+    exit bad }' >&2 || status=1
+}
+check chart 60 "$ceiling"
+check beginner 20 "$beginnerCeiling"
+exit $status
