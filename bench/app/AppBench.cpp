@@ -20,6 +20,7 @@
 #include "app/platform/DataPaths.h"
 #include "app/platform/QtClock.h"
 #include "app/platform/SdlSound.h"
+#include "bench/app/QtBenchMain.h"
 
 namespace {
 
@@ -222,15 +223,4 @@ BENCHMARK(BM_IdleCpuWithMusic)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Headless unless told otherwise; the probe inherits the same.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    Program::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quintavo::RunQtBenchmarks(argc, argv); }

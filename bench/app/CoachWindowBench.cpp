@@ -23,6 +23,7 @@
 #include "table/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
+#include "bench/app/QtBenchMain.h"
 
 namespace {
 
@@ -179,15 +180,4 @@ BENCHMARK(BM_SessionPeakMemoryWithCoach)->Iterations(3)->Unit(benchmark::kSecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Headless unless told otherwise; the probe inherits the same.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    Program::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quintavo::RunQtBenchmarks(argc, argv); }

@@ -17,40 +17,10 @@ require_tools Xvfb xdotool xwininfo xprop import convert python3
 screen_w=1600 screen_h=900
 table_w=692 table_h=473 coach_w=440 coach_h=473 gap=8
 
-key() { xdotool key --delay 60 "$@"; }
-game_windows() {  # the game's viewable top-level windows, topmost first
-  local id shown visible
-  visible=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true)
-  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    for shown in $visible; do ((id == shown)) && echo "$id"; done
-  done
-  return 0
-}
-transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
-same_id() { [ -n "$1" ] && [ -n "$2" ] && (($1 == $2)); }
 geometry() {  # WxH+X+Y from the top left (xwininfo's own -geometry counts from the nearer edge)
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ +Width/ {w = $NF} /^ +Height/ {h = $NF} END {print w "x" h "+" x "+" y}'
 }
-window_titled() {
-  local id
-  for id in $(game_windows); do
-    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep "= \"$1" >/dev/null && { echo "$id"; return 0; }
-  done
-  return 1
-}
-taskbar_entries() {  # as the e2e test counts them
-  local id n=0
-  for id in $(game_windows); do
-    [ -z "$(transient_for "$id")" ] || continue
-    xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep SKIP_TASKBAR >/dev/null && continue
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep '= _NET_WM_WINDOW_TYPE_DIALOG' >/dev/null && continue
-    n=$((n + 1))
-  done
-  echo "$n"
-}
-focused() { xdotool getwindowfocus 2>/dev/null; }
-red_pixels() { import -window root -crop "$1" -depth 8 txt:- 2>/dev/null | grep -c '#FF0000' || true; }
 
 # One game at a scale: C opens the coach, checks, a screenshot of the coach
 # as it first shows (no hand yet, so both scales show the same text), then

@@ -53,3 +53,41 @@ start_xvfb() {
   export DISPLAY=":$display_number"
   wait_for 10 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
 }
+
+# ---- the game's windows (needs game_pid: the game's process)
+
+key() { xdotool key --delay 60 "$@"; }
+
+# The game's viewable top-level windows, topmost first.
+game_windows() {
+  local id shown visible
+  visible=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true)
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    for shown in $visible; do ((id == shown)) && echo "$id"; done
+  done
+  return 0
+}
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
+same_id() { [ -n "$1" ] && [ -n "$2" ] && (($1 == $2)); }
+# The game's window whose title starts so (the table's and the rules' read "Quintavo").
+window_titled() {
+  local id
+  for id in $(game_windows); do
+    xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep "= \"$1" >/dev/null && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# The game's windows asking the taskbar for an entry: not owned by another
+# window, not asking to be skipped, not a dialog.
+taskbar_entries() {
+  local id n=0
+  for id in $(game_windows); do
+    [ -z "$(transient_for "$id")" ] || continue
+    xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep SKIP_TASKBAR >/dev/null && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep '= _NET_WM_WINDOW_TYPE_DIALOG' >/dev/null && continue
+    n=$((n + 1))
+  done
+  echo "$n"
+}
+focused() { xdotool getwindowfocus 2>/dev/null; }
+red_pixels() { import -window root -crop "$1" -depth 8 txt:- 2>/dev/null | grep -c '#FF0000' || true; }
