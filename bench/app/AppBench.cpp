@@ -21,6 +21,7 @@
 #include "app/platform/QtClock.h"
 #include "app/platform/SdlSound.h"
 #include "bench/app/QtBenchMain.h"
+#include "bench/app/EventLoop.h"
 
 namespace {
 
@@ -183,12 +184,6 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);  // every thread, the audio thread included
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
            usage.ru_stime.tv_usec / 1e6;
-}
-
-void RunEventLoopFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // The whole program waiting at the table with its music playing.

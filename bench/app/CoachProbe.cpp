@@ -21,25 +21,14 @@
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
 #include "table/TableFlow.h"
+#include "bench/app/EventLoop.h"
+
+using quintavo::RunEventLoopFor;
+using quintavo::RunUntil;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void RunEventLoopFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Resident memory now, from the kernel's own account.
 long RssKb() {

@@ -24,6 +24,7 @@
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "bench/app/QtBenchMain.h"
+#include "bench/app/EventLoop.h"
 
 namespace {
 
@@ -32,22 +33,6 @@ using namespace quintavo;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void RunEventLoopFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until done() or a minute has passed; whether done.
-bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // Notes the first paint of a widget.
