@@ -122,7 +122,8 @@ TEST_P(PlayEveryDeal, PaysTheEnginesExactFigures) {
             if (e.lit) paid += t.PayoutOf(*e.lit);
         });
 
-        const HoldOdds& exact = analyzer.Analyze(s.SlotCard).holds[best];
+        const HandOdds odds = analyzer.Analyze(s.SlotCard);
+        const HoldOdds& exact = odds.holds[best];
         if (draws != exact.draws || paid != exact.payoutSum) {
             if (wrongDeals++ == 0)
                 ADD_FAILURE() << "first deal that disagrees: " << EncodeHand(s.SlotCard) << " held " << best
