@@ -72,15 +72,18 @@ void CoachFlow::Prepare(bool background) {
                     });
 }
 
-// Only between hands: a preparation beside the count-up or a pay-out
-// slows their ticks. A hand under way leaves it to the hand's settling.
+// Only while nothing ticks: between hands or while the player thinks over
+// a hold. A preparation beside the reveal, the count-up or a pay-out slows
+// their ticks; a hand under way leaves it to the hand's settling.
 void CoachFlow::WarmUp() {
     warmUp_->Stop();
     if (Engine()) {  // the hint key had it prepared
         if (!pending_.empty()) EngineReady();
         return;
     }
-    if (table_.State().DealEnabled && !table_.GameIsOver()) Prepare(true);
+    const TableState& s = table_.State();
+    const bool thinking = s.DrawEnabled && Current() != nullptr;
+    if ((s.DealEnabled || thinking) && !table_.GameIsOver()) Prepare(true);
 }
 
 void CoachFlow::EngineReady() {
@@ -133,8 +136,13 @@ void CoachFlow::DealRevealed() {
         Catch();
     } else {
         view_.Preparing = true;
-        // Unwatched, the figures can wait for the warm-up between hands.
-        if (watching_) Prepare(false);
+        // Unwatched, the figures can wait for the warm-up.
+        if (watching_) {
+            Prepare(false);
+        } else {  // from the reveal on, not from an earlier start
+            warmUp_->Stop();
+            warmUp_->Start();
+        }
     }
     Notify();
 }
@@ -179,6 +187,7 @@ bool CoachFlow::DrawWanted() {
     }
     warned_ = false;
     view_.WarningShown = false;
+    warmUp_->Stop();  // the hand goes on: its settling starts the wait again
     hand->drawn = true;
     hand->held = held;
     return true;

@@ -2,7 +2,7 @@
 // The odds engine's warm-up in the real program: key H to holds shown with
 // the table idle for two seconds against the first answer without it, and
 // the rates of the count-up's and the jackpot pay-out's ticks while the
-// warm-up prepares against right after it.
+// warm-up's work runs against without it.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -99,19 +99,19 @@ struct Window {
     double ticks = 0;
 };
 
-// One game from its start: once the warm-up has begun between hands, the
-// jackpot pay-out of four dealt kings on a pool that never runs dry, or the
-// count-up of a win taken. With the coach, the window runs from the timer's
-// first tick until the engine is ready (nothing when it was ready first);
-// without it (the game as it was), a window of the given length.
-Window TicksOfOneGame(bool jackpot, bool withCoach, double seconds) {
+// One game from its start: the jackpot pay-out of four dealt kings on a pool
+// that never runs dry, or the count-up of a win taken. With the warm-up, its
+// work (the engine's preparation on the idle-priority worker) starts with
+// the timer's first tick, the worst overlap a player can meet, and the window
+// runs until the engine is ready; without it, the window has the given
+// length. Nobody follows the table, so nothing else prepares.
+Window TicksOfOneGame(bool jackpot, bool warmUp, double seconds) {
     const Points plenty = std::numeric_limits<int>::max();
-    auto program = jackpot ? ProgramAtTheTable({13, 26, 39, 52, 2}, withCoach) : ProgramAtTheTable({}, withCoach);
+    auto program = jackpot ? ProgramAtTheTable({13, 26, 39, 52, 2}, false) : ProgramAtTheTable({}, false);
     TableFlow& table = program->Table();
     TableState& s = table.State();
     OddsAdvisor& advisor = program->Advisor();
     const Ticking ticking{*program, jackpot};
-    RunFor(static_cast<int>(CoachFlow::kWarmUpDelay.count()) + 5);  // past the warm-up's time
     if (jackpot) {
         s.Jackpot = plenty;
         table.DealHand();
@@ -125,28 +125,25 @@ Window TicksOfOneGame(bool jackpot, bool withCoach, double seconds) {
     }
     const auto start = Clock::now();
     const Points atStart = ticking.Left();
-    if (!withCoach) {
-        RunFor(static_cast<int>(seconds * 1000));
-    } else if (!advisor.Engine(kMagicNumber)) {
+    if (warmUp) {
         QEventLoop ready;
-        advisor.Prepare(kMagicNumber, true, [&] { ready.quit(); });  // joins the warm-up under way
+        advisor.Prepare(kMagicNumber, true, [&] { ready.quit(); });
         ready.exec();
+    } else {
+        RunFor(static_cast<int>(seconds * 1000));
     }
     return {SecondsSince(start), static_cast<double>(atStart - ticking.Left())};
 }
 
 // The rate of a game timer while the warm-up prepares the engine, against
-// the same game without the coach over the same stretch of its life, run back
-// to back. Argument: the timer's interval, 1 (jackpot pay-out) or 10 (count-up).
+// the same game without it over a window of the same length, run back to
+// back. Argument: the timer's interval, 1 (jackpot pay-out) or 10 (count-up).
 void BM_TickRateWhileWarmingUp(benchmark::State& state) {
     const bool jackpot = state.range(0) == 1;
     Window warming, plain;
-    int overlapping = 0;
     for (auto _ : state) {
         const Window w = TicksOfOneGame(jackpot, true, 0);
         state.SetIterationTime(w.seconds);
-        if (w.seconds < 0.05) continue;  // ready before the timer ran: nothing to compare
-        ++overlapping;
         const Window p = TicksOfOneGame(jackpot, false, w.seconds);
         warming.seconds += w.seconds;
         warming.ticks += w.ticks;
@@ -158,7 +155,6 @@ void BM_TickRateWhileWarmingUp(benchmark::State& state) {
     state.counters["ticks_per_s_warming"] = rateWarming;
     state.counters["ticks_per_s_plain"] = ratePlain;
     state.counters["percent_of_plain"] = 100.0 * rateWarming / ratePlain;
-    state.counters["games_overlapping"] = overlapping;
 }
 BENCHMARK(BM_TickRateWhileWarmingUp)->Arg(1)->Arg(10)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 

@@ -325,6 +325,30 @@ TEST(CoachEngine, WarmsUpInTheBackgroundOnceSoonAfterTheTableShows) {
     EXPECT_TRUE(warm.engine.asked.empty());
 }
 
+TEST(CoachEngine, WarmsUpWhileThePlayerThinksOverTheDealtHand) {
+    // DealShown stops a little after the last card is shown.
+    const int thinking = static_cast<int>((CoachFlow::kWarmUpDelay - (timings::kCheckDealtHand - timings::kReveal.back())).count());
+    CoachedTable t(4, false);
+    t.DealShown("AC JP DC W NP");  // dealt before the warm-up's time
+    t.After(thinking - 1);
+    EXPECT_TRUE(t.engine.asked.empty()) << "counted from the reveal";
+    t.After(1);
+    ASSERT_EQ(t.engine.asked.size(), 1u) << "nothing ticks at the hold";
+    EXPECT_TRUE(t.engine.asked[0].background);
+    t.engine.Finish();
+    ASSERT_TRUE(t.V().Hand) << "figures ready before the window opens";
+    EXPECT_FALSE(t.V().Preparing);
+
+    CoachedTable drawn(5, false);
+    drawn.DealShown("HC HP KQ BF TC");
+    drawn.After(thinking - 1);
+    drawn.Toggle({2});
+    drawn.Next("KC HQ GF EF AP");
+    drawn.flow.DrawCards();  // a win of 2 points, waiting to be taken
+    drawn.After(3 * static_cast<int>(CoachFlow::kWarmUpDelay.count()));
+    EXPECT_TRUE(drawn.engine.asked.empty()) << "the draw ends the thinking";
+}
+
 // ---- the hint key's signs
 
 TEST(HintSigns, BusyWhileTheEnginePreparesAndALateAnswerAfterTheDrawIsDropped) {
