@@ -144,11 +144,18 @@ def rgrad(size, centre, radius, stops, squash=1.0):
     cx, cy = centre[0] / k, centre[1] / k
     r = radius / k
     data = []
+    seen = {}  # mirrored pixels lie at the same distance: one interpolation each
+    sqrt = math.sqrt
+    xs = [x + 0.5 - cx for x in range(lw)]
     for y in range(lh):
         dy = (y + 0.5 - cy) / squash
-        for x in range(lw):
-            dx = x + 0.5 - cx
-            data.append(_interp(st, math.sqrt(dx * dx + dy * dy) / r))
+        dy2 = dy * dy
+        for dx in xs:
+            d2 = dx * dx + dy2
+            colour = seen.get(d2)
+            if colour is None:
+                colour = seen[d2] = _interp(st, sqrt(d2) / r)
+            data.append(colour)
     img = Image.new("RGBA", (lw, lh))
     img.putdata(data)
     return img.resize((w, h), Image.BILINEAR)
@@ -157,8 +164,9 @@ def rgrad(size, centre, radius, stops, squash=1.0):
 def fill(mask, paint):
     """An RGBA layer: paint (a colour or an image) cut out by mask ('L')."""
     if isinstance(paint, tuple):
-        paint = Image.new("RGBA", mask.size, rgba(paint))
-    out = paint.copy()
+        out = Image.new("RGBA", mask.size, rgba(paint))
+    else:
+        out = paint.copy()  # putalpha below must not touch the caller's image
     a = ImageChops.multiply(out.getchannel("A"), mask)
     out.putalpha(a)
     return out
@@ -326,34 +334,40 @@ def sphere(d, colour, light=(-0.45, -0.6, 0.66), specular_power=50, gloss=0.9):
     n = math.sqrt(hx * hx + hy * hy + hz * hz)
     hx, hy, hz = hx / n, hy / n, hz / n
     r = d / 2.0
-    c = [v / 255.0 for v in colour]
+    c0, c1, c2 = [v / 255.0 for v in colour[:3]]
     data = []
     aa = 1.5 / r
+    outside = (1 + aa) ** 2
+    sqrt = math.sqrt
+    empty = (0, 0, 0, 0)
+    across = [(x + 0.5 - r) / r for x in range(d)]
+    across = [(nx, nx * nx) for nx in across]
     for y in range(d):
         ny = (y + 0.5 - r) / r
-        for x in range(d):
-            nx = (x + 0.5 - r) / r
-            rr = nx * nx + ny * ny
-            if rr >= (1 + aa) ** 2:
-                data.append((0, 0, 0, 0))
+        nyy = ny * ny
+        for nx, nxx in across:
+            rr = nxx + nyy
+            if rr >= outside:
+                data.append(empty)
                 continue
-            dist = math.sqrt(rr)
+            dist = sqrt(rr)
             alpha = max(0.0, min(1.0, (1.0 - dist) / aa + 0.5))
             if rr > 1:
                 nx2, ny2, nz = nx / dist, ny / dist, 0.0
             else:
-                nx2, ny2, nz = nx, ny, math.sqrt(1 - rr)
+                nx2, ny2, nz = nx, ny, sqrt(1 - rr)
             diff = max(0.0, nx2 * lx + ny2 * ly + nz * lz)
             nh = max(0.0, nx2 * hx + ny2 * hy + nz * hz)
             specular = gloss * nh ** specular_power
             sheen = 0.18 * nh ** 6
             bounce = 0.35 * max(0.0, ny2) * (1 - nz) ** 1.5
             rim = 0.55 + 0.45 * nz ** 0.35
-            out = []
-            for ch in c:
-                v = ch * (0.18 + 0.95 * diff + bounce) * rim + sheen + specular
-                out.append(int(max(0, min(255, v * 255))))
-            data.append((out[0], out[1], out[2], int(alpha * 255)))
+            light = 0.18 + 0.95 * diff + bounce
+            v0 = c0 * light * rim + sheen + specular
+            v1 = c1 * light * rim + sheen + specular
+            v2 = c2 * light * rim + sheen + specular
+            data.append((int(max(0, min(255, v0 * 255))), int(max(0, min(255, v1 * 255))),
+                         int(max(0, min(255, v2 * 255))), int(alpha * 255)))
     img = Image.new("RGBA", (d, d))
     img.putdata(data)
     return img

@@ -44,10 +44,13 @@ SCALES = {1: "", 2: "@2x"}  # output scale: file name suffix
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
+PICTURE_MODULES = (assets_cards, assets_screens, assets_scenes)
+
+
 def all_pictures(scale=1):
     assets_draw.set_output_scale(scale)
     pics = {}
-    for module in (assets_cards, assets_screens, assets_scenes):
+    for module in PICTURE_MODULES:
         pics.update(module.pictures())
     return pics
 
@@ -71,8 +74,15 @@ def write_pictures(pics, out_dir, scale=1):
 
 
 def draw_and_write(job):
-    scale, out_dir = job
-    write_pictures(all_pictures(scale), out_dir, scale)
+    what, scale, out = job
+    if what == "icons":
+        write_icons(os.path.join(out, "icons"))
+    elif what == "sounds":
+        write_sounds(out)
+    else:
+        assets_draw.set_output_scale(scale)
+        module = next(m for m in PICTURE_MODULES if m.__name__ == what)
+        write_pictures(module.pictures(), os.path.join(out, "pictures"), scale)
 
 
 ICON_SVG = """<?xml version="1.0" encoding="UTF-8"?>
@@ -160,22 +170,25 @@ def main():
     ap.add_argument("what", nargs="?", choices=["all", "pictures", "icons", "sounds"], default="all")
     ap.add_argument("--out", default=ASSETS, help="output folder (default: assets/)")
     ap.add_argument("--sheet", help="also write a contact sheet PNG here (1x)")
-    ap.add_argument("--jobs", type=int, default=2, help="processes drawing the two sets at once")
+    ap.add_argument("--jobs", type=int, default=2, help="processes drawing at once")
     args = ap.parse_args()
+    jobs = []
     if args.what in ("all", "pictures"):
-        jobs = [(scale, os.path.join(args.out, "pictures")) for scale in sorted(SCALES, reverse=True)]
-        if args.jobs > 1:
-            with multiprocessing.Pool(min(args.jobs, len(jobs))) as pool:
-                pool.map(draw_and_write, jobs, chunksize=1)
-        else:
-            for job in jobs:
-                draw_and_write(job)
+        # Each module's pictures name files of their own; the dearest first.
+        jobs += [(module.__name__, scale, args.out) for scale in sorted(SCALES, reverse=True) for module in PICTURE_MODULES]
+    if args.what in ("all", "sounds"):
+        jobs.append(("sounds", 1, args.out))
+    if args.what in ("all", "icons"):
+        jobs.append(("icons", 1, args.out))
+    if args.jobs > 1:
+        # A fresh process per job: the drawing keeps its output scale and caches in globals.
+        with multiprocessing.Pool(min(args.jobs, len(jobs)), maxtasksperchild=1) as pool:
+            pool.map(draw_and_write, jobs, chunksize=1)
+    else:
+        for job in jobs:
+            draw_and_write(job)
     if args.sheet:
         contact_sheet(all_pictures(1), args.sheet)
-    if args.what in ("all", "icons"):
-        write_icons(os.path.join(args.out, "icons"))
-    if args.what in ("all", "sounds"):
-        write_sounds(args.out)
 
 
 if __name__ == "__main__":
