@@ -409,10 +409,22 @@ public:
     }
 
     const std::vector<int>& Order() const { return order_; }
-    // Back to an earlier state of the same search.
-    void Restore(const Search& o) {
-        order_ = o.order_, pos_ = o.pos_, top1_ = o.top1_, top2_ = o.top2_, hold1_ = o.hold1_, hold2_ = o.hold2_;
-        worth1_ = o.worth1_, worth2_ = o.worth2_, cost_ = o.cost_, users_ = o.users_, total_ = o.total_;
+    // A trial: Mark, then moves, then Undo to go back to the mark (or Mark
+    // again to keep them). Only what changes is noted, not the whole state.
+    void Mark() {
+        journal_.clear();
+        markedOrder_ = order_;
+        journaling_ = true;
+    }
+    void Undo() {
+        journaling_ = false;
+        for (auto it = journal_.rbegin(); it != journal_.rend(); ++it)
+            Set(it->deal, it->t1, it->h1, it->w1, it->t2, it->h2, it->w2);
+        journal_.clear();
+        for (const int x : order_) pos_[x] = kAbsent;
+        order_ = markedOrder_;
+        Positions();
+        journaling_ = true;
     }
     bool In(int id) const { return pos_[id] != kAbsent; }
 
@@ -476,6 +488,45 @@ public:
         pos_[x] = kAbsent;
         Positions();
         RefreshHeld(x);
+    }
+
+    // What line x, left out, would gain on the deals it holds better than
+    // their first line does, and the place above them all.
+    std::pair<std::int64_t, int> Potential(int x) const {
+        std::int64_t sum = 0;
+        int at = static_cast<int>(order_.size()) - 1;
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (const std::int64_t gain = d_.fittedWorth[i] - worth1_[deal]; gain > 0) {
+                sum += gain;
+                at = std::min(at, pos_[top1_[deal]]);
+            }
+        }
+        return {sum, at};
+    }
+
+    // The other lines that fit most of the deals x takes and holds worse
+    // than the line after it: those that could take them back, at most
+    // `most`, by what they could win back, then by id.
+    std::vector<int> Rescuers(int x, std::size_t most) {
+        lost_.resize(d_.patterns.size(), 0);
+        std::vector<int> touched;
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (top1_[deal] != x || worth1_[deal] >= worth2_[deal]) continue;
+            for (std::uint32_t j = d_.dealStart[deal]; j < d_.dealStart[deal + 1]; ++j)
+                if (const int y = static_cast<int>(d_.fits[j] >> 5); y != x && y != d_.drawFive) {
+                    if (lost_[y] == 0) touched.push_back(y);
+                    lost_[y] += worth2_[deal] - worth1_[deal];
+                }
+        }
+        std::vector<std::pair<std::int64_t, int>> byLoss;
+        for (const int y : touched) byLoss.emplace_back(-lost_[y], y), lost_[y] = 0;
+        const std::size_t k = std::min(most, byLoss.size());
+        std::partial_sort(byLoss.begin(), byLoss.begin() + static_cast<std::ptrdiff_t>(k), byLoss.end());
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < k; ++i) ids.push_back(byLoss[i].second);
+        return ids;
     }
 
     // What removing each line would cost; lines no deal reaches cost 0.
@@ -564,6 +615,8 @@ private:
     }
     // A deal's first two lines, with the sums that depend on them.
     void Set(std::size_t deal, int t1, unsigned h1, std::int64_t w1, int t2, unsigned h2, std::int64_t w2) {
+        if (journaling_)
+            journal_.push_back({deal, top1_[deal], top2_[deal], hold1_[deal], hold2_[deal], worth1_[deal], worth2_[deal]});
         if (top1_[deal] >= 0) {
             cost_[top1_[deal]] -= worth1_[deal] - worth2_[deal];
             --users_[top1_[deal]];
@@ -589,6 +642,16 @@ private:
     std::vector<int> users_;                     // per line: deals it takes
     std::int64_t total_ = 0;
     std::vector<std::int64_t> gain_;
+    std::vector<std::int64_t> lost_;  // Rescuers' sums, all 0 between calls
+    struct Before {
+        std::size_t deal;
+        int t1, t2;
+        unsigned h1, h2;
+        std::int64_t w1, w2;
+    };
+    bool journaling_ = false;
+    std::vector<Before> journal_;
+    std::vector<int> markedOrder_;
 };
 
 std::int64_t Binomial(int n, int k) {
@@ -674,6 +737,47 @@ int StrategyBuilder::Candidates() const { return static_cast<int>(d_->patterns.s
 
 namespace {
 
+// Trades of two lines for others: a left-out pattern that would gain on some
+// deals and lose on others goes in, and the line that best takes back the
+// deals it loses (one fitting them, placed above it) goes with it; then the
+// cheapest lines go until the chart fits. Kept when the chart gains. Single
+// moves cannot find these: each half alone loses.
+void TradePairs(const Data& d, Search& s, int maxLines) {
+    constexpr std::size_t kOffers = 100, kRescuers = 32;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::pair<std::int64_t, int>> offers;
+        for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
+            if (!s.In(x))
+                if (const std::int64_t potential = s.Potential(x).first; potential > 0) offers.emplace_back(potential, x);
+        std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        if (offers.size() > kOffers) offers.resize(kOffers);
+        bool better = false;
+        for (const auto& [potential, x] : offers) {
+            if (s.In(x)) continue;
+            s.Mark();
+            const std::int64_t before = s.Total();
+            s.Place(x, s.Potential(x).second);
+            std::int64_t bestGain = 0;
+            int rescuer = -1, at = 0;
+            for (const int y : s.Rescuers(x, kRescuers))
+                if (const auto [gain, place] = s.BestPlace(y); gain > bestGain) bestGain = gain, rescuer = y, at = place;
+            if (rescuer >= 0) s.Place(rescuer, at);
+            s.DropUnused();
+            while (static_cast<int>(s.Order().size()) > maxLines) {
+                s.RemoveCheapest();
+                s.DropUnused();
+            }
+            if (s.Total() > before) better = true;
+            else s.Undo();
+        }
+        if (!better) break;
+        s.Improve(nullptr, 20);
+        s.DropUnused();
+    }
+}
+
 // Cuts a chart down to maxLines, the cheapest line first, reordering as it
 // goes, then tries each left-out pattern in place of the cheapest line.
 Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(double)>& progress, double from) {
@@ -712,14 +816,14 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
             bool better = false;
             for (const auto& [gain, x] : offers) {
                 if (s.In(x)) continue;
-                const Search saved = s;
+                s.Mark();
                 const std::int64_t before = s.Total();
                 s.Place(x, s.BestPlace(x).second);
                 if (static_cast<int>(s.Order().size()) > maxLines) s.RemoveCheapest();
                 // Lines the newcomer left without deals free their places.
                 s.DropUnused();
                 if (s.Total() > before) better = true;
-                else s.Restore(saved);
+                else s.Undo();
             }
             report(0.8 + 0.2 * (round + 1) / rounds);
             if (!better) break;
@@ -727,6 +831,7 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
         if (!s.Improve(nullptr, 20)) break;
         s.DropUnused();
     }
+    if (thorough) TradePairs(d, s, maxLines);
     s.DropUnused();
     Chart chart;
     for (const int x : s.Order())
