@@ -180,6 +180,12 @@ void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
             p.ranks = static_cast<std::uint8_t>(royalBits);
             p.suited = n >= 2 && oneSuit;
             emit(p);
+            // The same without naming the ranks: "2 high cards, suited".
+            if (!(royalBits & 1u)) {
+                p.ranks = 0;
+                p.cards = static_cast<std::int8_t>(n);
+                emit(p);
+            }
         }
     }
     const int cards = n + jolly;
@@ -306,6 +312,10 @@ std::string NameOf(const Pattern& p) {
             s = "Two pairs";
             break;
         case Shape::HighCards: {
+            if (p.ranks == 0) {
+                s = p.cards == 1 ? "1 high card" : Plural(p.cards, "high card", "high cards") + (p.suited ? ", suited" : ", unsuited");
+                break;
+            }
             for (int b = 4; b >= 0; --b)
                 if (p.ranks & (1u << b)) s += RankLetter(b)[0];
             s += std::popcount(p.ranks) >= 2 ? (p.suited ? " suited" : " unsuited") : " alone";
@@ -708,6 +718,22 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
         d.dealStart.push_back(static_cast<std::uint32_t>(d.fits.size()));
         if (progress && deal % 4096 == 0) progress(static_cast<double>(deal) / static_cast<double>(n));
     }
+    // Candidates in the order of their keys, not of the deal that showed
+    // each first: a new kind of line leaves the others' order alone.
+    {
+        std::vector<int> byKey(d.patterns.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return d.patterns[a].Key() < d.patterns[b].Key(); });
+        std::vector<std::uint32_t> renamed(d.patterns.size());
+        std::vector<Pattern> patterns;
+        for (const int x : byKey) {
+            renamed[x] = static_cast<std::uint32_t>(patterns.size());
+            d.ids[d.patterns[x].Key()] = static_cast<int>(patterns.size());
+            patterns.push_back(d.patterns[x]);
+        }
+        d.patterns = std::move(patterns);
+        for (std::uint32_t& f : d.fits) f = renamed[f >> 5] << 5 | (f & 31);
+    }
     d.drawFive = d.ids.at(Pattern{}.Key());
 
     // The same fits, by pattern.
@@ -854,6 +880,7 @@ bool Specific(const Pattern& p, int magicNumber) {
         case Shape::FlushDraw: return p.highs >= 0;
         case Shape::StraightFlushDraw:
         case Shape::StraightDraw: return p.highs >= 0 && p.runs > 0;
+        case Shape::HighCards: return p.ranks != 0;
         default: return true;
     }
 }

@@ -40,7 +40,7 @@ const char* const kStrategyHelp =
                      odds/charts/magic-N.inc holds for the game to show
       A line names made hands, groups (a pair, three or four of one rank:
       jacks or better, tens or lower, the magic rank, or any), two pairs,
-      named high cards, and draws of 3 or 4 cards to a royal flush, straight
+      high cards (named, or counted: "2 high cards, suited"), and draws of 3 or 4 cards to a royal flush, straight
       flush, flush or straight (open or inside, how many runs of five ranks
       they fit, how many high cards), the jolly counting as one of the cards
       when held; "+ magic cards" holds the magic rank's cards too, "[k magic
@@ -190,6 +190,9 @@ from the top card down); then, of equal ones, those further left.
 
 - *High cards* are jacks, queens, kings and aces. *Tens or lower* means any
   rank from two to ten other than the magic rank.
+- *1 high card*, *2 high cards, suited*: that many high cards of any ranks
+  (no ten), the highest when the hand has more; named ranks (*KQ suited*,
+  *J alone*) ask for those ranks.
 - *n to a straight / flush / straight flush / royal flush*: n cards that could
   be part of one; the jolly, when held, counts as one of them. *With the
   jolly* means the jolly must be among them.

@@ -116,6 +116,42 @@ TEST(Patterns, KeysNameEachPatternOnce) {
     EXPECT_NE(magic.Key(), Draw(Shape::FlushDraw, 3).Key());
 }
 
+// Counted high cards name no ranks: the highest jacks to aces, suited or not;
+// a ten never counts, and three suited ones are a royal draw instead.
+TEST(Patterns, CountedHighCardsHoldTheHighestOfAnyRanks) {
+    Pattern one;
+    one.shape = Shape::HighCards;
+    one.cards = 1;
+    Pattern suited = one;
+    suited.cards = 2;
+    suited.suited = true;
+    Pattern unsuited = suited;
+    unsuited.suited = false;
+    Pattern three = unsuited;
+    three.cards = 3;
+    struct Case {
+        const char* hand;
+        const Pattern& pattern;
+        std::optional<unsigned> held;
+    };
+    const Case cases[] = {
+        {"2C 5D JS KD 8H", one, 0b01000u},       // the king, not the jack
+        {"2C 5D JS KD 8H", unsuited, 0b01100u},
+        {"2C 5D JS KD 8H", suited, std::nullopt},
+        {"QH 5D JS KH 8H", suited, 0b01001u},    // KQ of hearts before KJ unsuited
+        {"QH 5D JS KH 8H", unsuited, 0b01100u},  // KQ are suited: K and J
+        {"TH 9D 2S 3C 8H", one, std::nullopt},   // a ten is no high card
+        {"QH JH KH 2C 3D", three, std::nullopt}, // three suited: a royal draw
+        {"QH JD KH 2C 3D", three, 0b00111u},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Match(c.pattern, HandOf(c.hand), 0), c.held) << c.hand << " " << NameOf(c.pattern);
+    EXPECT_EQ(NameOf(one), "1 high card");
+    EXPECT_EQ(NameOf(suited), "2 high cards, suited");
+    EXPECT_EQ(NameOf(three), "3 high cards, unsuited");
+    EXPECT_EQ(Pattern::FromKey(suited.Key()), suited);
+    EXPECT_NE(suited.Key(), unsuited.Key());
+}
+
 // The return of following a chart, by a direct pass: every suit class, the
 // hold the chart names, its exact value from the engine.
 long double DirectReturn(const StrategyGame& game, const std::function<unsigned(const Hand&)>& hold) {
