@@ -180,6 +180,12 @@ void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
             p.ranks = static_cast<std::uint8_t>(royalBits);
             p.suited = n >= 2 && oneSuit;
             emit(p);
+            // The same without naming the ranks: "2 high cards, suited".
+            if (!(royalBits & 1u)) {
+                p.ranks = 0;
+                p.cards = static_cast<std::int8_t>(n);
+                emit(p);
+            }
         }
     }
     const int cards = n + jolly;
@@ -306,6 +312,10 @@ std::string NameOf(const Pattern& p) {
             s = "Two pairs";
             break;
         case Shape::HighCards: {
+            if (p.ranks == 0) {
+                s = p.cards == 1 ? "1 high card" : Plural(p.cards, "high card", "high cards") + (p.suited ? ", suited" : ", unsuited");
+                break;
+            }
             for (int b = 4; b >= 0; --b)
                 if (p.ranks & (1u << b)) s += RankLetter(b)[0];
             s += std::popcount(p.ranks) >= 2 ? (p.suited ? " suited" : " unsuited") : " alone";
@@ -380,6 +390,7 @@ struct StrategyBuilder::Data {
     std::vector<std::uint32_t> dealStart, fits;
     // Per pattern, the deals it fits: deal << 5 | hold.
     std::vector<std::uint32_t> patternStart, fitted;
+    std::vector<std::int64_t> fittedWorth;  // the same order: weight times the value of the hold
 
     std::int64_t V(std::size_t deal, unsigned hold) const { return value[deal * kHolds + hold]; }
 };
@@ -390,29 +401,44 @@ using Data = StrategyBuilder::Data;
 constexpr int kAbsent = INT_MAX;
 
 // A chart being improved: its order and, for every deal, the first two lines
-// that apply. Sums are exact: weight times scaled value stays far below 2^63.
+// that apply, with what each line would lose if it went (its cost), how many
+// deals it takes and the chart's total, all kept up to date as lines move, so
+// that a move costs only the deals of the line moved. Sums are exact: weight
+// times scaled value stays far below 2^63.
 class Search {
 public:
     Search(const Data& d, std::vector<int> order) : d_(d), order_(std::move(order)) {
         pos_.assign(d.patterns.size(), kAbsent);
+        cost_.assign(d.patterns.size(), 0);
+        users_.assign(d.patterns.size(), 0);
         Positions();
         const std::size_t n = d.deals.size();
         top1_.assign(n, -1), top2_.assign(n, -1), hold1_.assign(n, 0), hold2_.assign(n, 0);
+        worth1_.assign(n, 0), worth2_.assign(n, 0);
         for (std::size_t deal = 0; deal < n; ++deal) Refresh(deal);
     }
 
     const std::vector<int>& Order() const { return order_; }
-    // Back to an earlier state of the same search.
-    void Restore(const Search& o) {
-        order_ = o.order_, pos_ = o.pos_, top1_ = o.top1_, top2_ = o.top2_, hold1_ = o.hold1_, hold2_ = o.hold2_;
+    // A trial: Mark, then moves, then Undo to go back to the mark (or Mark
+    // again to keep them). Only what changes is noted, not the whole state.
+    void Mark() {
+        journal_.clear();
+        markedOrder_ = order_;
+        journaling_ = true;
+    }
+    void Undo() {
+        journaling_ = false;
+        for (auto it = journal_.rbegin(); it != journal_.rend(); ++it)
+            Set(it->deal, it->t1, it->h1, it->w1, it->t2, it->h2, it->w2);
+        journal_.clear();
+        for (const int x : order_) pos_[x] = kAbsent;
+        order_ = markedOrder_;
+        Positions();
+        journaling_ = true;
     }
     bool In(int id) const { return pos_[id] != kAbsent; }
 
-    std::int64_t Total() const {
-        std::int64_t t = 0;
-        for (std::size_t deal = 0; deal < d_.deals.size(); ++deal) t += d_.deals[deal].weight * d_.V(deal, hold1_[deal]);
-        return t;
-    }
+    std::int64_t Total() const { return total_; }
 
     // The best place for line x, in the chart or not: the gain over where it
     // is now (or over leaving it out), and the place among the other lines.
@@ -420,14 +446,14 @@ public:
         const bool in = In(x);
         const int others = static_cast<int>(order_.size()) - in;
         gain_.assign(static_cast<std::size_t>(others) + 1, 0);
+        const int posX = in ? pos_[x] : kAbsent;
         for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
             const std::size_t deal = d_.fitted[i] >> 5;
-            const unsigned hold = d_.fitted[i] & 31;
             const bool first = top1_[deal] == x;
             const int other = first ? top2_[deal] : top1_[deal];
-            const unsigned otherHold = first ? hold2_[deal] : hold1_[deal];
-            const int at = pos_[other] - (in && pos_[x] < pos_[other]);
-            gain_[at] += d_.deals[deal].weight * (d_.V(deal, hold) - d_.V(deal, otherHold));
+            const std::int64_t otherWorth = first ? worth2_[deal] : worth1_[deal];
+            const int at = pos_[other] - (posX < pos_[other]);
+            gain_[at] += d_.fittedWorth[i] - otherWorth;
         }
         // Placed at k (before the line now at k), x takes every deal whose
         // first other line is at k or below; "draw five" stays last.
@@ -446,32 +472,76 @@ public:
     }
 
     void Place(int x, int at) {
-        if (In(x)) order_.erase(order_.begin() + pos_[x]);
+        const bool was = In(x);
+        if (was) order_.erase(order_.begin() + pos_[x]);
         order_.insert(order_.begin() + at, x);
         Positions();
-        RefreshFitted(x);
+        // The other lines keep their order: a deal changes only where x
+        // was one of its first two, or comes now before them.
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (was && (top1_[deal] == x || top2_[deal] == x)) {
+                Refresh(deal);
+                continue;
+            }
+            const unsigned hold = d_.fitted[i] & 31;
+            const std::int64_t worth = d_.fittedWorth[i];
+            if (pos_[x] < pos_[top1_[deal]])
+                Set(deal, x, hold, worth, top1_[deal], hold1_[deal], worth1_[deal]);
+            else if (top2_[deal] < 0 || pos_[x] < pos_[top2_[deal]])
+                Set(deal, top1_[deal], hold1_[deal], worth1_[deal], x, hold, worth);
+        }
     }
 
     void Remove(int x) {
         order_.erase(order_.begin() + pos_[x]);
         pos_[x] = kAbsent;
         Positions();
-        RefreshFitted(x);
+        RefreshHeld(x);
+    }
+
+    // What line x, left out, would gain on the deals it holds better than
+    // their first line does, and the place above them all.
+    std::pair<std::int64_t, int> Potential(int x) const {
+        std::int64_t sum = 0;
+        int at = static_cast<int>(order_.size()) - 1;
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (const std::int64_t gain = d_.fittedWorth[i] - worth1_[deal]; gain > 0) {
+                sum += gain;
+                at = std::min(at, pos_[top1_[deal]]);
+            }
+        }
+        return {sum, at};
+    }
+
+    // The other lines that fit most of the deals x takes and holds worse
+    // than the line after it: those that could take them back, at most
+    // `most`, by what they could win back, then by id.
+    std::vector<int> Rescuers(int x, std::size_t most) {
+        lost_.resize(d_.patterns.size(), 0);
+        std::vector<int> touched;
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (top1_[deal] != x || worth1_[deal] >= worth2_[deal]) continue;
+            for (std::uint32_t j = d_.dealStart[deal]; j < d_.dealStart[deal + 1]; ++j)
+                if (const int y = static_cast<int>(d_.fits[j] >> 5); y != x && y != d_.drawFive) {
+                    if (lost_[y] == 0) touched.push_back(y);
+                    lost_[y] += worth2_[deal] - worth1_[deal];
+                }
+        }
+        std::vector<std::pair<std::int64_t, int>> byLoss;
+        for (const int y : touched) byLoss.emplace_back(-lost_[y], y), lost_[y] = 0;
+        const std::size_t k = std::min(most, byLoss.size());
+        std::partial_sort(byLoss.begin(), byLoss.begin() + static_cast<std::ptrdiff_t>(k), byLoss.end());
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < k; ++i) ids.push_back(byLoss[i].second);
+        return ids;
     }
 
     // What removing each line would cost; lines no deal reaches cost 0.
-    std::vector<std::int64_t> RemovalCosts() const {
-        std::vector<std::int64_t> cost(d_.patterns.size(), 0);
-        for (std::size_t deal = 0; deal < d_.deals.size(); ++deal)
-            if (top1_[deal] != d_.drawFive)
-                cost[top1_[deal]] += d_.deals[deal].weight * (d_.V(deal, hold1_[deal]) - d_.V(deal, hold2_[deal]));
-        return cost;
-    }
-    std::vector<bool> Used() const {
-        std::vector<bool> used(d_.patterns.size(), false);
-        for (const int t : top1_) used[t] = true;
-        return used;
-    }
+    const std::vector<std::int64_t>& RemovalCosts() const { return cost_; }
+    bool Used(int x) const { return users_[x] > 0; }
 
     // Moves lines (and the candidates allowed, if any) to their best places
     // until none gains. Returns whether anything moved.
@@ -502,25 +572,23 @@ public:
     }
 
     void DropUnused() {
-        const std::vector<bool> used = Used();
         std::vector<int> kept, dropped;
         // "Draw five" stays while searching: every deal needs a line.
-        for (const int x : order_) (used[x] || x == d_.drawFive ? kept : dropped).push_back(x);
+        for (const int x : order_) (Used(x) || x == d_.drawFive ? kept : dropped).push_back(x);
         if (dropped.empty()) return;
         for (const int x : dropped) pos_[x] = kAbsent;
         order_ = kept;
         Positions();
         // A dropped line may still be some deal's second.
-        for (const int x : dropped) RefreshFitted(x);
+        for (const int x : dropped) RefreshHeld(x);
     }
 
     // Removes the line whose loss costs least (never "draw five"); returns
     // it and where it stood.
     std::pair<int, int> RemoveCheapest() {
-        const std::vector<std::int64_t> cost = RemovalCosts();
         int cheapest = -1;
         for (const int x : order_)
-            if (x != d_.drawFive && (cheapest < 0 || cost[x] < cost[cheapest])) cheapest = x;
+            if (x != d_.drawFive && (cheapest < 0 || cost_[x] < cost_[cheapest])) cheapest = x;
         if (cheapest < 0) return {-1, 0};
         const int at = pos_[cheapest];
         Remove(cheapest);
@@ -531,25 +599,47 @@ private:
     void Positions() {
         for (int i = 0; i < static_cast<int>(order_.size()); ++i) pos_[order_[i]] = i;
     }
-    void RefreshFitted(int x) {
-        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) Refresh(d_.fitted[i] >> 5);
+    // After x left: the deals where it was first or second.
+    void RefreshHeld(int x) {
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            if (top1_[deal] == x || top2_[deal] == x) Refresh(deal);
+        }
     }
     void Refresh(std::size_t deal) {
         int p1 = kAbsent, p2 = kAbsent;
         int t1 = -1, t2 = -1;
-        unsigned h1 = 0, h2 = 0;
+        std::uint32_t f1 = 0, f2 = 0;
         for (std::uint32_t i = d_.dealStart[deal]; i < d_.dealStart[deal + 1]; ++i) {
             const int id = static_cast<int>(d_.fits[i] >> 5);
             const int p = pos_[id];
             if (p < p1) {
-                p2 = p1, t2 = t1, h2 = h1;
-                p1 = p, t1 = id, h1 = d_.fits[i] & 31;
+                p2 = p1, t2 = t1, f2 = f1;
+                p1 = p, t1 = id, f1 = d_.fits[i];
             } else if (p < p2) {
-                p2 = p, t2 = id, h2 = d_.fits[i] & 31;
+                p2 = p, t2 = id, f2 = d_.fits[i];
             }
+        }
+        const std::int64_t w = d_.deals[deal].weight;
+        Set(deal, t1, f1 & 31, w * d_.V(deal, f1 & 31), t2, f2 & 31, w * d_.V(deal, f2 & 31));
+    }
+    // A deal's first two lines, with the sums that depend on them.
+    void Set(std::size_t deal, int t1, unsigned h1, std::int64_t w1, int t2, unsigned h2, std::int64_t w2) {
+        if (journaling_)
+            journal_.push_back({deal, top1_[deal], top2_[deal], hold1_[deal], hold2_[deal], worth1_[deal], worth2_[deal]});
+        if (top1_[deal] >= 0) {
+            cost_[top1_[deal]] -= worth1_[deal] - worth2_[deal];
+            --users_[top1_[deal]];
+            total_ -= worth1_[deal];
         }
         top1_[deal] = t1, top2_[deal] = t2;
         hold1_[deal] = static_cast<std::uint8_t>(h1), hold2_[deal] = static_cast<std::uint8_t>(h2);
+        worth1_[deal] = w1, worth2_[deal] = w2;
+        if (t1 >= 0) {
+            cost_[t1] += w1 - w2;
+            ++users_[t1];
+            total_ += w1;
+        }
     }
 
     const Data& d_;
@@ -557,7 +647,21 @@ private:
     std::vector<int> pos_;
     std::vector<int> top1_, top2_;
     std::vector<std::uint8_t> hold1_, hold2_;
+    std::vector<std::int64_t> worth1_, worth2_;  // weight times value of each hold
+    std::vector<std::int64_t> cost_;             // per line: what the chart loses without it
+    std::vector<int> users_;                     // per line: deals it takes
+    std::int64_t total_ = 0;
     std::vector<std::int64_t> gain_;
+    std::vector<std::int64_t> lost_;  // Rescuers' sums, all 0 between calls
+    struct Before {
+        std::size_t deal;
+        int t1, t2;
+        unsigned h1, h2;
+        std::int64_t w1, w2;
+    };
+    bool journaling_ = false;
+    std::vector<Before> journal_;
+    std::vector<int> markedOrder_;
 };
 
 std::int64_t Binomial(int n, int k) {
@@ -614,6 +718,22 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
         d.dealStart.push_back(static_cast<std::uint32_t>(d.fits.size()));
         if (progress && deal % 4096 == 0) progress(static_cast<double>(deal) / static_cast<double>(n));
     }
+    // Candidates in the order of their keys, not of the deal that showed
+    // each first: a new kind of line leaves the others' order alone.
+    {
+        std::vector<int> byKey(d.patterns.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return d.patterns[a].Key() < d.patterns[b].Key(); });
+        std::vector<std::uint32_t> renamed(d.patterns.size());
+        std::vector<Pattern> patterns;
+        for (const int x : byKey) {
+            renamed[x] = static_cast<std::uint32_t>(patterns.size());
+            d.ids[d.patterns[x].Key()] = static_cast<int>(patterns.size());
+            patterns.push_back(d.patterns[x]);
+        }
+        d.patterns = std::move(patterns);
+        for (std::uint32_t& f : d.fits) f = renamed[f >> 5] << 5 | (f & 31);
+    }
     d.drawFive = d.ids.at(Pattern{}.Key());
 
     // The same fits, by pattern.
@@ -625,6 +745,11 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
     for (std::size_t deal = 0; deal < n; ++deal)
         for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
             d.fitted[next[d.fits[i] >> 5]++] = static_cast<std::uint32_t>(deal) << 5 | (d.fits[i] & 31);
+    d.fittedWorth.resize(d.fitted.size());
+    for (std::size_t i = 0; i < d.fitted.size(); ++i) {
+        const std::size_t deal = d.fitted[i] >> 5;
+        d.fittedWorth[i] = d.deals[deal].weight * d.V(deal, d.fitted[i] & 31);
+    }
     if (progress) progress(1.0);
 }
 
@@ -637,6 +762,47 @@ std::int64_t StrategyBuilder::DealCount() const { return static_cast<std::int64_
 int StrategyBuilder::Candidates() const { return static_cast<int>(d_->patterns.size()); }
 
 namespace {
+
+// Trades of two lines for others: a left-out pattern that would gain on some
+// deals and lose on others goes in, and the line that best takes back the
+// deals it loses (one fitting them, placed above it) goes with it; then the
+// cheapest lines go until the chart fits. Kept when the chart gains. Single
+// moves cannot find these: each half alone loses.
+void TradePairs(const Data& d, Search& s, int maxLines) {
+    constexpr std::size_t kOffers = 100, kRescuers = 32;
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::pair<std::int64_t, int>> offers;
+        for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
+            if (!s.In(x))
+                if (const std::int64_t potential = s.Potential(x).first; potential > 0) offers.emplace_back(potential, x);
+        std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        if (offers.size() > kOffers) offers.resize(kOffers);
+        bool better = false;
+        for (const auto& [potential, x] : offers) {
+            if (s.In(x)) continue;
+            s.Mark();
+            const std::int64_t before = s.Total();
+            s.Place(x, s.Potential(x).second);
+            std::int64_t bestGain = 0;
+            int rescuer = -1, at = 0;
+            for (const int y : s.Rescuers(x, kRescuers))
+                if (const auto [gain, place] = s.BestPlace(y); gain > bestGain) bestGain = gain, rescuer = y, at = place;
+            if (rescuer >= 0) s.Place(rescuer, at);
+            s.DropUnused();
+            while (static_cast<int>(s.Order().size()) > maxLines) {
+                s.RemoveCheapest();
+                s.DropUnused();
+            }
+            if (s.Total() > before) better = true;
+            else s.Undo();
+        }
+        if (!better) break;
+        s.Improve(nullptr, 20);
+        s.DropUnused();
+    }
+}
 
 // Cuts a chart down to maxLines, the cheapest line first, reordering as it
 // goes, then tries each left-out pattern in place of the cheapest line.
@@ -676,14 +842,14 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
             bool better = false;
             for (const auto& [gain, x] : offers) {
                 if (s.In(x)) continue;
-                const Search saved = s;
+                s.Mark();
                 const std::int64_t before = s.Total();
                 s.Place(x, s.BestPlace(x).second);
                 if (static_cast<int>(s.Order().size()) > maxLines) s.RemoveCheapest();
                 // Lines the newcomer left without deals free their places.
                 s.DropUnused();
                 if (s.Total() > before) better = true;
-                else s.Restore(saved);
+                else s.Undo();
             }
             report(0.8 + 0.2 * (round + 1) / rounds);
             if (!better) break;
@@ -691,11 +857,11 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
         if (!s.Improve(nullptr, 20)) break;
         s.DropUnused();
     }
+    if (thorough) TradePairs(d, s, maxLines);
     s.DropUnused();
-    const std::vector<bool> used = s.Used();
     Chart chart;
     for (const int x : s.Order())
-        if (used[x]) chart.push_back(d.patterns[x]);
+        if (s.Used(x)) chart.push_back(d.patterns[x]);
     return chart;
 }
 
@@ -714,6 +880,7 @@ bool Specific(const Pattern& p, int magicNumber) {
         case Shape::FlushDraw: return p.highs >= 0;
         case Shape::StraightFlushDraw:
         case Shape::StraightDraw: return p.highs >= 0 && p.runs > 0;
+        case Shape::HighCards: return p.ranks != 0;
         default: return true;
     }
 }

@@ -21,7 +21,7 @@ enum class Shape : std::uint8_t {
     MadeHand,           // the deal already makes a line kept whole: straight, flush, full house and up
     Group,              // every card of one rank in the hand: a pair, three or four of them
     TwoPairs,           // two such pairs
-    HighCards,          // a named set of high cards; a ten only with one of them, suited
+    HighCards,          // a named set of high cards, a ten only with one of them, suited; or any `cards` jacks to aces
     RoyalDraw,          // 3 or 4 to a royal flush
     StraightFlushDraw,  // 3 or 4 to a straight flush
     FlushDraw,          // 3 or 4 cards of one suit, every card of that suit in the hand
@@ -41,11 +41,11 @@ enum class RankClass : std::uint8_t { High, Magic, Low, Any };
 struct Pattern {
     Shape shape = Shape::Nothing;
     std::int8_t line = -1;       // MadeHand: Index(Line) of the dealt hand; -1 any of them
-    std::int8_t cards = 0;       // draws and groups: cards held, the jolly included
+    std::int8_t cards = 0;       // draws and groups: cards held, the jolly included; HighCards with no ranks: how many
     RankClass rankClass = RankClass::Any;  // Group
     std::int8_t runs = 0;        // straight draws: runs of five ranks that hold every held rank; 0 any
     std::int8_t highs = -1;      // draws: jacks, queens, kings and aces held; -1 any
-    std::uint8_t ranks = 0;      // HighCards: bit 0 ten, 1 jack, 2 queen, 3 king, 4 ace
+    std::uint8_t ranks = 0;      // HighCards: bit 0 ten, 1 jack, 2 queen, 3 king, 4 ace; 0 any, `cards` of them
     bool suited = false;         // HighCards: all of one suit
     bool jolly = false;          // the jolly must be held; HighCards and Nothing: held, else not
     bool plusMagic = false;      // the other cards of the magic rank are held too; needs one
