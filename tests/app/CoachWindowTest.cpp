@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -111,6 +112,28 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     coach.Show(view);
     EXPECT_EQ(holds->rowCount(), 0);
     EXPECT_EQ(coach.HighlightedRow(), -1);
+}
+
+// The coach is a screen with a late build: nothing of it is made until it
+// first shows, and the view it was given before is on it from the first paint.
+TEST_F(CoachWindowTest, MakesItsPartsAtItsFirstShowingWithTheViewGivenBefore) {
+    EXPECT_EQ(coach.objectName(), "COACH");
+    EXPECT_EQ(Spoken(&coach), "Coach");
+    CoachView view;
+    view.Hand = DealtHand();
+    coach.Show(view);
+    EXPECT_FALSE(coach.Built());
+    EXPECT_EQ(coach.findChild<QWidget*>(), nullptr);
+
+    coach.show();
+    ASSERT_TRUE(coach.Built());
+    auto* holds = coach.findChild<QTableWidget*>("Holds");
+    ASSERT_NE(holds, nullptr);
+    EXPECT_TRUE(holds->isVisible());
+    EXPECT_EQ(holds->rowCount(), 4);
+    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_EQ(coach.HighlightedRow(), 2);
+    EXPECT_EQ(Spoken(coach.Holds()), "Holds, best first");
 }
 
 struct VerdictCase {
@@ -381,7 +404,7 @@ TEST_F(CoachKeysTest, COnTheDoubleUpOpensAndClosesTheCoach) {
     EXPECT_TRUE(program->DoubleUp().IsOpen());
 }
 
-TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
+TEST_F(CoachKeysTest, EscapeAndCCloseTheCoachFromAnyOfItsParts) {
     OpenTable();
     Type(Qt::Key_C);
     ASSERT_TRUE(CoachShown());
@@ -389,13 +412,31 @@ TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
     EXPECT_TRUE(CoachShown());
 
     CoachWindow& coach = *program->CoachScreen();
-    coach.activateWindow();  // as a click in it does
-    coach.Holds()->setFocus();
-    ASSERT_EQ(Focused(), coach.windowHandle());
-    Type(Qt::Key_Escape);
-    EXPECT_FALSE(CoachShown());
-    EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "the table takes the keyboard back";
-    EXPECT_FALSE(program->Table().GameIsOver());
+    struct Case {
+        const char* part;
+        QWidget* widget;
+        Qt::Key key;
+    };
+    // The holds list would take C for a search by letter; the keys are the coach's first.
+    const Case cases[] = {
+        {"holds", coach.Holds(), Qt::Key_Escape},
+        {"holds", coach.Holds(), Qt::Key_C},
+        {"switch", coach.WarningSwitch(), Qt::Key_Escape},
+        {"switch", coach.WarningSwitch(), Qt::Key_C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key).toString().toStdString());
+        if (!CoachShown()) Type(Qt::Key_C);
+        ASSERT_TRUE(CoachShown());
+        coach.activateWindow();  // as a click in it does
+        c.widget->setFocus();
+        ASSERT_EQ(Focused(), coach.windowHandle());
+        ASSERT_TRUE(c.widget->hasFocus());
+        Type(c.key);
+        EXPECT_FALSE(CoachShown());
+        EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "the table takes the keyboard back";
+        EXPECT_FALSE(program->Table().GameIsOver());
+    }
 }
 
 // The window follows the coach flow through the program: the odds are
