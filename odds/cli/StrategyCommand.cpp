@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,7 +17,7 @@
 namespace quintavo::odds::cli {
 
 const char* const kStrategyHelp =
-    R"(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown]
+    R"(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown [--keys F]]
       A strategy chart: numbered lines of hand patterns, best first; hold
       the cards of the first line the dealt hand matches. Built from the
       exact value of every hold of every deal, then measured exactly: the
@@ -34,6 +35,9 @@ const char* const kStrategyHelp =
         --json       the same figures as JSON
         --markdown   the document of docs/strategy: the chart of 60 lines
                      and the beginner's chart of 20, with how to read them
+        --keys F     with --magic and --markdown: also write the chart of 60
+                     lines to file F as C++ data, the pattern keys that
+                     odds/charts/magic-N.inc holds for the game to show
       A line names made hands, groups (a pair, three or four of one rank:
       jacks or better, tens or lower, the magic rank, or any), two pairs,
       named high cards, and draws of 3 or 4 cards to a royal flush, straight
@@ -216,11 +220,28 @@ void MarkdownChart(std::ostream& out, const ChartMeasure& m) {
         << " %** of the bet.\n";
 }
 
+// The chart as the lines of a C++ array of Pattern keys, each named.
+std::string KeysData(int magicNumber, const Chart& chart) {
+    const std::string n = std::to_string(magicNumber);
+    std::ostringstream out;
+    out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+        << "// The chart of magic number " << n << " as Pattern keys, one line each, for CommittedChart(" << n
+        << ").\n// Made by `quintavo-odds strategy --magic " << n
+        << " --markdown --keys FILE`; a test checks that it still makes this file.\n";
+    for (std::size_t i = 0; i < chart.size(); ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "0x%016llxULL", static_cast<unsigned long long>(chart[i].Key()));
+        out << key << ",  // " << i + 1 << " " << NameOf(chart[i]) << "\n";
+    }
+    return out.str();
+}
+
 }  // namespace
 
 int StrategyCommand(const std::vector<std::string>& args) {
     static constexpr OptionSpec kAccepted[] = {
-        {"--magic", true}, {"--game", true}, {"--lines", true}, {"--json", false}, {"--markdown", false}};
+        {"--magic", true}, {"--game", true}, {"--lines", true}, {"--json", false}, {"--markdown", false},
+        {"--keys", true}};
     const ParsedArgs parsed = ParseArgs(args, kAccepted, "strategy");
     if (!parsed.words.empty()) Fail("strategy takes no cards or words; " + Quote(parsed.words.front()) + " given");
     const auto magic = parsed.Value("--magic");
@@ -233,6 +254,9 @@ int StrategyCommand(const std::vector<std::string>& args) {
     if (json && markdown) Fail("strategy takes --json or --markdown, not both");
     const auto linesText = parsed.Value("--lines");
     if (linesText && markdown) Fail("--markdown makes charts of 60 and 20 lines; it takes no --lines");
+    const auto keysFile = parsed.Value("--keys");
+    if (keysFile && (!markdown || !magic)) Fail("--keys goes with --magic N --markdown");
+    if (keysFile && keysFile->empty()) Fail("--keys needs a file name");
     const int lines = linesText ? static_cast<int>(WholeNumber("--lines", *linesText, 2, kMaxLines)) : kMaxLines;
 
     const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
@@ -279,6 +303,13 @@ int StrategyCommand(const std::vector<std::string>& args) {
         ChartText(out, m);
         out << "The jackpot is not counted.\n";
         MistakesText(out, m);
+    }
+    if (keysFile) {
+        // Written whole before the document is printed: a failure leaves no half-made run behind.
+        std::ofstream keys(*keysFile, std::ios::binary | std::ios::trunc);
+        keys << KeysData(g.magicNumber, full);
+        keys.close();
+        if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile));
     }
     std::cout << out.str();
     return 0;

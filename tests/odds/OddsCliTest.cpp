@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 --json --markdown", "strategy takes --json or --markdown, not both"},
         BadInput{"strategy --magic 5 --markdown --lines 20",
                  "--markdown makes charts of 60 and 20 lines; it takes no --lines"},
+        BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
+        BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
+        BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
         BadInput{"strategy --magic 5 --bet 2", "unknown option '--bet' for strategy; see quintavo-odds --help"},
         // The double-up has ended once the stake is 0.
         BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "odds/CardNotation.h"
+#include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
 
 namespace quintavo::odds {
@@ -208,13 +209,62 @@ TEST(ChartBuilder, NineSixJacksOrBetterComesWithinTwoHundredthsOfAPercent) {
     ExpectEveryLineUsed(s);
 }
 
-// The committed chart of magic number 7 is what the builder makes (the
-// document test checks that); its return, by a direct pass through the
-// one-hand matcher, is the figure the document states.
+std::string Document(int magicNumber) {
+    const std::string path = QUINTAVO_SOURCE_DIR "/docs/strategy/magic-" + std::to_string(magicNumber) + ".md";
+    std::ifstream doc(path);
+    EXPECT_TRUE(doc) << path << " is missing";
+    std::stringstream text;
+    text << doc.rdbuf();
+    return text.str();
+}
+
+// The names in the table of the document's full chart, in order.
+std::vector<std::string> DocumentLines(const std::string& doc) {
+    std::vector<std::string> names;
+    const std::size_t from = doc.find("## The chart ("), to = doc.find("## The beginner's chart (");
+    if (from == std::string::npos || to == std::string::npos) return names;
+    std::istringstream in(doc.substr(from, to - from));
+    const std::regex row(R"(^\| ([0-9]+) \| (.*) \| [0-9.]+ \| [0-9.]+ \|$)");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_match(line, m, row)) names.push_back(m[2]);
+    return names;
+}
+
+// The compiled-in charts are the documents' charts line by line (the document
+// tests check both against the builder), and the game can follow them.
+TEST(CommittedCharts, AreTheDocumentsChartsAndAdviseEveryHand) {
+    EXPECT_EQ(CommittedChart(1), nullptr);
+    EXPECT_EQ(CommittedChart(10), nullptr);
+    for (int n = 2; n <= 9; ++n) {
+        SCOPED_TRACE("magic number " + std::to_string(n));
+        const Chart* chart = CommittedChart(n);
+        ASSERT_NE(chart, nullptr);
+        ASSERT_LE(chart->size(), 60u);
+        std::vector<std::string> names;
+        for (const Pattern& p : *chart) names.push_back(NameOf(p));
+        EXPECT_EQ(names, DocumentLines(Document(n)));
+        // A dealt royal flush is held whole; a line the hand fits names its cards.
+        for (const char* text : {"AH KH QH JH TH", "W 2C 5D 9H KS", "3C 4D 8H 9S JC"}) {
+            const Hand hand = HandOf(text);
+            const ChartAdvice advice = Follow(*chart, hand, n);
+            ASSERT_GT(advice.number, 0) << text;
+            EXPECT_EQ(advice.name, names[advice.number - 1]) << text;
+            EXPECT_EQ(std::optional<unsigned>(advice.held), Match((*chart)[advice.number - 1], hand, n)) << text;
+            if (text[0] == 'A') {
+                EXPECT_EQ(advice.held, 0b11111u);
+            }
+        }
+    }
+}
+
+// The committed chart of magic number 7, followed hand by hand through the
+// one-hand matcher over every deal, returns what the builder's measure and
+// the document state.
 TEST(ChartBuilder, TheCommittedChartOfOneMagicNumberHoldsUpToADirectPass) {
     const StrategyGame game = MagicGame(7);
     const StrategyBuilder builder(game);
-    const Chart chart = builder.Build(60);
+    const Chart& chart = *CommittedChart(7);
     const ChartMeasure m = builder.Measure(chart);
     ExpectEveryLineUsed(m);
     const long double direct = DirectReturn(game, [&](const Hand& hand) {
@@ -226,16 +276,10 @@ TEST(ChartBuilder, TheCommittedChartOfOneMagicNumberHoldsUpToADirectPass) {
     EXPECT_NEAR(static_cast<double>(m.perfectPercent),
                 static_cast<double>(Analyzer(GameDeck(), GamePays(), 7).WholeGame().withBonus.returnPercent), 1e-9);
 
-    std::ifstream doc(QUINTAVO_SOURCE_DIR "/docs/strategy/magic-7.md");
-    ASSERT_TRUE(doc) << "docs/strategy/magic-7.md is missing";
-    std::stringstream text;
-    text << doc.rdbuf();
+    const std::string all = Document(7);
     std::smatch stated;
-    const std::string all = text.str();
     ASSERT_TRUE(std::regex_search(all, stated, std::regex(R"(Following this chart returns \*\*([0-9.]+) %\*\*)")));
     EXPECT_NEAR(std::stod(stated[1]), static_cast<double>(direct), 1e-6);
-    EXPECT_EQ(all.find("| " + std::to_string(chart.size()) + " | " + NameOf(chart.back()) + " |") != std::string::npos,
-              true);
 
     const Chart beginner = builder.Shorten(chart, 20);
     ASSERT_LE(beginner.size(), 20u);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A committed strategy document is what the command makes today, byte for
-# byte: a changed builder whose charts were not committed fails here. The
-# charts it states keep within their length and their error ceiling.
+# byte: a changed builder whose charts were not committed fails here. So is
+# the chart's data the game compiles in (odds/charts/magic-N.inc). The charts
+# the document states keep within their length and their error ceiling.
 #   strategy_doc_test.sh <quintavo-odds> <repository root> <magic-N | jacks-or-better-9-6>
 #                        <chart's error ceiling, %> <beginner's error ceiling, %>
 set -euo pipefail
@@ -18,14 +19,23 @@ case "$game" in
 esac
 committed="$root/docs/strategy/$game.md"
 made=$(mktemp)
-trap 'rm -f "$made"' EXIT
-"$odds" strategy "${args[@]}" --markdown >"$made"
-if ! cmp -s "$committed" "$made"; then
-  echo "FAIL: docs/strategy/$game.md is not what 'quintavo-odds strategy ${args[*]} --markdown' makes" >&2
-  diff "$committed" "$made" | head -20 >&2 || true
-  exit 1
+madeKeys=$(mktemp)
+trap 'rm -f "$made" "$madeKeys"' EXIT
+keys=()
+[[ $game == magic-* ]] && keys=(--keys "$madeKeys")
+"$odds" strategy "${args[@]}" --markdown "${keys[@]}" >"$made"
+same() {  # committed made command
+  if ! cmp -s "$1" "$2"; then
+    echo "FAIL: ${1#"$root"/} is not what '$3' makes" >&2
+    diff "$1" "$2" | head -20 >&2 || true
+    exit 1
+  fi
+  echo "PASS: ${1#"$root"/} matches byte for byte"
+}
+same "$committed" "$made" "quintavo-odds strategy ${args[*]} --markdown"
+if [[ $game == magic-* ]]; then
+  same "$root/odds/charts/$game.inc" "$madeKeys" "quintavo-odds strategy ${args[*]} --markdown --keys FILE"
 fi
-echo "PASS: docs/strategy/$game.md matches byte for byte"
 
 # Each chart: its stated length, the rows of its table, its figures.
 # Prints "title lines rows return perfect error" per chart.
