@@ -231,6 +231,11 @@ void CoachWindow::Build() {
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
     handLayout->addWidget(holds_);
+    chartLine_ = MakeLabel(handPage, "ChartLine");
+    chartLine_->setWordWrap(true);
+    chartLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chartLine_->setFixedHeight(2 * kRowHeight);  // the same place with a line or without
+    handLayout->addWidget(chartLine_);
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
     detail_->setPalette(palette);
@@ -375,6 +380,7 @@ void CoachWindow::Draw(const CoachView& view) {
         const bool sameHolds = old && old->Hand && view.Hand && old->Hand->Cards == view.Hand->Cards &&
                                old->Hand->Holds == view.Hand->Holds;
         if (!sameHolds) ShowHand(view.Hand);
+        if (!old || !old->Hand || !view.Hand || old->Hand->Chart != view.Hand->Chart) ShowChartLine(view.Hand);
         ShowCurrent(view.Hand);
     }
     if (!old || old->Verdict != view.Verdict || old->WarningShown != view.WarningShown || old->Hand != view.Hand)
@@ -496,6 +502,24 @@ void CoachWindow::ShowDetail() {
     }
     detail_->setText(text);
     SetSpokenName(detail_, spoken);
+}
+
+void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
+    QString text, spoken;
+    if (hand && hand->Chart) {
+        const CoachChartLine& line = *hand->Chart;
+        const QString name = QString::fromStdString(line.Name);
+        const QString kept = CoachHoldText(hand->Cards, line.Mask);
+        const QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
+                                            : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
+        text = line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(name, kept, verdict)
+                           : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(name, kept, verdict);
+        spoken = QStringLiteral("Strategy chart, line %1: %2, %3; %4")
+                     .arg(line.Number)
+                     .arg(name, CoachHoldWords(hand->Cards, line.Mask), verdict);
+    }
+    chartLine_->setText(text);
+    SetSpokenName(chartLine_, spoken);
 }
 
 void CoachWindow::ShowVerdict(const CoachView& view) {

@@ -58,6 +58,8 @@ public:
     QLabel* Current() { return EnsureBuilt(), current_; }
     QTableWidget* Holds() { return EnsureBuilt(), holds_; }
     QLabel* Detail() { return EnsureBuilt(), detail_; }
+    // The strategy chart's line for the dealt hand, under the holds.
+    QLabel* ChartLine() { return EnsureBuilt(), chartLine_; }
     QLabel* Verdict() { return EnsureBuilt(), verdict_; }
     QLabel* Warning() { return EnsureBuilt(), warning_; }
     QTableWidget* Calls() { return EnsureBuilt(), calls_; }
@@ -79,6 +81,7 @@ private:
     void ShowHand(const std::optional<CoachHand>& hand);
     void ShowCurrent(const std::optional<CoachHand>& hand);
     void ShowDetail();
+    void ShowChartLine(const std::optional<CoachHand>& hand);
     void ShowVerdict(const CoachView& view);
     void ShowDoubleUp(const CoachDoubleUp& d);
     void ShowSession(const CoachSession& s);
@@ -89,6 +92,7 @@ private:
     QLabel* current_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QTableWidget* holds_ = nullptr;
+    QLabel* chartLine_ = nullptr;
     QLabel* detail_ = nullptr;
     QTableWidget* calls_ = nullptr;
     QLabel* verdict_ = nullptr;

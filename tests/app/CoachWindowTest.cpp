@@ -13,6 +13,8 @@
 #include "app/TMagicNumber.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
+#include "odds/CommittedCharts.h"
+#include "odds/Strategy.h"
 #include "rules/Cards.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -135,6 +137,55 @@ TEST_F(CoachWindowTest, MakesItsPartsAtItsFirstShowingWithTheViewGivenBefore) {
     EXPECT_EQ(coach.HighlightedRow(), 2);
     EXPECT_EQ(Spoken(coach.Holds()), "Holds, best first");
 }
+
+struct ChartLineCase {
+    const char* name;
+    std::optional<CoachChartLine> line;
+    const char* text;
+    const char* spoken;
+    friend void PrintTo(const ChartLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoachChartLineShown : public CoachWindowTest, public ::testing::WithParamInterface<ChartLineCase> {};
+
+TEST_P(CoachChartLineShown, UnderTheHoldsWithItsVerdict) {
+    const ChartLineCase& c = GetParam();
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = c.line;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.ChartLine()), c.text);
+    EXPECT_EQ(Spoken(coach.ChartLine()), c.spoken);
+    coach.show();
+    QCoreApplication::processEvents();
+    QLabel* line = coach.ChartLine();
+    EXPECT_EQ(line->geometry().top(), coach.Holds()->geometry().bottom() + 3) << "right under the holds";
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut";
+
+    view.Hand.reset();  // the next deal
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.ChartLine()), "");
+    EXPECT_EQ(Spoken(coach.ChartLine()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CoachChartLineShown,
+    ::testing::Values(
+        ChartLineCase{"Agrees", CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0},
+                      "Chart line 12: 4 to a flush, J\u2660 W 9\u2660 (agrees with the best hold)",
+                      "Strategy chart, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
+                      "the best hold"},
+        ChartLineCase{"Costs", CoachChartLine{30, "Pair of jacks or better", 0b00001, 5, false, 0.4213},
+                      "Chart line 30: Pair of jacks or better, J\u2660; the best hold is worth 0.42 points more",
+                      "Strategy chart, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
+                      "0.42 points more"},
+        ChartLineCase{"DrawFiveAllButAsGood", CoachChartLine{60, "Nothing: draw five new cards", 0, 2, false, 0.0004},
+                      "Chart line 60: Nothing: draw five new cards, none: draw five; the best hold is worth under 0.01 "
+                      "points more",
+                      "Strategy chart, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
+                      "worth under 0.01 points more"},
+        ChartLineCase{"NoChart", std::nullopt, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct VerdictCase {
     const char* name;
@@ -455,6 +506,14 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
     const int noHold = coach.HighlightedRow();
     EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: draw five");
+
+    // The committed chart's line for the pair, as the chart itself says.
+    const odds::ChartAdvice advice = odds::Follow(*odds::CommittedChart(6), {1, 14, 3, 18, 35}, 6);
+    EXPECT_EQ(Text(coach.ChartLine()),
+              QStringLiteral("Chart line %1: %2, A♥ A♦ (agrees with the best hold)")
+                  .arg(advice.number)
+                  .arg(QString::fromStdString(advice.name))
+                  .toStdString());
 
     Type(Qt::Key_1);
     Type(Qt::Key_2);
