@@ -239,7 +239,7 @@ void CoachWindow::Build() {
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
     detail_->setPalette(palette);
-    detail_->setFixedHeight(3 * kRowHeight);
+    detail_->setFixedHeight(2 * kRowHeight);
     handLayout->addWidget(detail_);
     handLayout->addStretch(1);
     pages_->addWidget(handPage);
@@ -277,7 +277,7 @@ void CoachWindow::Build() {
     layout->addLayout(figures);
 
     chart_ = new CreditChart(this);
-    chart_->setFixedHeight(56);
+    chart_->setFixedHeight(44);
     layout->addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
