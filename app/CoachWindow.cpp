@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -173,11 +172,19 @@ QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
 
 // ---- the window
 
-CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
-    setObjectName(QStringLiteral("COACH"));
+CoachWindow::CoachWindow(QWidget& table, Elements elements)
+    : Screen("COACH", QSize(kWidth, kHeight), nullptr), table_(table) {
     setWindowTitle(QStringLiteral("Quintavo coach"));
     setAccessibleName(QStringLiteral("Coach"));
+    // Owned by the table, beside it: the table keeps the keys when the coach shows.
+    MakeOwnedWindow(*this, table_, Owned::Beside);
     setFixedSize(kWidth, kHeight);
+    MakeElements(elements);
+}
+
+CoachWindow::~CoachWindow() = default;
+
+void CoachWindow::Build() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     palette.setColor(QPalette::Base, kBackground);
@@ -191,7 +198,6 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
     palette.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
     palette.setColor(QPalette::ToolTipText, kText);
     setPalette(palette);
-    setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -225,10 +231,15 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
     handLayout->addWidget(holds_);
+    chartLine_ = MakeLabel(handPage, "ChartLine");
+    chartLine_->setWordWrap(true);
+    chartLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chartLine_->setFixedHeight(2 * kRowHeight);  // the same place with a line or without
+    handLayout->addWidget(chartLine_);
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
     detail_->setPalette(palette);
-    detail_->setFixedHeight(3 * kRowHeight);
+    detail_->setFixedHeight(2 * kRowHeight);
     handLayout->addWidget(detail_);
     handLayout->addStretch(1);
     pages_->addWidget(handPage);
@@ -266,7 +277,7 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
     layout->addLayout(figures);
 
     chart_ = new CreditChart(this);
-    chart_->setFixedHeight(56);
+    chart_->setFixedHeight(44);
     layout->addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
@@ -283,18 +294,18 @@ CoachWindow::CoachWindow(QWidget& table) : QWidget(nullptr), table_(table) {
     });
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
-    for (QWidget* part : {static_cast<QWidget*>(holds_), static_cast<QWidget*>(calls_), static_cast<QWidget*>(switch_)})
-        part->installEventFilter(this);
     setTabOrder(holds_, calls_);
     setTabOrder(calls_, switch_);
 
-    // Owned by the table, beside it: the table keeps the keys when the coach shows.
-    MakeOwnedWindow(*this, table_, Owned::Beside);
-    setFixedSize(kWidth, kHeight);
-    Show(CoachView{});
+    // Escape and C close the coach wherever its keyboard is, before a list
+    // takes C for a search by letter; the other keys are the lists' and the switch's.
+    const auto close = [this] { hide(); };
+    SetKeys({
+        {Qt::Key_Escape, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+        {Qt::Key_C, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+    });
+    Draw(CoachView{});
 }
-
-CoachWindow::~CoachWindow() = default;
 
 QPoint CoachWindow::Place(QRect table, QSize coach, QRect available) {
     const int top = std::clamp(table.top(), available.top(), std::max(available.top(), available.bottom() + 1 - coach.height()));
@@ -333,30 +344,24 @@ void CoachWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && ShownChanged) ShownChanged(false);
 }
 
-void CoachWindow::keyPressEvent(QKeyEvent* event) {
-    const bool plain = CommandModifiers(*event) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Escape || event->key() == Qt::Key_C)) {
-        if (!event->isAutoRepeat()) hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The lists would take C for a search by letter: the coach's keys come first.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (CommandModifiers(*key) == Qt::NoModifier && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_C)) {
-            keyPressEvent(key);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---- the view
 
 void CoachWindow::Show(const CoachView& view) {
+    if (ElementsReady()) {
+        Draw(view);
+    } else {
+        waiting_ = view;
+    }
+}
+
+void CoachWindow::Refresh() {
+    if (!waiting_) return;
+    const CoachView view = std::move(*waiting_);
+    waiting_.reset();
+    Draw(view);
+}
+
+void CoachWindow::Draw(const CoachView& view) {
     const CoachView* old = shown_ ? &*shown_ : nullptr;
 
     QString status;
@@ -375,6 +380,7 @@ void CoachWindow::Show(const CoachView& view) {
         const bool sameHolds = old && old->Hand && view.Hand && old->Hand->Cards == view.Hand->Cards &&
                                old->Hand->Holds == view.Hand->Holds;
         if (!sameHolds) ShowHand(view.Hand);
+        if (!old || !old->Hand || !view.Hand || old->Hand->Chart != view.Hand->Chart) ShowChartLine(view.Hand);
         ShowCurrent(view.Hand);
     }
     if (!old || old->Verdict != view.Verdict || old->WarningShown != view.WarningShown || old->Hand != view.Hand)
@@ -496,6 +502,24 @@ void CoachWindow::ShowDetail() {
     }
     detail_->setText(text);
     SetSpokenName(detail_, spoken);
+}
+
+void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
+    QString text, spoken;
+    if (hand && hand->Chart) {
+        const CoachChartLine& line = *hand->Chart;
+        const QString name = QString::fromStdString(line.Name);
+        const QString kept = CoachHoldText(hand->Cards, line.Mask);
+        const QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
+                                            : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
+        text = line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(name, kept, verdict)
+                           : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(name, kept, verdict);
+        spoken = QStringLiteral("Strategy chart, line %1: %2, %3; %4")
+                     .arg(line.Number)
+                     .arg(name, CoachHoldWords(hand->Cards, line.Mask), verdict);
+    }
+    chartLine_->setText(text);
+    SetSpokenName(chartLine_, spoken);
 }
 
 void CoachWindow::ShowVerdict(const CoachView& view) {

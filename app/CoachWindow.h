@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/platform/Screen.h"
 #include "table/CoachView.h"
 
 class QCheckBox;
-class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
@@ -22,25 +22,27 @@ namespace quintavo {
 
 class CreditChart;
 
-// The coach: a window beside the table that shows the coach flow's figures
+// The coach: a screen beside the table that shows the coach flow's figures
 // in text and painting of its own (no pictures), so it stays sharp at every
 // scale. It belongs to the table (one taskbar entry, comes forward with it)
 // and never takes the keyboard by itself: showing it leaves the keys with
-// the game. The program makes it at the first press of C, so a game that
-// never opens it builds nothing of it.
-class CoachWindow : public QWidget {
+// the game. The program makes it at the first press of C, and its parts are
+// made as it first shows, so a game that never opens it builds nothing of it.
+class CoachWindow : public Screen {
     Q_OBJECT
 public:
     static constexpr int kWidth = 440;
     static constexpr int kHeight = 473;  // the table's height, so the two line up
     static constexpr int kGap = 8;
-    static constexpr int kVisibleHolds = 10;
+    static constexpr int kVisibleHolds = 9;
 
-    explicit CoachWindow(QWidget& table);
+    explicit CoachWindow(QWidget& table, Elements elements = Elements::Later);
     ~CoachWindow() override;
 
-    // Shows the flow's view; only what changed is touched.
+    // Shows the flow's view; only what changed is touched. Given before the
+    // parts are made, it is shown once they are.
     void Show(const CoachView& view);
+    void Refresh() override;
 
     // The player flipped the warning switch.
     std::function<void(bool on)> WarningSwitched;
@@ -51,32 +53,35 @@ public:
     // has room, else left of it, else over the table's lower right corner.
     static QPoint Place(QRect table, QSize coach, QRect available);
 
-    // The parts a test or a screen reader looks at.
-    QLabel* Status() const { return status_; }
-    QLabel* Current() const { return current_; }
-    QTableWidget* Holds() const { return holds_; }
-    QLabel* Detail() const { return detail_; }
-    QLabel* Verdict() const { return verdict_; }
-    QLabel* Warning() const { return warning_; }
-    QTableWidget* Calls() const { return calls_; }
-    QLabel* SessionFigure(int index) const { return session_[index]; }
+    // The parts a test or a screen reader looks at; asked for, they are made.
+    QLabel* Status() { return EnsureBuilt(), status_; }
+    QLabel* Current() { return EnsureBuilt(), current_; }
+    QTableWidget* Holds() { return EnsureBuilt(), holds_; }
+    QLabel* Detail() { return EnsureBuilt(), detail_; }
+    // The strategy chart's line for the dealt hand, under the holds.
+    QLabel* ChartLine() { return EnsureBuilt(), chartLine_; }
+    QLabel* Verdict() { return EnsureBuilt(), verdict_; }
+    QLabel* Warning() { return EnsureBuilt(), warning_; }
+    QTableWidget* Calls() { return EnsureBuilt(), calls_; }
+    QLabel* SessionFigure(int index) { return EnsureBuilt(), session_[index]; }
     static constexpr int kSessionFigures = 6;
-    CreditChart* Chart() const { return chart_; }
-    QCheckBox* WarningSwitch() const { return switch_; }
+    CreditChart* Chart() { return EnsureBuilt(), chart_; }
+    QCheckBox* WarningSwitch() { return EnsureBuilt(), switch_; }
     // The row of the holds list that shows the player's current hold, or -1.
-    int HighlightedRow() const { return highlighted_; }
+    int HighlightedRow() { return EnsureBuilt(), highlighted_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void Build() override;
+    void Draw(const CoachView& view);
     void ShowHand(const std::optional<CoachHand>& hand);
     void ShowCurrent(const std::optional<CoachHand>& hand);
     void ShowDetail();
+    void ShowChartLine(const std::optional<CoachHand>& hand);
     void ShowVerdict(const CoachView& view);
     void ShowDoubleUp(const CoachDoubleUp& d);
     void ShowSession(const CoachSession& s);
@@ -87,6 +92,7 @@ private:
     QLabel* current_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QTableWidget* holds_ = nullptr;
+    QLabel* chartLine_ = nullptr;
     QLabel* detail_ = nullptr;
     QTableWidget* calls_ = nullptr;
     QLabel* verdict_ = nullptr;
@@ -96,6 +102,7 @@ private:
     QCheckBox* switch_ = nullptr;
 
     std::optional<CoachView> shown_;
+    std::optional<CoachView> waiting_;  // given before the parts were made
     int highlighted_ = -1;
     // The window that had the keyboard when the coach showed, until the
     // coach's first activation.

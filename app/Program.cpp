@@ -165,8 +165,8 @@ TINFO& Program::INFO() {
     return *info_;
 }
 
-// Made here rather than at start: a game that never asks for the coach
-// builds nothing of it, and it needs no build-later code of its own.
+// Made at the first C, not at the start: a game that never asks for the
+// coach makes not even its window. Its parts come with its first showing.
 void Program::ToggleCoach() {
     if (!coachWindow_) {
         coachWindow_ = std::make_unique<CoachWindow>(*principale_);

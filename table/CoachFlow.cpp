@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "odds/CommittedCharts.h"
 #include "odds/DoubleUpOdds.h"
+#include "odds/Strategy.h"
 
 namespace quintavo {
 
@@ -24,6 +26,24 @@ CoachCall CallFigures(const DoubleUpState& d, DoubleCall call, const std::vector
     c.ExpectedCredit = static_cast<double>(d.Credit) + o.ExpectedCreditChange();
     c.ExpectedJackpot = static_cast<double>(d.Jackpot) + o.ExpectedJackpotChange();
     return c;
+}
+
+// The committed chart's line for the hand, judged by the engine's figures of
+// the same hand (the ranked holds made from them, and the exact comparison).
+std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const odds::HandOdds& o) {
+    const odds::Chart* chart = odds::CommittedChart(hand.MagicNumber);
+    if (!chart) return std::nullopt;
+    const odds::ChartAdvice advice = odds::Follow(*chart, hand.Cards, hand.MagicNumber);
+    const auto hold = std::ranges::find(hand.Holds, advice.held, &CoachHold::Mask);
+    if (advice.number == 0 || hold == hand.Holds.end()) return std::nullopt;
+    CoachChartLine line;
+    line.Number = advice.number;
+    line.Name = advice.name;
+    line.Mask = advice.held;
+    line.Rank = hold->Rank;
+    line.Cost = hold->Cost;
+    line.Agrees = CompareExpected(o.holds[advice.held], o.holds[o.best]) >= 0;
+    return line;
 }
 
 }  // namespace
@@ -301,6 +321,7 @@ void CoachFlow::ShowHand() {
             for (int i = 0; i < kLineCount; ++i) line.LineChance[i] = hold.Probability(LineAt(i));
             h.Holds.push_back(line);
         }
+        h.Chart = ChartLineOf(h, o);
         view_.Hand = std::move(h);
     }
     CoachHand& h = *view_.Hand;

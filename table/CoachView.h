@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/DoubleUp.h"
@@ -28,6 +29,18 @@ struct CoachHold {
     friend bool operator==(const CoachHold&, const CoachHold&) = default;
 };
 
+// The line of the magic number's committed strategy chart that the dealt
+// hand follows (the first that applies), against the exact best hold.
+struct CoachChartLine {
+    int Number = 0;     // 1-based line of the chart
+    std::string Name;   // "4 to a flush"
+    unsigned Mask = 0;  // the slots the line holds
+    int Rank = 0;       // of that hold among the 32, 1 is the best
+    bool Agrees = false;  // the line's hold is worth as much as the best hold
+    double Cost = 0;      // points for the bet of the hand the best hold is worth more; 0 when it agrees
+    friend bool operator==(const CoachChartLine&, const CoachChartLine&) = default;
+};
+
 // The dealt hand, once its five cards are shown, until the next deal.
 struct CoachHand {
     std::array<int, kSlots> Cards{};  // dealt cards in slot order
@@ -38,6 +51,7 @@ struct CoachHand {
     unsigned CurrentMask = 0;      // the holds the player has set now
     int CurrentRank = 0;           // of CurrentMask, 1 is the best
     double CurrentCost = 0;        // points the current hold gives up against the best
+    std::optional<CoachChartLine> Chart;  // none where the magic number has no committed chart
 
     const CoachHold& Best() const { return Holds.front(); }
     friend bool operator==(const CoachHand&, const CoachHand&) = default;

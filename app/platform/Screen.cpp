@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/platform/ScreenWindow.h"
 #include "app/platform/Widgets.h"
 
@@ -36,12 +38,19 @@ void Screen::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void Screen::keyPressEvent(QKeyEvent* event) {
-    EnsureBuilt();
-    const Qt::KeyboardModifiers modifiers = CommandModifiers(*event);
+void Screen::SetKeys(std::vector<KeyBinding> keys) {
+    keys_ = std::move(keys);
+    if (std::ranges::none_of(keys_, &KeyBinding::beforeChildren)) return;
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus) child->installEventFilter(this);
+}
+
+bool Screen::Dispatch(const QKeyEvent& event, bool atChild) {
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
     for (const KeyBinding& binding : keys_) {
-        if (binding.key != event->key() || binding.modifiers != modifiers) continue;
-        if (event->isAutoRepeat() && !binding.repeats) return;  // a held key is one click, not a stream of deals
+        if (binding.key != event.key() || binding.modifiers != modifiers) continue;
+        if (atChild && !binding.beforeChildren) return false;
+        if (event.isAutoRepeat() && !binding.repeats) return true;  // a held key is one click, not a stream of deals
         if (binding.action) {
             binding.action();
         } else if (!binding.elements.empty()) {
@@ -54,9 +63,20 @@ void Screen::keyPressEvent(QKeyEvent* event) {
             }
             target->Press();
         }
-        return;
+        return true;
     }
-    QWidget::keyPressEvent(event);
+    return false;
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    EnsureBuilt();
+    if (!Dispatch(*event, false)) QWidget::keyPressEvent(event);
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this && Dispatch(*static_cast<QKeyEvent*>(event), true))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name) {

@@ -31,6 +31,10 @@ struct KeyBinding {
     std::function<void()> action = {};
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // beyond those that only choose a character
     bool repeats = false;  // a held key acts again; otherwise it counts once
+    // The key is the screen's even where a child of it has the keyboard and
+    // would take the key itself (a list searches by letter); otherwise the
+    // child has it first and the screen only what the child leaves.
+    bool beforeChildren = false;
 };
 
 // One of the game's screens: a borderless top-level window of a fixed size
@@ -74,10 +78,17 @@ protected:
         return Clickable(element, [owner = static_cast<Owner*>(this), handler] { (owner->*handler)(); });
     }
 
-    void SetKeys(std::vector<KeyBinding> keys) { keys_ = std::move(keys); }
+    // Rows that act before the children are watched on the children that
+    // exist then: the screen's own, made in Build.
+    void SetKeys(std::vector<KeyBinding> keys);
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the key's row, if it has one; only the rows before the children
+    // when a child has the key.
+    bool Dispatch(const QKeyEvent& event, bool atChild);
+
     bool built_ = false;
     bool refreshWanted_ = false;
     std::vector<KeyBinding> keys_;

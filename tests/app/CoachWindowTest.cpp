@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -12,6 +13,8 @@
 #include "app/TMagicNumber.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
+#include "odds/CommittedCharts.h"
+#include "odds/Strategy.h"
 #include "rules/Cards.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -111,6 +114,129 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     coach.Show(view);
     EXPECT_EQ(holds->rowCount(), 0);
     EXPECT_EQ(coach.HighlightedRow(), -1);
+}
+
+// The coach is a screen with a late build: nothing of it is made until it
+// first shows, and the view it was given before is on it from the first paint.
+TEST_F(CoachWindowTest, MakesItsPartsAtItsFirstShowingWithTheViewGivenBefore) {
+    EXPECT_EQ(coach.objectName(), "COACH");
+    EXPECT_EQ(Spoken(&coach), "Coach");
+    CoachView view;
+    view.Hand = DealtHand();
+    coach.Show(view);
+    EXPECT_FALSE(coach.Built());
+    EXPECT_EQ(coach.findChild<QWidget*>(), nullptr);
+
+    coach.show();
+    ASSERT_TRUE(coach.Built());
+    auto* holds = coach.findChild<QTableWidget*>("Holds");
+    ASSERT_NE(holds, nullptr);
+    EXPECT_TRUE(holds->isVisible());
+    EXPECT_EQ(holds->rowCount(), 4);
+    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_EQ(coach.HighlightedRow(), 2);
+    EXPECT_EQ(Spoken(coach.Holds()), "Holds, best first");
+}
+
+struct ChartLineCase {
+    const char* name;
+    std::optional<CoachChartLine> line;
+    const char* text;
+    const char* spoken;
+    friend void PrintTo(const ChartLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoachChartLineShown : public CoachWindowTest, public ::testing::WithParamInterface<ChartLineCase> {};
+
+TEST_P(CoachChartLineShown, UnderTheHoldsWithItsVerdict) {
+    const ChartLineCase& c = GetParam();
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = c.line;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.ChartLine()), c.text);
+    EXPECT_EQ(Spoken(coach.ChartLine()), c.spoken);
+    coach.show();
+    QCoreApplication::processEvents();
+    QLabel* line = coach.ChartLine();
+    EXPECT_EQ(line->geometry().top(), coach.Holds()->geometry().bottom() + 3) << "right under the holds";
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut";
+
+    view.Hand.reset();  // the next deal
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.ChartLine()), "");
+    EXPECT_EQ(Spoken(coach.ChartLine()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CoachChartLineShown,
+    ::testing::Values(
+        ChartLineCase{"Agrees", CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0},
+                      "Chart line 12: 4 to a flush, J\u2660 W 9\u2660 (agrees with the best hold)",
+                      "Strategy chart, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
+                      "the best hold"},
+        ChartLineCase{"Costs", CoachChartLine{30, "Pair of jacks or better", 0b00001, 5, false, 0.4213},
+                      "Chart line 30: Pair of jacks or better, J\u2660; the best hold is worth 0.42 points more",
+                      "Strategy chart, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
+                      "0.42 points more"},
+        ChartLineCase{"DrawFiveAllButAsGood", CoachChartLine{60, "Nothing: draw five new cards", 0, 2, false, 0.0004},
+                      "Chart line 60: Nothing: draw five new cards, none: draw five; the best hold is worth under 0.01 "
+                      "points more",
+                      "Strategy chart, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
+                      "worth under 0.01 points more"},
+        ChartLineCase{"NoChart", std::nullopt, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// All the coach shows after a draw (a two-line current hold, the ranked
+// holds, a two-line chart line, the line under the list, the verdict, the
+// session) fits its window: no part covers another and no text is cut.
+TEST_F(CoachWindowTest, EverythingAfterADrawFitsTheWindow) {
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = CoachChartLine{33, "Three of a kind of tens or lower [no magic card in the hand]", 0b00111, 1, false,
+                                      11.5};
+    quintavo::CoachVerdict v;
+    v.HeldMask = 0b00010;
+    v.Cost = 11.5;
+    v.BestMask = 0b00111;
+    v.BestCards = view.Hand->Cards;
+    v.Outcome = Line::JacksOrBetter;
+    v.Payout = 1;
+    v.Expected = 0.91;
+    v.Luck = 0.09;
+    view.Verdict = v;
+    view.Session.HandsPlayed = 1;
+    view.Session.Credit = {100, 99};
+    // The longest line of the current hold: five cards, all but as good as the best.
+    view.Hand->CurrentMask = 0b11111;
+    view.Hand->CurrentRank = 2;
+    view.Hand->CurrentCost = 0.0004;
+    coach.Show(view);
+    coach.show();
+    QCoreApplication::processEvents();
+
+    struct Part {
+        const char* name;
+        QWidget* widget;
+    };
+    const std::vector<Part> parts{{"status", coach.Status()},         {"current", coach.Current()},
+                                  {"holds", coach.Holds()},           {"chart line", coach.ChartLine()},
+                                  {"detail", coach.Detail()},         {"verdict", coach.Verdict()},
+                                  {"figures", coach.SessionFigure(4)}, {"credit chart", coach.Chart()},
+                                  {"switch", coach.WarningSwitch()}};
+    std::vector<std::pair<const char*, QRect>> placed;
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        ASSERT_TRUE(part.widget->isVisible());
+        const QRect box(part.widget->mapTo(&coach, QPoint(0, 0)), part.widget->size());
+        EXPECT_TRUE(coach.rect().contains(box));
+        for (const auto& [other, otherBox] : placed) EXPECT_FALSE(box.intersects(otherBox)) << "covers the " << other;
+        placed.emplace_back(part.name, box);
+        if (auto* label = qobject_cast<QLabel*>(part.widget)) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_LE(needed, label->height()) << "the text is cut: " << Text(label);
+        }
+    }
 }
 
 struct VerdictCase {
@@ -381,7 +507,7 @@ TEST_F(CoachKeysTest, COnTheDoubleUpOpensAndClosesTheCoach) {
     EXPECT_TRUE(program->DoubleUp().IsOpen());
 }
 
-TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
+TEST_F(CoachKeysTest, EscapeAndCCloseTheCoachFromAnyOfItsParts) {
     OpenTable();
     Type(Qt::Key_C);
     ASSERT_TRUE(CoachShown());
@@ -389,13 +515,31 @@ TEST_F(CoachKeysTest, EscapeClosesTheCoachWhenItHasTheFocus) {
     EXPECT_TRUE(CoachShown());
 
     CoachWindow& coach = *program->CoachScreen();
-    coach.activateWindow();  // as a click in it does
-    coach.Holds()->setFocus();
-    ASSERT_EQ(Focused(), coach.windowHandle());
-    Type(Qt::Key_Escape);
-    EXPECT_FALSE(CoachShown());
-    EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "the table takes the keyboard back";
-    EXPECT_FALSE(program->Table().GameIsOver());
+    struct Case {
+        const char* part;
+        QWidget* widget;
+        Qt::Key key;
+    };
+    // The holds list would take C for a search by letter; the keys are the coach's first.
+    const Case cases[] = {
+        {"holds", coach.Holds(), Qt::Key_Escape},
+        {"holds", coach.Holds(), Qt::Key_C},
+        {"switch", coach.WarningSwitch(), Qt::Key_Escape},
+        {"switch", coach.WarningSwitch(), Qt::Key_C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key).toString().toStdString());
+        if (!CoachShown()) Type(Qt::Key_C);
+        ASSERT_TRUE(CoachShown());
+        coach.activateWindow();  // as a click in it does
+        c.widget->setFocus();
+        ASSERT_EQ(Focused(), coach.windowHandle());
+        ASSERT_TRUE(c.widget->hasFocus());
+        Type(c.key);
+        EXPECT_FALSE(CoachShown());
+        EXPECT_EQ(Focused(), program->PRINCIPALE().windowHandle()) << "the table takes the keyboard back";
+        EXPECT_FALSE(program->Table().GameIsOver());
+    }
 }
 
 // The window follows the coach flow through the program: the odds are
@@ -414,6 +558,14 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
     const int noHold = coach.HighlightedRow();
     EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: draw five");
+
+    // The committed chart's line for the pair, as the chart itself says.
+    const odds::ChartAdvice advice = odds::Follow(*odds::CommittedChart(6), {1, 14, 3, 18, 35}, 6);
+    EXPECT_EQ(Text(coach.ChartLine()),
+              QStringLiteral("Chart line %1: %2, A♥ A♦ (agrees with the best hold)")
+                  .arg(advice.number)
+                  .arg(QString::fromStdString(advice.name))
+                  .toStdString());
 
     Type(Qt::Key_1);
     Type(Qt::Key_2);

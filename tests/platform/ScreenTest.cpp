@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 #include "app/platform/Screen.h"
@@ -116,6 +118,49 @@ TEST(Screen, AKeyPressesTheFirstOfItsElementsShownOrRunsItsAction) {
     QCoreApplication::sendEvent(&screen, &heldR);
     QCoreApplication::sendEvent(&screen, &heldR);
     EXPECT_EQ(screen.actions, 4);
+}
+
+// A screen with a list that searches by letter: its keys before the list
+// act wherever the keyboard is in the screen; the others are the list's first.
+class ListScreen final : public Screen {
+public:
+    ListScreen() : Screen("List", QSize(200, 100), nullptr) { MakeElements(Elements::Later); }
+    QListWidget* list = nullptr;
+    std::vector<std::string> ran;
+
+private:
+    void Build() override {
+        list = new QListWidget(this);
+        list->addItems({"apple", "cherry", "lemon"});
+        list->setCurrentRow(0);
+        SetKeys({
+            {Qt::Key_C, {}, [this] { ran.push_back("C"); }, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+            {Qt::Key_Escape, {}, [this] { ran.push_back("Escape"); }, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+            {Qt::Key_L, {}, [this] { ran.push_back("L"); }},
+            {Qt::Key_F3, {}, [this] { ran.push_back("F3"); }},
+        });
+    }
+};
+
+TEST(Screen, KeysBeforeChildrenActWhereAChildHasTheKeyboard) {
+    ListScreen screen;
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.list->setFocus();
+
+    QTest::keyClick(screen.list, Qt::Key_C);
+    EXPECT_EQ(screen.list->currentRow(), 0) << "the list searched for C";
+    QTest::keyClick(screen.list, Qt::Key_L);  // the list's own: it finds "lemon"
+    EXPECT_EQ(screen.list->currentRow(), 2);
+    QTest::keyClick(screen.list, Qt::Key_F3);  // the list leaves it: the screen's
+    QTest::keyClick(screen.list, Qt::Key_Escape);
+    QTest::keyClick(screen.list, Qt::Key_Up);  // not bound: the list's
+    EXPECT_EQ(screen.list->currentRow(), 1);
+    QKeyEvent heldC(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), /*autorep=*/true);
+    QCoreApplication::sendEvent(screen.list, &heldC);  // a held key counts once, at a child too
+    EXPECT_EQ(screen.list->currentRow(), 1);
+    QTest::keyClick(&screen, Qt::Key_C);  // and on the screen itself
+    EXPECT_EQ(screen.ran, (std::vector<std::string>{"C", "F3", "Escape", "C"}));
 }
 
 TEST(Screen, ClickableElementsAreButtonsToAScreenReaderAndOthersAreNot) {

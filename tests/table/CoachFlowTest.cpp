@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach in virtual time over a real table: its figures against the
 // engine's, the hold it follows, its verdict, the warning before the draw,
-// the warm-up, and the hint key's busy and "already followed" signs.
+// the warm-up, the strategy chart's line, and the hint key's busy and
+// "already followed" signs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "odds/CardNotation.h"
+#include "odds/CommittedCharts.h"
+#include "odds/Strategy.h"
 #include "table/CoachFlow.h"
 #include "table/TableFlow.h"
 #include "table/TableTimings.h"
@@ -57,6 +63,20 @@ public:
         After(610);
     }
     void Toggle(std::initializer_list<int> slots) { Hold(slots); }
+    // Deals cards given in the command's notation ("4H", "W") and lets them be shown.
+    std::array<int, kSlots> DealShownNotation(const std::string& text) {
+        std::array<int, kSlots> cards{};
+        std::istringstream words(text);
+        for (int& card : cards) {
+            std::string word;
+            words >> word;
+            card = odds::ParseCard(word).value();
+            random.Script({card});
+        }
+        flow.DealHand();
+        After(610);
+        return cards;
+    }
 };
 
 // ---- the figures of a dealt hand
@@ -183,6 +203,59 @@ TEST(CoachVerdict, CostPayoutWithTheBonusAndLuck) {
     EXPECT_FALSE(t.V().Verdict) << "a new deal clears the verdict";
     EXPECT_FALSE(t.V().Hand);
 }
+
+// ---- the strategy chart's line
+
+struct ChartCase {
+    const char* name;
+    int magicNumber;
+    int betSteps;
+    const char* hand;  // in the command's notation
+    bool agrees;       // the line's hold is as good as the best, by the engine
+};
+
+class CoachChart : public ::testing::TestWithParam<ChartCase> {};
+
+TEST_P(CoachChart, IsTheCommittedChartsLineJudgedByTheEngine) {
+    const ChartCase& c = GetParam();
+    CoachedTable t(c.magicNumber);
+    for (int i = 0; i < c.betSteps; ++i) t.flow.StepBet();
+    const std::array<int, kSlots> cards = t.DealShownNotation(c.hand);
+    ASSERT_TRUE(t.V().Hand);
+    const CoachHand& h = *t.V().Hand;
+    ASSERT_TRUE(h.Chart);
+    const CoachChartLine line = *h.Chart;
+
+    const odds::ChartAdvice advice = odds::Follow(*odds::CommittedChart(c.magicNumber), cards, c.magicNumber);
+    EXPECT_EQ(line.Number, advice.number);
+    EXPECT_EQ(line.Name, advice.name);
+    EXPECT_EQ(line.Mask, advice.held);
+
+    const odds::HandOdds o = RealEngine(c.magicNumber)->Analyze(cards, odds::Stake{h.Bet, h.JackpotAtDraw});
+    const bool agrees = odds::CompareExpected(o.holds[advice.held], o.holds[o.best]) >= 0;
+    ASSERT_EQ(agrees, c.agrees) << "the case no longer shows what it is for";
+    EXPECT_EQ(line.Agrees, agrees);
+    EXPECT_DOUBLE_EQ(line.Cost, agrees ? 0.0 : o.holds[o.best].Expected() - o.holds[advice.held].Expected());
+    const std::vector<unsigned> ranked = o.Ranked();
+    EXPECT_EQ(line.Rank, std::ranges::find(ranked, advice.held) - ranked.begin() + 1);
+
+    // The line belongs to the dealt cards, not to the player's holds.
+    t.Toggle({0, 1});
+    ASSERT_TRUE(t.V().Hand);
+    EXPECT_EQ(t.V().Hand->Chart, line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, CoachChart,
+    ::testing::Values(
+        ChartCase{"PairOfAcesAtBetThree", 5, 2, "AH AD 3C 9S KD", true},
+        ChartCase{"NothingToHold", 9, 0, "2C 7D JH QS 4S", true},
+        ChartCase{"JollyWithALowCard", 2, 1, "W 2H 8C KD 5S", true},
+        // Where the committed chart costs most: the flush broken for a
+        // straight flush draw, and the magic card thrown for a flush draw.
+        ChartCase{"MadeFlushBroken", 5, 0, "4H 6H 7H 8H TH", false},
+        ChartCase{"MagicCardThrown", 5, 1, "6H 9H TH 5D W", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the warning before the draw
 
