@@ -121,6 +121,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& he
     table->horizontalHeader()->setFixedHeight(kRowHeight + 2);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setMinimumSectionSize(kRowHeight);  // the style's own minimum is taller
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -385,6 +386,9 @@ void CoachWindow::Draw(const CoachView& view) {
     }
     if (!old || old->Verdict != view.Verdict || old->WarningShown != view.WarningShown || old->Hand != view.Hand)
         ShowVerdict(view);
+    // The warning before the draw and the verdict after it name the best
+    // hold themselves; they take the chart line's room.
+    chartLine_->setVisible(!view.Verdict && !view.WarningShown);
     if (view.DoubleUp && (!old || old->DoubleUp != view.DoubleUp)) ShowDoubleUp(*view.DoubleUp);
     pages_->setCurrentWidget(view.DoubleUp ? static_cast<QWidget*>(calls_) : pages_->widget(0));
     if (!old || old->Session != view.Session) ShowSession(view.Session);

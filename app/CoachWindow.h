@@ -34,7 +34,7 @@ public:
     static constexpr int kWidth = 440;
     static constexpr int kHeight = 473;  // the table's height, so the two line up
     static constexpr int kGap = 8;
-    static constexpr int kVisibleHolds = 9;
+    static constexpr int kVisibleHolds = 10;
 
     explicit CoachWindow(QWidget& table, Elements elements = Elements::Later);
     ~CoachWindow() override;

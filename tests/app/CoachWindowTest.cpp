@@ -187,54 +187,71 @@ INSTANTIATE_TEST_SUITE_P(
         ChartLineCase{"NoChart", std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// All the coach shows after a draw (a two-line current hold, the ranked
-// holds, a two-line chart line, the line under the list, the verdict, the
-// session) fits its window: no part covers another and no text is cut.
-TEST_F(CoachWindowTest, EverythingAfterADrawFitsTheWindow) {
-    CoachView view;
-    view.Hand = DealtHand();
-    view.Hand->Chart = CoachChartLine{33, "Three of a kind of tens or lower [no magic card in the hand]", 0b00111, 1, false,
-                                      11.5};
+// All the coach shows fits its window, no part covering another and no text
+// cut, with the ten best holds in view: while the holds are chosen (a
+// two-line current hold, a two-line chart line, the line under the list),
+// with the warning, and after the draw. The warning and the verdict name the
+// best hold themselves and take the chart line's room.
+TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
+    CoachView choosing;
+    choosing.Hand = DealtHand();
+    choosing.Hand->Chart = CoachChartLine{33, "Three of a kind of tens or lower [no magic card in the hand]", 0b00111, 1,
+                                          false, 11.5};
+    // The longest line of the current hold: five cards, all but as good as the best.
+    choosing.Hand->CurrentMask = 0b11111;
+    choosing.Hand->CurrentRank = 2;
+    choosing.Hand->CurrentCost = 0.0004;
+    choosing.Session.HandsPlayed = 1;
+    choosing.Session.Credit = {100, 99};
+    choosing.WarningOn = true;
+    CoachView warned = choosing;
+    warned.WarningShown = true;
+    CoachView drawn = choosing;
     quintavo::CoachVerdict v;
     v.HeldMask = 0b00010;
     v.Cost = 11.5;
     v.BestMask = 0b00111;
-    v.BestCards = view.Hand->Cards;
+    v.BestCards = choosing.Hand->Cards;
     v.Outcome = Line::JacksOrBetter;
     v.Payout = 1;
     v.Expected = 0.91;
     v.Luck = 0.09;
-    view.Verdict = v;
-    view.Session.HandsPlayed = 1;
-    view.Session.Credit = {100, 99};
-    // The longest line of the current hold: five cards, all but as good as the best.
-    view.Hand->CurrentMask = 0b11111;
-    view.Hand->CurrentRank = 2;
-    view.Hand->CurrentCost = 0.0004;
-    coach.Show(view);
-    coach.show();
-    QCoreApplication::processEvents();
+    drawn.Verdict = v;
 
     struct Part {
         const char* name;
         QWidget* widget;
     };
-    const std::vector<Part> parts{{"status", coach.Status()},         {"current", coach.Current()},
-                                  {"holds", coach.Holds()},           {"chart line", coach.ChartLine()},
-                                  {"detail", coach.Detail()},         {"verdict", coach.Verdict()},
-                                  {"figures", coach.SessionFigure(4)}, {"credit chart", coach.Chart()},
-                                  {"switch", coach.WarningSwitch()}};
-    std::vector<std::pair<const char*, QRect>> placed;
-    for (const Part& part : parts) {
-        SCOPED_TRACE(part.name);
-        ASSERT_TRUE(part.widget->isVisible());
-        const QRect box(part.widget->mapTo(&coach, QPoint(0, 0)), part.widget->size());
-        EXPECT_TRUE(coach.rect().contains(box));
-        for (const auto& [other, otherBox] : placed) EXPECT_FALSE(box.intersects(otherBox)) << "covers the " << other;
-        placed.emplace_back(part.name, box);
-        if (auto* label = qobject_cast<QLabel*>(part.widget)) {
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-            EXPECT_LE(needed, label->height()) << "the text is cut: " << Text(label);
+    const Part chartLine{"chart line", coach.ChartLine()}, warning{"warning", coach.Warning()},
+        verdict{"verdict", coach.Verdict()};
+    const struct {
+        const char* name;
+        const CoachView& view;
+        Part shown;  // which of the three speaks
+    } states[] = {{"choosing", choosing, chartLine}, {"warned", warned, warning}, {"drawn", drawn, verdict}};
+    coach.show();
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        coach.Show(state.view);
+        QCoreApplication::processEvents();
+        EXPECT_GE(coach.Holds()->viewport()->height() / coach.Holds()->rowHeight(0), CoachWindow::kVisibleHolds);
+        for (const Part& part : {chartLine, warning, verdict})
+            EXPECT_EQ(part.widget->isVisible(), part.widget == state.shown.widget) << part.name;
+        const std::vector<Part> parts{{"status", coach.Status()},         {"current", coach.Current()},
+                                      {"holds", coach.Holds()},           state.shown,
+                                      {"detail", coach.Detail()},         {"figures", coach.SessionFigure(4)},
+                                      {"credit chart", coach.Chart()},    {"switch", coach.WarningSwitch()}};
+        std::vector<std::pair<const char*, QRect>> placed;
+        for (const Part& part : parts) {
+            SCOPED_TRACE(part.name);
+            const QRect box(part.widget->mapTo(&coach, QPoint(0, 0)), part.widget->size());
+            EXPECT_TRUE(coach.rect().contains(box));
+            for (const auto& [other, otherBox] : placed) EXPECT_FALSE(box.intersects(otherBox)) << "covers the " << other;
+            placed.emplace_back(part.name, box);
+            if (auto* label = qobject_cast<QLabel*>(part.widget)) {
+                const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                EXPECT_LE(needed, label->height()) << "the text is cut: " << Text(label);
+            }
         }
     }
 }
