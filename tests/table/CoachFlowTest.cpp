@@ -252,9 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"NothingToHold", 9, 0, "2C 7D JH QS 4S", true},
         ChartCase{"JollyWithALowCard", 2, 1, "W 2H 8C KD 5S", true},
         // Where the committed chart costs most: the flush broken for a
-        // straight flush draw, and the magic card thrown for a flush draw.
+        // straight flush draw, and the magic card thrown from a made flush.
         ChartCase{"MadeFlushBroken", 5, 0, "4H 6H 7H 8H TH", false},
-        ChartCase{"MagicCardThrown", 5, 1, "6H 9H TH 5D W", false}),
+        ChartCase{"MagicCardThrown", 5, 1, "5H 9H TH QH W", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the warning before the draw
