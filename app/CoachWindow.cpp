@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStringList>
@@ -407,6 +408,7 @@ void CoachWindow::ShowHand(const std::optional<CoachHand>& hand) {
         return;
     }
     holds_->setRowCount(static_cast<int>(hand->Holds.size()));
+    holds_->scrollToTop();  // a new hand opens on its best holds
     const double best = hand->Holds.empty() ? 0 : hand->Best().Expected;
     for (int row = 0; row < static_cast<int>(hand->Holds.size()); ++row) {
         const CoachHold& hold = hand->Holds[row];
@@ -449,12 +451,15 @@ void CoachWindow::Highlight(int row) {
     paint(highlighted_, false);
     paint(row, true);
     highlighted_ = row;
-    // The list follows the player's hold unless the player is looking through
-    // it; the red row marks the hold, not a selection.
+    // The line under the list follows the player's hold unless the player is
+    // looking through the list; the red row marks the hold, not a selection.
+    // The best holds stay in view: the line above the list names the hold.
     if (row >= 0 && !holds_->hasFocus()) {
+        QScrollBar* bar = holds_->verticalScrollBar();
+        const int top = bar->value();
         holds_->clearSelection();
         holds_->selectionModel()->setCurrentIndex(holds_->model()->index(row, 0), QItemSelectionModel::NoUpdate);
-        holds_->scrollToItem(holds_->item(row, 0));
+        bar->setValue(top);
     }
 }
 

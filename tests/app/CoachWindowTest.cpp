@@ -116,6 +116,37 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     EXPECT_EQ(coach.HighlightedRow(), -1);
 }
 
+// The ten best holds stay in view whatever the player holds: the red row
+// may lie below them, named by the line above the list.
+TEST_F(CoachWindowTest, TheBestHoldsStayInViewWhenTheHoldRanksLow) {
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Holds.clear();
+    for (int rank = 1; rank <= 32; ++rank) {
+        CoachHold h;
+        h.Mask = static_cast<unsigned>(32 - rank);
+        h.Rank = rank;
+        h.Expected = 2.0 - rank * 0.05;
+        h.Cost = (rank - 1) * 0.05;
+        view.Hand->Holds.push_back(h);
+    }
+    coach.show();
+    QTableWidget* holds = coach.Holds();
+    for (const int rank : {18, 32, 3}) {
+        SCOPED_TRACE(rank);
+        view.Hand->CurrentMask = static_cast<unsigned>(32 - rank);
+        view.Hand->CurrentRank = rank;
+        view.Hand->CurrentCost = (rank - 1) * 0.05;
+        holds->clearFocus();  // the keys are the table's
+        ASSERT_FALSE(holds->hasFocus());
+        coach.Show(view);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(coach.HighlightedRow(), rank - 1);
+        EXPECT_EQ(holds->rowAt(0), 0) << "the best hold is the first in view";
+        EXPECT_EQ(holds->currentRow(), rank - 1) << "the line under the list speaks of the hold";
+    }
+}
+
 // The coach is a screen with a late build: nothing of it is made until it
 // first shows, and the view it was given before is on it from the first paint.
 TEST_F(CoachWindowTest, MakesItsPartsAtItsFirstShowingWithTheViewGivenBefore) {
