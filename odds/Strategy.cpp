@@ -763,6 +763,21 @@ int StrategyBuilder::Candidates() const { return static_cast<int>(d_->patterns.s
 
 namespace {
 
+// The left-out patterns worth a trial, by a score of each (those above 0),
+// highest first, then by index; at most `most` of them.
+template <class Score>
+std::vector<std::pair<std::int64_t, int>> Offers(const Data& d, const Search& s, std::size_t most, Score score) {
+    std::vector<std::pair<std::int64_t, int>> offers;
+    for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
+        if (!s.In(x))
+            if (const std::int64_t value = score(x); value > 0) offers.emplace_back(value, x);
+    std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    if (offers.size() > most) offers.resize(most);
+    return offers;
+}
+
 // Trades of two lines for others: a left-out pattern that would gain on some
 // deals and lose on others goes in, and the line that best takes back the
 // deals it loses (one fitting them, placed above it) goes with it; then the
@@ -771,14 +786,7 @@ namespace {
 void TradePairs(const Data& d, Search& s, int maxLines) {
     constexpr std::size_t kOffers = 100, kRescuers = 32;
     for (int round = 0; round < 4; ++round) {
-        std::vector<std::pair<std::int64_t, int>> offers;
-        for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
-            if (!s.In(x))
-                if (const std::int64_t potential = s.Potential(x).first; potential > 0) offers.emplace_back(potential, x);
-        std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        if (offers.size() > kOffers) offers.resize(kOffers);
+        const auto offers = Offers(d, s, kOffers, [&](int x) { return s.Potential(x).first; });
         bool better = false;
         for (const auto& [potential, x] : offers) {
             if (s.In(x)) continue;
@@ -829,16 +837,7 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
     // which opens new trades.
     for (int stage = 0; stage < (thorough ? 3 : 1); ++stage) {
         for (int round = 0; round < rounds; ++round) {
-            std::vector<std::pair<std::int64_t, int>> offers;
-            for (int x = 0; x < static_cast<int>(d.patterns.size()); ++x)
-                if (!s.In(x)) {
-                    const std::int64_t gain = s.BestPlace(x).first;
-                    if (gain > 0) offers.emplace_back(gain, x);
-                }
-            std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
-                return a.first != b.first ? a.first > b.first : a.second < b.second;
-            });
-            if (offers.size() > most) offers.resize(most);
+            const auto offers = Offers(d, s, most, [&](int x) { return s.BestPlace(x).first; });
             bool better = false;
             for (const auto& [gain, x] : offers) {
                 if (s.In(x)) continue;
