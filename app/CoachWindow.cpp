@@ -279,7 +279,7 @@ void CoachWindow::Build() {
     layout->addLayout(figures);
 
     chart_ = new CreditChart(this);
-    chart_->setFixedHeight(44);
+    chart_->setFixedHeight(56);
     layout->addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
