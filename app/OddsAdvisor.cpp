@@ -3,6 +3,8 @@
 
 #include <QMetaObject>
 
+#include <mutex>
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -31,10 +33,20 @@ void RaiseThread(std::thread& worker) {
 
 }  // namespace
 
-OddsAdvisor::OddsAdvisor() = default;
+struct OddsAdvisor::Owner {
+    explicit Owner(OddsAdvisor* a) : advisor(a) {}
+    std::mutex mutex;
+    OddsAdvisor* advisor;
+};
+
+OddsAdvisor::OddsAdvisor() : owner_(std::make_shared<Owner>(this)) {}
 
 OddsAdvisor::~OddsAdvisor() {
-    if (worker_.joinable()) worker_.join();
+    {
+        const std::lock_guard gone(owner_->mutex);
+        owner_->advisor = nullptr;
+    }
+    if (worker_.joinable()) worker_.detach();
 }
 
 std::shared_ptr<const odds::Analyzer> OddsAdvisor::Engine(int magicNumber) const {
@@ -64,7 +76,7 @@ void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()
     preparing_ = true;
     preparingInBackground_ = background;
     if (worker_.joinable()) worker_.join();  // a finished preparation for another number
-    worker_ = std::thread([this, magicNumber, background] {
+    worker_ = std::thread([owner = owner_, magicNumber, background] {
         if (background) LowerThisThread();
         std::shared_ptr<const odds::Analyzer> analyzer;
         try {
@@ -72,8 +84,11 @@ void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()
         } catch (const std::exception&) {
             // No engine, no hint: the game goes on as before.
         }
-        // Back on the GUI thread; dropped if this advisor is gone by then.
-        QMetaObject::invokeMethod(this, [this, analyzer] { Prepared(analyzer); }, Qt::QueuedConnection);
+        // Back on the GUI thread, unless the advisor is gone; a call queued
+        // before it went is dropped with it.
+        const std::lock_guard alive(owner->mutex);
+        if (OddsAdvisor* advisor = owner->advisor)
+            QMetaObject::invokeMethod(advisor, [advisor, analyzer] { advisor->Prepared(analyzer); }, Qt::QueuedConnection);
     });
 }
 

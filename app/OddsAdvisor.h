@@ -25,7 +25,10 @@ class Analyzer;
 class OddsAdvisor final : public QObject, public HoldAdvisor, public OddsEngine {
 public:
     OddsAdvisor();
-    ~OddsAdvisor() override;  // waits for a preparation still running
+    // A preparation still running is left to finish on its own: the engine
+    // needs nothing of the program, and an idle-priority one may wait long
+    // for a busy machine, which must not keep the game from closing.
+    ~OddsAdvisor() override;
     void Advise(const HoldQuestion& question, Answer answer) override;
 
     std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override;
@@ -37,6 +40,8 @@ private:
     void Prepared(std::shared_ptr<const odds::Analyzer> analyzer);
 
     std::shared_ptr<const odds::Analyzer> analyzer_;
+    struct Owner;  // the advisor, for as long as it lives, as the worker sees it
+    std::shared_ptr<Owner> owner_;
     std::thread worker_;
     bool preparing_ = false;
     bool preparingInBackground_ = false;

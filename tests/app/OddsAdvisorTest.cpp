@@ -66,14 +66,30 @@ TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
     EXPECT_EQ(ready, 1);
 }
 
+// Gone while preparing, for a hint or in the background: it does not wait
+// for the preparation (an idle-priority one may starve on a busy machine and
+// keep the game from closing), and what the preparation brings is dropped.
 TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
-    bool answered = false;
-    {
-        OddsAdvisor advisor;
-        advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 2, 1, 0}, [&](const Keep&) { answered = true; });
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "hint");
+        bool answered = false, ready = false;
+        {
+            OddsAdvisor advisor;
+            if (background)
+                advisor.Prepare(6, true, [&] { ready = true; });
+            else
+                advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 2, 1, 0}, [&](const Keep&) { answered = true; });
+        }
+        // Another preparation from nothing, to its end: the first has had as
+        // long to finish and to find its advisor gone.
+        OddsAdvisor next;
+        bool nextReady = false;
+        next.Prepare(6, false, [&] { nextReady = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(nextReady, 60'000);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(answered);
+        EXPECT_FALSE(ready);
     }
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(answered);
 }
 
 }  // namespace
