@@ -191,19 +191,30 @@ void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
     const int cards = n + jolly;
     if (cards < 3 || cards > 4 || n < 2) return;
     // Draws, each with its count of high cards and of runs, and without.
+    const int runs = RunsHolding(rankBits);
+    // Runs a card of the magic rank would fill: such a straight pays double.
+    int magicRuns = -1;
+    if (h.magicNumber && !(rankBits & (1u << (h.magicNumber - 1)))) {
+        magicRuns = 0;
+        for (const unsigned run : kRuns)
+            magicRuns += (rankBits & run) == rankBits && (run & (1u << (h.magicNumber - 1)));
+    }
     const auto draw = [&](Shape shape, int runs) {
         Pattern p;
         p.shape = shape;
         p.cards = static_cast<std::int8_t>(cards);
         for (const int hc : {highs, -1})
             for (const int ru : {runs, 0}) {
-                p.highs = static_cast<std::int8_t>(hc);
-                p.runs = static_cast<std::int8_t>(ru);
-                withJolly(p);
+                for (const int mr : {ru > 0 ? magicRuns : -1, -1}) {
+                    p.highs = static_cast<std::int8_t>(hc);
+                    p.runs = static_cast<std::int8_t>(ru);
+                    p.magicRuns = static_cast<std::int8_t>(mr);
+                    withJolly(p);
+                    if (mr < 0) break;
+                }
                 if (runs == 0) break;
             }
     };
-    const int runs = RunsHolding(rankBits);
     if (oneSuit && royalOnly) draw(Shape::RoyalDraw, 0);
     if (oneSuit && runs > 0) draw(Shape::StraightFlushDraw, runs);
     if (oneSuit && h.suitCount[suit] == n) draw(Shape::FlushDraw, 0);
@@ -254,6 +265,7 @@ std::uint64_t Pattern::Key() const {
     k = k << 2 | static_cast<std::uint64_t>(rankClass);
     k = k << 4 | static_cast<std::uint64_t>(runs & 0xF);
     k = k << 4 | static_cast<std::uint64_t>(highs & 0xF);
+    k = k << 4 | static_cast<std::uint64_t>(magicRuns & 0xF);
     k = k << 5 | static_cast<std::uint64_t>(ranks & 0x1F);
     k = k << 1 | suited;
     k = k << 1 | jolly;
@@ -272,6 +284,7 @@ Pattern Pattern::FromKey(std::uint64_t k) {
     p.jolly = k & 1, k >>= 1;
     p.suited = k & 1, k >>= 1;
     p.ranks = static_cast<std::uint8_t>(k & 0x1F), k >>= 5;
+    p.magicRuns = signedNibble(k & 0xF), k >>= 4;
     p.highs = signedNibble(k & 0xF), k >>= 4;
     p.runs = signedNibble(k & 0xF), k >>= 4;
     p.rankClass = static_cast<RankClass>(k & 3), k >>= 2;
@@ -288,6 +301,9 @@ std::string NameOf(const Pattern& p) {
         s = std::to_string(p.cards) + " to " + what;
         if (p.runs > 0 && p.cards == 4) s += p.runs >= 2 ? ", open" : ", inside";
         else if (p.runs > 0) s += ", fitting " + Plural(p.runs, "straight", "straights");
+        if (p.magicRuns == 0) s += ", none through the magic rank";
+        else if (p.magicRuns > 0 && p.magicRuns == p.runs) s += p.runs == 1 ? ", through the magic rank" : ", all through the magic rank";
+        else if (p.magicRuns > 0) s += ", " + std::to_string(p.magicRuns) + " through the magic rank";
         s += withJolly;
         if (p.highs == 0) s += ", no high card";
         else if (p.highs > 0) s += ", " + Plural(p.highs, "high card", "high cards");
@@ -542,6 +558,12 @@ public:
     // What removing each line would cost; lines no deal reaches cost 0.
     const std::vector<std::int64_t>& RemovalCosts() const { return cost_; }
     bool Used(int x) const { return users_[x] > 0; }
+    // Lines in the chart that no deal reaches, "draw five" aside.
+    int Unused() const {
+        int n = 0;
+        for (const int x : order_) n += x != d_.drawFive && users_[x] == 0;
+        return n;
+    }
 
     // Moves lines (and the candidates allowed, if any) to their best places
     // until none gains. Returns whether anything moved.
@@ -812,16 +834,74 @@ void TradePairs(const Data& d, Search& s, int maxLines) {
     }
 }
 
+// Patterns one detail looser than p: one line that may say what several did.
+std::vector<Pattern> Looser(const Pattern& p) {
+    std::vector<Pattern> out;
+    const auto loosen = [&](bool applies, auto change) {
+        if (!applies) return;
+        Pattern q = p;
+        change(q);
+        out.push_back(q);
+    };
+    loosen(p.line >= 0, [](Pattern& q) { q.line = -1; });
+    loosen(p.shape == Shape::Group && p.rankClass != RankClass::Any, [](Pattern& q) { q.rankClass = RankClass::Any; });
+    loosen(p.highs >= 0, [](Pattern& q) { q.highs = -1; });
+    loosen(p.runs > 0, [](Pattern& q) { q.runs = 0, q.magicRuns = -1; });
+    loosen(p.magicRuns >= 0, [](Pattern& q) { q.magicRuns = -1; });
+    loosen(p.jolly && p.shape != Shape::HighCards && p.shape != Shape::Nothing, [](Pattern& q) { q.jolly = false; });
+    loosen(p.magic >= 0, [](Pattern& q) { q.magic = -1, q.allMagic = false; });
+    loosen(p.allMagic, [](Pattern& q) { q.allMagic = false; });
+    loosen(p.shape == Shape::HighCards && p.ranks && !(p.ranks & 1u), [&](Pattern& q) {
+        q.cards = static_cast<std::int8_t>(std::popcount(p.ranks)), q.ranks = 0;
+    });
+    return out;
+}
+
+// One line fewer at least cost: the cheapest line goes, or (with `merge`) a
+// line gives way to a looser one that takes its deals and frees the places
+// of others, whichever loses least per line freed.
+void Cut(const Data& d, Search& s, bool merge) {
+    const std::vector<int> order = s.Order();
+    const int size = static_cast<int>(order.size());
+    const std::int64_t total = s.Total();
+    int cheapest = -1;
+    for (const int x : order)
+        if (x != d.drawFive && (cheapest < 0 || s.RemovalCosts()[x] < s.RemovalCosts()[cheapest])) cheapest = x;
+    if (cheapest < 0) return;
+    // Each merge is tried and undone; the one losing least per line freed wins.
+    long double bestLoss = static_cast<long double>(s.RemovalCosts()[cheapest]);
+    int bestY = cheapest, bestG = -1, bestAt = 0;
+    for (int i = 0; merge && i < size; ++i) {
+        const int y = order[i];
+        if (y == d.drawFive) continue;
+        for (const Pattern& q : Looser(d.patterns[y])) {
+            const auto it = d.ids.find(q.Key());
+            if (it == d.ids.end() || s.In(it->second)) continue;
+            // Placed just above y, the looser line takes all its deals:
+            // y and the lines it empties go, the newcomer stays.
+            s.Mark();
+            s.Place(it->second, i);
+            const int freed = s.Unused() - 1;
+            const long double loss = static_cast<long double>(total - s.Total());
+            s.Undo();
+            if (freed > 0 && loss / freed < bestLoss) bestLoss = loss / freed, bestY = y, bestG = it->second, bestAt = i;
+        }
+    }
+    if (bestG < 0) s.Remove(bestY);
+    else s.Place(bestG, bestAt);
+    s.DropUnused();
+}
+
 // Cuts a chart down to maxLines, the cheapest line first, reordering as it
 // goes, then tries each left-out pattern in place of the cheapest line.
-Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(double)>& progress, double from) {
+Chart Finish(const Data& d, Search& s, int maxLines, bool merge, const std::function<void(double)>& progress) {
     const auto report = [&](double f) {
-        if (progress) progress(from + (1.0 - from) * f);
+        if (progress) progress(f);
     };
     s.DropUnused();
     const int start = static_cast<int>(s.Order().size());
     while (static_cast<int>(s.Order().size()) > maxLines) {
-        s.RemoveCheapest();
+        Cut(d, s, merge);
         s.Improve(nullptr, 2);
         s.DropUnused();
         report(0.8 * (start - static_cast<int>(s.Order().size())) / std::max(1, start - maxLines));
@@ -862,6 +942,23 @@ Chart Finish(const Data& d, Search& s, int maxLines, const std::function<void(do
     for (const int x : s.Order())
         if (s.Used(x)) chart.push_back(d.patterns[x]);
     return chart;
+}
+
+// Finish with merges; a short chart also without, as the greedy merges can
+// lead it astray. The chart that returns more, and its total.
+std::pair<Chart, std::int64_t> FinishBest(const Data& d, const Search& from, int maxLines,
+                                          const std::function<void(double)>& progress) {
+    constexpr int kShort = 30;
+    const int tries = maxLines <= kShort ? 2 : 1;
+    std::pair<Chart, std::int64_t> best;
+    for (int t = 0; t < tries; ++t) {
+        Search s = from;
+        Chart chart = Finish(d, s, maxLines, t == 0, [&](double f) {
+            if (progress) progress((t + f) / tries);
+        });
+        if (t == 0 || s.Total() > best.second) best = {std::move(chart), s.Total()};
+    }
+    return best;
 }
 
 }  // namespace
@@ -969,10 +1066,10 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
         };
         s.Improve(start < 2 ? &specific : &loose, 30, tick);
         s.Improve(&all, 30, tick);
-        const Chart chart = Finish(d, s, maxLines, [&](double f) {
+        auto [chart, total] = FinishBest(d, s, maxLines, [&](double f) {
             if (progress) progress(from + span * (0.5 + 0.5 * f));
-        }, 0.0);
-        if (start == 0 || s.Total() > bestTotal) bestTotal = s.Total(), best = chart;
+        });
+        if (start == 0 || total > bestTotal) bestTotal = total, best = std::move(chart);
     }
     return best;
 }
@@ -984,8 +1081,7 @@ Chart StrategyBuilder::Shorten(const Chart& chart, int maxLines, const std::func
     for (const Pattern& p : chart)
         if (const auto it = d.ids.find(p.Key()); it != d.ids.end() && it->second != d.drawFive) order.push_back(it->second);
     order.push_back(d.drawFive);
-    Search s(d, std::move(order));
-    return Finish(d, s, maxLines, progress, 0.0);
+    return FinishBest(d, Search(d, std::move(order)), maxLines, progress).first;
 }
 
 ChartMeasure StrategyBuilder::Measure(const Chart& chart, int mistakes) const {

@@ -45,6 +45,8 @@ struct Pattern {
     RankClass rankClass = RankClass::Any;  // Group
     std::int8_t runs = 0;        // straight draws: runs of five ranks that hold every held rank; 0 any
     std::int8_t highs = -1;      // draws: jacks, queens, kings and aces held; -1 any
+    std::int8_t magicRuns = -1;  // straight draws holding no magic card, with runs: of those runs, the ones
+                                 // with the magic rank (its card doubles the straight); -1 any
     std::uint8_t ranks = 0;      // HighCards: bit 0 ten, 1 jack, 2 queen, 3 king, 4 ace; 0 any, `cards` of them
     bool suited = false;         // HighCards: all of one suit
     bool jolly = false;          // the jolly must be held; HighCards and Nothing: held, else not

@@ -42,8 +42,8 @@ const char* const kStrategyHelp =
       jacks or better, tens or lower, the magic rank, or any), two pairs,
       high cards (named, or counted: "2 high cards, suited"), and draws of 3 or 4 cards to a royal flush, straight
       flush, flush or straight (open or inside, how many runs of five ranks
-      they fit, how many high cards), the jolly counting as one of the cards
-      when held; "+ magic cards" holds the magic rank's cards too, "[k magic
+      they fit, how many of those need the magic rank, how many high cards),
+      the jolly counting as one of the cards when held; "+ magic cards" holds the magic rank's cards too, "[k magic
       cards held]" asks for exactly k of them in the hold. Where a line fits
       in several ways: the straight draw fitting more runs, then the highest
       cards, then the leftmost.
@@ -117,6 +117,7 @@ Json PatternJson(const Pattern& p) {
     if (p.cards) j["cards"] = p.cards;
     if (p.shape == Shape::Group) j["ranks"] = kClasses[static_cast<int>(p.rankClass)];
     if (p.runs) j["runs"] = p.runs;
+    if (p.magicRuns >= 0) j["runsThroughMagic"] = p.magicRuns;
     if (p.highs >= 0) j["highCards"] = p.highs;
     if (p.shape == Shape::HighCards) {
         std::string r;
@@ -200,6 +201,10 @@ from the top card down); then, of equal ones, those further left.
   ranks (5-6-7-8), inside ones only one (5-6-8-9, or A-2-3-4 and J-Q-K-A).
   *Fitting k straights* counts the runs of five ranks (ace low or high) that
   hold every rank of the draw.
+- *Through the magic rank*: of those runs, the ones that need a card of the
+  magic rank, which the draw does not hold (that card would double the
+  straight): *inside, through the magic rank* waits for it; *open, 1 through
+  the magic rank* has it at one end; *none* means no run needs it.
 - *4 to a flush* and *3 to a flush* are every card of that suit in the hand.
 - A pair, three or four of a kind means every card of that rank in the hand.
 - *+ magic cards*: hold as well every card of the magic rank; the line

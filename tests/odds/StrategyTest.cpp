@@ -116,6 +116,38 @@ TEST(Patterns, KeysNameEachPatternOnce) {
     EXPECT_NE(magic.Key(), Draw(Shape::FlushDraw, 3).Key());
 }
 
+// Straight draws count the runs of five ranks that a card of the magic rank
+// would fill (magic number 7 here); a draw that holds one fits only lines
+// that leave the count open.
+TEST(Patterns, StraightDrawsCountTheRunsThroughTheMagicRank) {
+    struct Case {
+        const char* hand;
+        int cards, runs, magicRuns;
+        std::optional<unsigned> held;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"4H 5D 6C 8S KH", 4, 1, 1, 0b01111u, "4 to a straight, inside, through the magic rank"},
+        {"4H 5D 6C 8S KH", 4, 1, 0, std::nullopt, "4 to a straight, inside, none through the magic rank"},
+        {"3H 4D 5C 6S KH", 4, 2, 1, 0b01111u, "4 to a straight, open, 1 through the magic rank"},
+        {"2H 3D 4C 5S KH", 4, 2, 0, 0b01111u, "4 to a straight, open, none through the magic rank"},
+        {"9H 2D TC 8S JH", 4, 2, 1, 0b11101u, "4 to a straight, open, 1 through the magic rank"},
+        {"5H 6D 7C 8S KH", 4, 2, 0, std::nullopt, "4 to a straight, open, none through the magic rank"},
+        {"5H 6D 7C 8S KH", 4, 2, -1, 0b01111u, "4 to a straight, open"},
+        {"8H 9D TC 2S 3H", 3, 3, 2, 0b00111u, "3 to a straight, fitting 3 straights, 2 through the magic rank"},
+        {"4H 5D 6C 2S W", 4, 3, 2, 0b10111u, "4 to a straight, open, 2 through the magic rank"},
+        {"5H 6D 8C 2S W", 4, 2, 2, 0b10111u, "4 to a straight, open, all through the magic rank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        Pattern p = Draw(Shape::StraightDraw, c.cards, c.runs);
+        p.magicRuns = static_cast<std::int8_t>(c.magicRuns);
+        EXPECT_EQ(Match(p, HandOf(c.hand), 7), c.held);
+        EXPECT_EQ(NameOf(p), c.name);
+        EXPECT_EQ(Pattern::FromKey(p.Key()), p);
+    }
+}
+
 // Counted high cards name no ranks: the highest jacks to aces, suited or not;
 // a ten never counts, and three suited ones are a royal draw instead.
 TEST(Patterns, CountedHighCardsHoldTheHighestOfAnyRanks) {

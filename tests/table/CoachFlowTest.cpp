@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"JollyWithALowCard", 2, 1, "W 2H 8C KD 5S", true},
         // Where the committed chart costs most: the flush broken for a
         // straight flush draw, and the magic card thrown from a made flush.
-        ChartCase{"MadeFlushBroken", 5, 0, "4H 6H 7H 8H TH", false},
-        ChartCase{"MagicCardThrown", 5, 1, "5H 9H TH QH W", false}),
+        ChartCase{"MadeFlushBroken", 5, 0, "5H 7H 8H 9H TH", false},
+        ChartCase{"MagicCardThrown", 5, 1, "5H 9H TH JH W", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the warning before the draw
