@@ -42,8 +42,36 @@ struct HandInfo {
     std::array<int, 4> suitCount{};
     unsigned jollyMask = 0, magicMask = 0;
     int top = kNoLine;  // line of the dealt hand
+    unsigned paying = 0;  // the cards that make it
     int magicNumber = 0;
 };
+
+// The cards that make the line a dealt hand pays: all five from a full house
+// up; else the cards of the rank that makes it, with the jolly; the jolly
+// pairs the highest card.
+unsigned PayingCards(const HandInfo& h) {
+    if (h.top == kNoLine) return 0;
+    const int jollies = std::popcount(h.jollyMask);
+    const auto ofRanks = [&](auto wanted) {
+        unsigned m = h.jollyMask;
+        for (int i = 0; i < kSlots; ++i)
+            if (h.rank[i] >= 0 && wanted(h.rank[i])) m |= 1u << i;
+        return m;
+    };
+    switch (LineAt(h.top)) {
+        case Line::FourOfAKind: return ofRanks([&](int r) { return h.rankCount[r] + jollies >= 4; });
+        case Line::ThreeOfAKind: return ofRanks([&](int r) { return h.rankCount[r] + jollies >= 3; });
+        case Line::TwoPairs: return ofRanks([&](int r) { return h.rankCount[r] == 2; });
+        case Line::JacksOrBetter: {
+            if (!jollies) return ofRanks([&](int r) { return IsHigh(r) && h.rankCount[r] == 2; });
+            int best = -1;
+            for (int i = 0; i < kSlots; ++i)
+                if (h.rank[i] >= 0 && IsHigh(h.rank[i]) && (best < 0 || h.order[i] > h.order[best])) best = i;
+            return h.jollyMask | 1u << best;
+        }
+        default: return (1u << kSlots) - 1;
+    }
+}
 
 HandInfo Inspect(const Hand& hand, int magicNumber) {
     HandInfo h;
@@ -65,6 +93,7 @@ HandInfo Inspect(const Hand& hand, int magicNumber) {
     }
     const std::optional<Line> top = KeepTopLine(MarkLines(CountLetters(EncodeHand(hand))));
     h.top = top ? Index(*top) : kNoLine;
+    h.paying = PayingCards(h);
     return h;
 }
 
@@ -116,6 +145,16 @@ void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
         p.jolly = false;
         emit(p);
     };
+    if (h.paying && held == h.paying) {
+        // Paying hands down to a line, at the lines where charts part them.
+        Pattern p;
+        p.shape = Shape::Paying;
+        for (const Line lowest : {Line::FourOfAKind, Line::Straight, Line::ThreeOfAKind, Line::TwoPairs, Line::JacksOrBetter})
+            if (h.top <= Index(lowest)) {
+                p.line = static_cast<std::int8_t>(Index(lowest));
+                emit(p);
+            }
+    }
     if (n == 0) {
         Pattern p;
         p.jolly = jolly;
@@ -222,7 +261,8 @@ void BaseFits(const HandInfo& h, unsigned held, Emit&& emit) {
 }
 
 // Every pattern the cards `held` fit, with the magic modifiers: `emit(p, hold)`
-// where hold is what the line keeps (held and, for plusMagic, the magic cards).
+// where hold is what the line keeps (held and, for plusMagic and keepMagic,
+// the magic cards).
 template <class Emit>
 void Fits(const HandInfo& h, unsigned held, Emit&& emit) {
     BaseFits(h, held, [&](Pattern p) {
@@ -244,6 +284,16 @@ void Fits(const HandInfo& h, unsigned held, Emit&& emit) {
                     p.allMagic = false;
                 }
             }
+        }
+        // "+ any magic cards": one line for a hand with magic cards or without.
+        if (h.magicNumber) {
+            const unsigned hold = held | h.magicMask;
+            p.plusMagic = false;
+            p.keepMagic = true;
+            p.magic = -1;
+            emit(p, hold);
+            p.magic = static_cast<std::int8_t>(std::popcount(hold & h.magicMask));
+            emit(p, hold);
         }
     });
 }
@@ -270,6 +320,7 @@ std::uint64_t Pattern::Key() const {
     k = k << 1 | suited;
     k = k << 1 | jolly;
     k = k << 1 | plusMagic;
+    k = k << 1 | keepMagic;
     k = k << 4 | static_cast<std::uint64_t>(magic & 0xF);
     k = k << 1 | allMagic;
     return k;
@@ -280,6 +331,7 @@ Pattern Pattern::FromKey(std::uint64_t k) {
     Pattern p;
     p.allMagic = k & 1, k >>= 1;
     p.magic = signedNibble(k & 0xF), k >>= 4;
+    p.keepMagic = k & 1, k >>= 1;
     p.plusMagic = k & 1, k >>= 1;
     p.jolly = k & 1, k >>= 1;
     p.suited = k & 1, k >>= 1;
@@ -312,6 +364,7 @@ std::string NameOf(const Pattern& p) {
         case Shape::Nothing:
             s = p.jolly ? "The jolly alone" : "Nothing: draw five new cards";
             if (p.plusMagic) s = p.jolly ? "The jolly and the magic cards" : "The magic cards alone";
+            if (p.keepMagic) s = p.jolly ? "The jolly + any magic cards" : "Any magic cards, or draw five";
             break;
         case Shape::MadeHand:
             s = (p.line < 0 ? std::string("Straight or better") : std::string(kPaytable[p.line].caption)) + withJolly +
@@ -326,6 +379,11 @@ std::string NameOf(const Pattern& p) {
         }
         case Shape::TwoPairs:
             s = "Two pairs";
+            break;
+        case Shape::Paying:
+            s = p.line == Index(Line::JacksOrBetter) ? std::string("Any paying hand")
+                                                     : std::string(kPaytable[p.line].caption) + " or better";
+            s += ": hold the cards that pay";
             break;
         case Shape::HighCards: {
             if (p.ranks == 0) {
@@ -343,6 +401,7 @@ std::string NameOf(const Pattern& p) {
         case Shape::StraightDraw: draw("a straight"); break;
     }
     if (p.plusMagic && p.shape != Shape::Nothing) s += " + magic cards";
+    if (p.keepMagic && p.shape != Shape::Nothing) s += " + any magic cards";
     if (p.magic >= 0 && p.allMagic)
         s += p.magic == 0 ? " [no magic card in the hand]"
                           : " [" + Plural(p.magic, "magic card", "magic cards") + " held, none thrown]";
@@ -415,6 +474,7 @@ namespace {
 
 using Data = StrategyBuilder::Data;
 constexpr int kAbsent = INT_MAX;
+constexpr int kShortChart = 30;  // lines; the search treats charts this short differently
 
 // A chart being improved: its order and, for every deal, the first two lines
 // that apply, with what each line would lose if it went (its cost), how many
@@ -851,6 +911,7 @@ std::vector<Pattern> Looser(const Pattern& p) {
     loosen(p.jolly && p.shape != Shape::HighCards && p.shape != Shape::Nothing, [](Pattern& q) { q.jolly = false; });
     loosen(p.magic >= 0, [](Pattern& q) { q.magic = -1, q.allMagic = false; });
     loosen(p.allMagic, [](Pattern& q) { q.allMagic = false; });
+    loosen(p.plusMagic, [](Pattern& q) { q.plusMagic = false, q.keepMagic = true; });
     loosen(p.shape == Shape::HighCards && p.ranks && !(p.ranks & 1u), [&](Pattern& q) {
         q.cards = static_cast<std::int8_t>(std::popcount(p.ranks)), q.ranks = 0;
     });
@@ -892,6 +953,33 @@ void Cut(const Data& d, Search& s, bool merge) {
     s.DropUnused();
 }
 
+// Lines that a looser one says as well: it takes their deals for no less,
+// and the places of those it empties are free for others.
+void Compact(const Data& d, Search& s) {
+    for (std::size_t i = 0; i < s.Order().size(); ++i) {
+        // The looser line that took over is tried in its turn.
+        for (bool changed = true; changed;) {
+            changed = false;
+            const int y = s.Order()[i];
+            if (y == d.drawFive) break;
+            for (const Pattern& q : Looser(d.patterns[y])) {
+                const auto it = d.ids.find(q.Key());
+                if (it == d.ids.end() || s.In(it->second)) continue;
+                s.Mark();
+                const std::int64_t before = s.Total();
+                s.Place(it->second, static_cast<int>(i));
+                // No more lines, and fewer or a better total.
+                if (const int freed = s.Unused() - 1; freed >= 0 && s.Total() >= before && (freed > 0 || s.Total() > before)) {
+                    s.DropUnused();
+                    changed = true;
+                    break;
+                }
+                s.Undo();
+            }
+        }
+    }
+}
+
 // Cuts a chart down to maxLines, the cheapest line first, reordering as it
 // goes, then tries each left-out pattern in place of the cheapest line.
 Chart Finish(const Data& d, Search& s, int maxLines, bool merge, const std::function<void(double)>& progress) {
@@ -910,12 +998,13 @@ Chart Finish(const Data& d, Search& s, int maxLines, bool merge, const std::func
     // Swaps: a left-out pattern in its best place against the cheapest line.
     // Long charts have room for many specific lines, each trade gaining a
     // little: they try far more trades (short charts gain nothing from it).
-    const bool thorough = maxLines > 30;
+    const bool thorough = maxLines > kShortChart;
     const int rounds = thorough ? 20 : 4;
     const std::size_t most = thorough ? 300 : 24;
     // Between rounds of trades the lines settle into their best places,
     // which opens new trades.
     for (int stage = 0; stage < (thorough ? 3 : 1); ++stage) {
+        Compact(d, s);
         for (int round = 0; round < rounds; ++round) {
             const auto offers = Offers(d, s, most, [&](int x) { return s.BestPlace(x).first; });
             bool better = false;
@@ -948,8 +1037,7 @@ Chart Finish(const Data& d, Search& s, int maxLines, bool merge, const std::func
 // lead it astray. The chart that returns more, and its total.
 std::pair<Chart, std::int64_t> FinishBest(const Data& d, const Search& from, int maxLines,
                                           const std::function<void(double)>& progress) {
-    constexpr int kShort = 30;
-    const int tries = maxLines <= kShort ? 2 : 1;
+    const int tries = maxLines <= kShortChart ? 2 : 1;
     std::pair<Chart, std::int64_t> best;
     for (int t = 0; t < tries; ++t) {
         Search s = from;
@@ -968,7 +1056,7 @@ namespace {
 // Patterns that name every detail: the first chart is made of these alone,
 // so that a loose line cannot take, high up, deals that belong lower down.
 bool Specific(const Pattern& p, int magicNumber) {
-    if (magicNumber && p.magic < 0) return false;
+    if (magicNumber && (p.magic < 0 || p.keepMagic)) return false;
     switch (p.shape) {
         case Shape::MadeHand: return p.line >= 0;
         case Shape::Group: return p.rankClass != RankClass::Any;
@@ -977,6 +1065,7 @@ bool Specific(const Pattern& p, int magicNumber) {
         case Shape::StraightFlushDraw:
         case Shape::StraightDraw: return p.highs >= 0 && p.runs > 0;
         case Shape::HighCards: return p.ranks != 0;
+        case Shape::Paying: return false;
         default: return true;
     }
 }
@@ -1010,9 +1099,10 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
     std::vector<int> index(count, -1), chosen;
     for (const auto& [v, x] : byValue) index[x] = static_cast<int>(chosen.size()), chosen.push_back(x);
     const std::size_t k = chosen.size();
-    std::vector<std::int64_t> duel(k * k, 0);  // duel[a * k + b]: what a gains over b
+    const bool longChart = maxLines > kShortChart;
+    std::vector<std::int64_t> duel(longChart ? k * k : 0, 0);  // duel[a * k + b]: what a gains over b
     std::vector<std::pair<int, unsigned>> here;
-    for (std::size_t deal = 0; deal < d.deals.size(); ++deal) {
+    for (std::size_t deal = 0; longChart && deal < d.deals.size(); ++deal) {
         here.clear();
         for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
             if (const int at = index[d.fits[i] >> 5]; at >= 0) here.emplace_back(at, d.fits[i] & 31);
@@ -1025,7 +1115,7 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
             }
     }
     std::vector<std::pair<int, int>> wins;  // (-wins, place by value)
-    for (std::size_t a = 0; a < k; ++a) {
+    for (std::size_t a = 0; longChart && a < k; ++a) {
         int score = 0;
         for (std::size_t b = 0; b < k; ++b) score += (duel[a * k + b] > 0) - (duel[a * k + b] < 0);
         wins.emplace_back(-score, static_cast<int>(a));
@@ -1033,7 +1123,7 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
     std::sort(wins.begin(), wins.end());
 
     // A third start from loose patterns, which one line can say for many
-    // specific ones: short charts need them, and long ones sometimes gain.
+    // specific ones: short charts need them.
     std::vector<char> loose(count);
     std::vector<int> looseOrder;
     {
@@ -1041,17 +1131,23 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
         for (int x = 0; x < count; ++x) {
             const Pattern& p = d.patterns[x];
             loose[x] = x != d.drawFive && p.magic < 0 && p.highs < 0 && (p.runs == 0 || p.cards == 4) &&
-                       p.line < 0 && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
+                       (p.line < 0 || p.shape == Shape::Paying) && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
             if (loose[x]) looseByValue.emplace_back(meanValue(x), x);
         }
         std::sort(looseByValue.begin(), looseByValue.end());
         for (const auto& [v, x] : looseByValue) looseOrder.push_back(x);
     }
 
-    const int starts = looseOrder.empty() ? 2 : 3;
+    // Long charts have gained most from the duels' order and short ones from
+    // the loose patterns (over every magic number); the order by value stays
+    // with both, as the standard game gains most from it.
+    std::vector<int> startsTried = {0, longChart ? 1 : 2};
+    if (startsTried[1] == 2 && looseOrder.empty()) startsTried.pop_back();
+    const int starts = static_cast<int>(startsTried.size());
     std::int64_t bestTotal = 0;
     Chart best;
-    for (int start = 0; start < starts; ++start) {
+    for (int tried = 0; tried < starts; ++tried) {
+        const int start = startsTried[tried];
         std::vector<int> order;
         if (start < 2)
             for (std::size_t i = 0; i < k; ++i) order.push_back(chosen[start == 1 ? wins[i].second : static_cast<int>(i)]);
@@ -1059,7 +1155,7 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
             order = looseOrder;
         order.push_back(d.drawFive);
         Search s(d, std::move(order));
-        const double from = static_cast<double>(start) / starts, span = 1.0 / starts;
+        const double from = static_cast<double>(tried) / starts, span = 1.0 / starts;
         int passes = 0;
         const auto tick = [&] {
             if (progress) progress(from + span * 0.5 * std::min(1.0, ++passes / 8.0));
@@ -1069,7 +1165,7 @@ Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& pr
         auto [chart, total] = FinishBest(d, s, maxLines, [&](double f) {
             if (progress) progress(from + span * (0.5 + 0.5 * f));
         });
-        if (start == 0 || total > bestTotal) bestTotal = total, best = std::move(chart);
+        if (tried == 0 || total > bestTotal) bestTotal = total, best = std::move(chart);
     }
     return best;
 }

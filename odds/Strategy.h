@@ -26,6 +26,7 @@ enum class Shape : std::uint8_t {
     StraightFlushDraw,  // 3 or 4 to a straight flush
     FlushDraw,          // 3 or 4 cards of one suit, every card of that suit in the hand
     StraightDraw,       // 3 or 4 to a straight
+    Paying,             // the cards that make the dealt hand's paying line, that line or a better one
 };
 
 // Ranks of a Group: jacks to aces, the magic rank, any other (two to ten),
@@ -40,7 +41,8 @@ enum class RankClass : std::uint8_t { High, Magic, Low, Any };
 // the king), and of sets that rank alike the one in the earlier slots.
 struct Pattern {
     Shape shape = Shape::Nothing;
-    std::int8_t line = -1;       // MadeHand: Index(Line) of the dealt hand; -1 any of them
+    std::int8_t line = -1;       // MadeHand: Index(Line) of the dealt hand; -1 any of them. Paying: the
+                                 // lowest line it takes
     std::int8_t cards = 0;       // draws and groups: cards held, the jolly included; HighCards with no ranks: how many
     RankClass rankClass = RankClass::Any;  // Group
     std::int8_t runs = 0;        // straight draws: runs of five ranks that hold every held rank; 0 any
@@ -51,6 +53,7 @@ struct Pattern {
     bool suited = false;         // HighCards: all of one suit
     bool jolly = false;          // the jolly must be held; HighCards and Nothing: held, else not
     bool plusMagic = false;      // the other cards of the magic rank are held too; needs one
+    bool keepMagic = false;      // the same, if the hand has any
     std::int8_t magic = -1;      // cards of the magic rank in the whole hold; -1 any
     bool allMagic = false;       // with magic: and no card of the magic rank is thrown
 

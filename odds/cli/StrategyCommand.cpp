@@ -40,13 +40,16 @@ const char* const kStrategyHelp =
                      odds/charts/magic-N.inc holds for the game to show
       A line names made hands, groups (a pair, three or four of one rank:
       jacks or better, tens or lower, the magic rank, or any), two pairs,
-      high cards (named, or counted: "2 high cards, suited"), and draws of 3 or 4 cards to a royal flush, straight
-      flush, flush or straight (open or inside, how many runs of five ranks
-      they fit, how many of those need the magic rank, how many high cards),
-      the jolly counting as one of the cards when held; "+ magic cards" holds the magic rank's cards too, "[k magic
-      cards held]" asks for exactly k of them in the hold. Where a line fits
-      in several ways: the straight draw fitting more runs, then the highest
-      cards, then the leftmost.
+      paying hands from a line up ("Two Pairs or better: hold the cards
+      that pay"), high cards (named, or counted: "2 high cards, suited"),
+      and draws of 3 or 4 cards to a royal flush, straight flush, flush or
+      straight (open or inside, how many runs of five ranks they fit, how
+      many of those need the magic rank, how many high cards), the jolly
+      counting as one of the cards when held. "+ magic cards" holds the
+      magic rank's cards too, "+ any magic cards" the same if there are
+      any, "[k magic cards held]" asks for exactly k of them in the hold.
+      Where a line fits in several ways: the straight draw fitting more
+      runs, then the highest cards, then the leftmost.
 )";
 
 namespace {
@@ -110,10 +113,11 @@ std::string Describe(const StrategyGame& g) {
 
 Json PatternJson(const Pattern& p) {
     static constexpr const char* kShapes[] = {"nothing", "made hand", "group", "two pairs", "high cards",
-                                              "royal draw", "straight flush draw", "flush draw", "straight draw"};
+                                              "royal draw", "straight flush draw", "flush draw", "straight draw", "paying hand"};
     static constexpr const char* kClasses[] = {"high", "magic", "low", "any"};
     Json j{{"shape", kShapes[static_cast<int>(p.shape)]}};
-    if (p.shape == Shape::MadeHand) j["line"] = p.line >= 0 ? Json(kPaytable[p.line].caption) : Json(nullptr);
+    if (p.shape == Shape::MadeHand || p.shape == Shape::Paying)
+        j["line"] = p.line >= 0 ? Json(kPaytable[p.line].caption) : Json(nullptr);
     if (p.cards) j["cards"] = p.cards;
     if (p.shape == Shape::Group) j["ranks"] = kClasses[static_cast<int>(p.rankClass)];
     if (p.runs) j["runs"] = p.runs;
@@ -207,8 +211,15 @@ from the top card down); then, of equal ones, those further left.
   the magic rank* has it at one end; *none* means no run needs it.
 - *4 to a flush* and *3 to a flush* are every card of that suit in the hand.
 - A pair, three or four of a kind means every card of that rank in the hand.
+- *Four of a Kind or better*, *Two Pairs or better*, *Any paying hand*
+  (down to jacks or better): *hold the cards that pay* when the dealt hand
+  already pays that line or a better one: all five from a full house up and
+  for a straight or a flush; else the cards of the rank that makes it, with
+  the jolly (the jolly beside high cards pairs the highest).
 - *+ magic cards*: hold as well every card of the magic rank; the line
-  applies only when there is such a card beside the others.
+  applies only when there is such a card beside the others. *+ any magic
+  cards*: the same, and the line applies without one too. *Any magic cards,
+  or draw five*: hold the magic rank's cards; with none, draw five.
 - *[k magic cards held]*: the line applies only when the cards it holds
   include exactly k cards of the magic rank.
 - *Value*: the mean expected payout of the line's hold per point bet, over

@@ -148,6 +148,64 @@ TEST(Patterns, StraightDrawsCountTheRunsThroughTheMagicRank) {
     }
 }
 
+// A paying hand holds the cards that make its line, down to the line named:
+// all five from a full house up, else the rank's cards with the jolly; the
+// jolly beside high cards pairs the highest. Magic number 7.
+TEST(Patterns, PayingHandsHoldTheCardsThatPay) {
+    const auto paying = [](Line lowest) {
+        Pattern p;
+        p.shape = Shape::Paying;
+        p.line = static_cast<std::int8_t>(Index(lowest));
+        return p;
+    };
+    struct Case {
+        const char* hand;
+        Line lowest;
+        std::optional<unsigned> held;
+    };
+    const Case cases[] = {
+        {"9H 9D W 9S 2H", Line::FourOfAKind, 0b01111u},      // three and the jolly, not the kicker
+        {"9H 9D 9C 9S W", Line::FourOfAKind, 0b11111u},      // five of a kind
+        {"2H 4D 5C 6S W", Line::Straight, 0b11111u},         // the jolly fills the straight
+        {"9H 9D W 3S 2H", Line::Straight, std::nullopt},     // three of a kind is below a straight
+        {"9H 9D W 3S 2H", Line::ThreeOfAKind, 0b00111u},
+        {"7H KD 7C KS 3H", Line::TwoPairs, 0b01111u},
+        {"7H KD 7C KS 3H", Line::ThreeOfAKind, std::nullopt},
+        {"2C W 5D QS KH", Line::JacksOrBetter, 0b10010u},     // the jolly pairs the king
+        {"AC W 5D QS KH", Line::JacksOrBetter, 0b00011u},     // the ace above the king
+        {"QC 3D 5D QS 8H", Line::JacksOrBetter, 0b01001u},
+        {"TC 3D 5D TS 8H", Line::JacksOrBetter, std::nullopt},  // tens do not pay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        const Pattern p = paying(c.lowest);
+        EXPECT_EQ(Match(p, HandOf(c.hand), 7), c.held);
+        EXPECT_EQ(Pattern::FromKey(p.Key()), p);
+    }
+    EXPECT_EQ(NameOf(paying(Line::TwoPairs)), "Two Pairs or better: hold the cards that pay");
+    EXPECT_EQ(NameOf(paying(Line::JacksOrBetter)), "Any paying hand: hold the cards that pay");
+}
+
+// "+ any magic cards" holds the magic rank's cards beside the others, and
+// applies without one as well, where "+ magic cards" does not.
+TEST(Patterns, AnyMagicCardsAreHeldWhenThere) {
+    Pattern pair = Group(2, RankClass::Any);
+    pair.keepMagic = true;
+    Pattern plus = Group(2, RankClass::Any);
+    plus.plusMagic = true;
+    Pattern alone;
+    alone.keepMagic = true;
+    EXPECT_EQ(Match(pair, HandOf("4H 4D 7C KS 2H"), 7), 0b00111u);
+    EXPECT_EQ(Match(pair, HandOf("4H 4D 8C KS 2H"), 7), 0b00011u);
+    EXPECT_EQ(Match(plus, HandOf("4H 4D 8C KS 2H"), 7), std::nullopt);
+    EXPECT_EQ(Match(alone, HandOf("7H 4D 7C KS 2H"), 7), 0b00101u);
+    EXPECT_EQ(Match(alone, HandOf("8H 4D 9C KS 2H"), 7), 0u);
+    EXPECT_EQ(NameOf(pair), "Any pair + any magic cards");
+    EXPECT_EQ(NameOf(alone), "Any magic cards, or draw five");
+    EXPECT_EQ(Pattern::FromKey(pair.Key()), pair);
+    EXPECT_NE(pair.Key(), plus.Key());
+}
+
 // Counted high cards name no ranks: the highest jacks to aces, suited or not;
 // a ten never counts, and three suited ones are a royal draw instead.
 TEST(Patterns, CountedHighCardsHoldTheHighestOfAnyRanks) {
