@@ -39,6 +39,8 @@ namespace {
 constexpr int kTextPixels = 12;
 constexpr int kTitlePixels = 15;
 constexpr int kRowHeight = 17;
+constexpr int kSideMargin = 8;
+constexpr int kChartLineRows = 2;
 
 const QColor kBackground(0, 0, 0);
 const QColor kText(224, 224, 224);
@@ -202,7 +204,7 @@ void CoachWindow::Build() {
     setPalette(palette);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setContentsMargins(kSideMargin, 6, kSideMargin, 6);
     layout->setSpacing(4);
 
     auto* top = new QHBoxLayout;
@@ -236,7 +238,7 @@ void CoachWindow::Build() {
     chartLine_ = MakeLabel(handPage, "ChartLine");
     chartLine_->setWordWrap(true);
     chartLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    chartLine_->setFixedHeight(2 * kRowHeight);  // the same place with a line or without
+    chartLine_->setFixedHeight(kChartLineRows * kRowHeight);  // the same place with a line or without
     handLayout->addWidget(chartLine_);
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
@@ -514,20 +516,35 @@ void CoachWindow::ShowDetail() {
 }
 
 void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
-    QString text, spoken;
+    QString text, spoken, whole;
     if (hand && hand->Chart) {
         const CoachChartLine& line = *hand->Chart;
         const QString name = QString::fromStdString(line.Name);
         const QString kept = CoachHoldText(hand->Cards, line.Mask);
         const QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
                                             : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
-        text = line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(name, kept, verdict)
-                           : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(name, kept, verdict);
+        const auto compose = [&](const QString& shown) {
+            return line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(shown, kept, verdict)
+                               : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(shown, kept, verdict);
+        };
+        text = whole = compose(name);
+        // The longest names of the long charts would need a third row: the
+        // name gives way word by word, so the cards and the verdict still
+        // show; the tooltip and the spoken name have it whole.
+        QStringList words = name.split(QLatin1Char(' '));
+        const int width = kWidth - 2 * kSideMargin;
+        chartLine_->setText(text);
+        while (words.size() > 1 && chartLine_->heightForWidth(width) > kChartLineRows * kRowHeight) {
+            words.removeLast();
+            text = compose(words.join(QLatin1Char(' ')) + QStringLiteral("\u2026"));
+            chartLine_->setText(text);
+        }
         spoken = QStringLiteral("Strategy chart, line %1: %2, %3; %4")
                      .arg(line.Number)
                      .arg(name, CoachHoldWords(hand->Cards, line.Mask), verdict);
     }
     chartLine_->setText(text);
+    chartLine_->setToolTip(text == whole ? QString() : whole);
     SetSpokenName(chartLine_, spoken);
 }
 

@@ -353,10 +353,10 @@ std::string NameOf(const Pattern& p) {
         s = std::to_string(p.cards) + " to " + what;
         if (p.runs > 0 && p.cards == 4) s += p.runs >= 2 ? ", open" : ", inside";
         else if (p.runs > 0) s += ", fitting " + Plural(p.runs, "straight", "straights");
+        s += withJolly;
         if (p.magicRuns == 0) s += ", none through the magic rank";
         else if (p.magicRuns > 0 && p.magicRuns == p.runs) s += p.runs == 1 ? ", through the magic rank" : ", all through the magic rank";
         else if (p.magicRuns > 0) s += ", " + std::to_string(p.magicRuns) + " through the magic rank";
-        s += withJolly;
         if (p.highs == 0) s += ", no high card";
         else if (p.highs > 0) s += ", " + Plural(p.highs, "high card", "high cards");
     };

@@ -218,16 +218,49 @@ INSTANTIATE_TEST_SUITE_P(
         ChartLineCase{"NoChart", std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name too long for the line's two rows gives way word by word; the cards
+// and the verdict stay, and the tooltip and the spoken name have it whole.
+TEST_F(CoachWindowTest, ALongChartLineNameGivesWayToTheVerdict) {
+    const std::string name =
+        "3 to a straight flush, fitting 1 straight with the jolly, none through the magic rank, 2 high cards [0 magic "
+        "cards held]";
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = CoachChartLine{30, name, 0b00111, 4, false, 11.5};
+    coach.Show(view);
+    coach.show();
+    QCoreApplication::processEvents();
+    QLabel* line = coach.ChartLine();
+    const std::string whole = "Chart line 30: " + name + ", J\u2660 W 9\u2660; the best hold is worth 11.50 points more";
+    const QString shown = line->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Chart line 30: 3 to a straight flush,"))) << Text(line);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026, J\u2660 W 9\u2660; the best hold is worth 11.50 points more")))
+        << Text(line);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut: " << Text(line);
+    EXPECT_EQ(line->toolTip().toStdString(), whole);
+    EXPECT_EQ(Spoken(line), "Strategy chart, line 30: " + name +
+                                ", keep jack of spades, jolly, nine of spades; the best hold is worth 11.50 points more");
+
+    view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
+    coach.Show(view);
+    EXPECT_EQ(Text(line), "Chart line 12: 4 to a flush, J\u2660 W 9\u2660 (agrees with the best hold)");
+    EXPECT_EQ(line->toolTip(), QString()) << "a whole name needs no tooltip";
+}
+
 // All the coach shows fits its window, no part covering another and no text
 // cut, with the ten best holds in view: while the holds are chosen (a
-// two-line current hold, a two-line chart line, the line under the list),
+// two-line current hold, the longest chart line, the line under the list),
 // with the warning, and after the draw. The warning and the verdict name the
 // best hold themselves and take the chart line's room.
 TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
     CoachView choosing;
     choosing.Hand = DealtHand();
-    choosing.Hand->Chart = CoachChartLine{33, "Three of a kind of tens or lower [no magic card in the hand]", 0b00111, 1,
-                                          false, 11.5};
+    // The longest name of any committed chart's line.
+    std::string longest;
+    for (int magic = 2; magic <= 9; ++magic)
+        for (const odds::Pattern& p : *odds::CommittedChart(magic))
+            if (const std::string name = odds::NameOf(p); name.size() > longest.size()) longest = name;
+    choosing.Hand->Chart = CoachChartLine{33, longest, 0b00111, 1, false, 11.5};
     // The longest line of the current hold: five cards, all but as good as the best.
     choosing.Hand->CurrentMask = 0b11111;
     choosing.Hand->CurrentRank = 2;
