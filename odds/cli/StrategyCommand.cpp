@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -277,6 +279,14 @@ int StrategyCommand(const std::vector<std::string>& args) {
     if (keysFile && (!markdown || !magic)) Fail("--keys goes with --magic N --markdown");
     if (keysFile && keysFile->empty()) Fail("--keys needs a file name");
     const int lines = linesText ? static_cast<int>(WholeNumber("--lines", *linesText, 2, kMaxLines)) : kMaxLines;
+    // The keys go to a file beside the old one and replace it only when whole; a place that cannot be
+    // written is found before the seconds of work, not after.
+    const std::string keysPart = keysFile ? *keysFile + ".part" : std::string();
+    std::ofstream keys;
+    if (keysFile) {
+        keys.open(keysPart, std::ios::binary | std::ios::trunc);
+        if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(errno));
+    }
 
     const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
                                  : NineSixJacksOrBetter();
@@ -325,10 +335,13 @@ int StrategyCommand(const std::vector<std::string>& args) {
     }
     if (keysFile) {
         // Written whole before the document is printed: a failure leaves no half-made run behind.
-        std::ofstream keys(*keysFile, std::ios::binary | std::ios::trunc);
         keys << KeysData(g.magicNumber, full);
         keys.close();
-        if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile));
+        if (!keys || std::rename(keysPart.c_str(), keysFile->c_str()) != 0) {
+            const int why = errno;
+            std::remove(keysPart.c_str());
+            Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(why));
+        }
     }
     std::cout << out.str();
     return 0;

@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
+        // Found before the search, so a run that cannot keep its keys costs nothing.
+        BadInput{"strategy --magic 5 --markdown --keys /nonexistent/chart.inc",
+                 "cannot write the chart's keys to '/nonexistent/chart.inc': No such file or directory"},
         BadInput{"strategy --magic 5 --bet 2", "unknown option '--bet' for strategy; see quintavo-odds --help"},
         // The double-up has ended once the stake is 0.
         BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},
