@@ -351,7 +351,9 @@ std::string NameOf(const Pattern& p) {
     const std::string withJolly = p.jolly ? " with the jolly" : "";
     const auto draw = [&](const std::string& what) {
         s = std::to_string(p.cards) + " to " + what;
-        if (p.runs > 0 && p.cards == 4) s += p.runs >= 2 ? ", open" : ", inside";
+        // Four cards with three runs hold the jolly beside three in a row: open, and one way more.
+        if (p.runs > 0 && p.cards == 4) s += p.runs >= 3 ? ", open, fitting " + Plural(p.runs, "straight", "straights")
+                                             : p.runs == 2 ? ", open" : ", inside";
         else if (p.runs > 0) s += ", fitting " + Plural(p.runs, "straight", "straights");
         s += withJolly;
         if (p.magicRuns == 0) s += ", none through the magic rank";

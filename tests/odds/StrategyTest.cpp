@@ -135,7 +135,9 @@ TEST(Patterns, StraightDrawsCountTheRunsThroughTheMagicRank) {
         {"5H 6D 7C 8S KH", 4, 2, 0, std::nullopt, "4 to a straight, open, none through the magic rank"},
         {"5H 6D 7C 8S KH", 4, 2, -1, 0b01111u, "4 to a straight, open"},
         {"8H 9D TC 2S 3H", 3, 3, 2, 0b00111u, "3 to a straight, fitting 3 straights, 2 through the magic rank"},
-        {"4H 5D 6C 2S W", 4, 3, 2, 0b10111u, "4 to a straight, open, 2 through the magic rank"},
+        {"4H 5D 6C 2S W", 4, 3, 2, 0b10111u, "4 to a straight, open, fitting 3 straights, 2 through the magic rank"},
+        {"4H 5D 6C 2S W", 4, 3, -1, 0b10111u, "4 to a straight, open, fitting 3 straights"},
+        {"4H 5D 7C 2S W", 4, 2, -1, 0b10111u, "4 to a straight, open"},
         {"5H 6D 8C 2S W", 4, 2, 2, 0b10111u, "4 to a straight, open, all through the magic rank"},
     };
     for (const Case& c : cases) {

@@ -42,13 +42,20 @@ fi
 charts=$(awk '
   /^## The (chart|beginner.s chart) \([0-9]+ lines\)/ {
     title = ($3 == "chart") ? "chart" : "beginner"; n = $0; sub(/.*\(/, "", n); sub(/ lines.*/, "", n); rows = 0; next }
-  title != "" && /^\| [0-9]+ \|/ { rows++ }
+  title != "" && /^\| [0-9]+ \|/ {
+    rows++; split($0, f, / \| /)
+    # A player tells the lines apart by their names alone.
+    if ((title, f[2]) in seen) print "duplicate", title, f[2]; seen[title, f[2]] = 1 }
   title != "" && /^Following this chart returns/ {
     split($0, f, /\*\*| %/); r = f[2]; p = $0; sub(/.*perfect play returns /, "", p); sub(/ %.*/, "", p)
     e = $0; sub(/.*error is \*\*/, "", e); sub(/ %.*/, "", e)
     print title, n, rows, r, p, e; title = "" }
 ' "$made")
 status=0
+if grep -q "^duplicate " <<<"$charts"; then
+  sed -n 's/^duplicate \([a-z]*\) /FAIL: the \1 names two lines /p' <<<"$charts" >&2
+  status=1
+fi
 check() {  # title max ceiling
   local line
   line=$(grep "^$1 " <<<"$charts") || { echo "FAIL: no $1 in the document" >&2; status=1; return; }
