@@ -21,6 +21,7 @@
 #include "app/platform/QtClock.h"
 #include "app/platform/SdlSound.h"
 #include "bench/app/QtBenchMain.h"
+#include "bench/Paired.h"
 #include "bench/app/EventLoop.h"
 
 namespace {
@@ -78,10 +79,7 @@ double LaunchMs(const QString& program, const QStringList& args, const QProcessE
     return std::chrono::duration<double, std::milli>(shown - start).count();
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using quintavo::bench::Median;
 
 // The game to its chooser against a bare Qt window of the same size, shown
 // the same way, in pairs run back to back so that both meet the same load.

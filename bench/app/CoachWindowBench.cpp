@@ -24,6 +24,7 @@
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "bench/app/QtBenchMain.h"
+#include "bench/Paired.h"
 #include "bench/app/EventLoop.h"
 
 namespace {
@@ -48,10 +49,7 @@ protected:
     }
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using quintavo::bench::Median;
 
 // The yardstick: a plain window of the coach's size with one line of text,
 // shown without taking the keyboard, to its first paint.

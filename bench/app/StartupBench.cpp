@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/Paired.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -36,7 +38,7 @@ pid_t Spawn(const std::string& program, const std::string& display) {
     if (pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        freopen("/dev/null", "w", stderr);  // the programs' warnings would drown the figures
+        if (!freopen("/dev/null", "w", stderr)) _exit(126);  // the programs' warnings would drown the figures
         const char* argv[] = {program.c_str(), nullptr};
         execv(program.c_str(), const_cast<char* const*>(argv));
         _exit(127);
@@ -116,32 +118,18 @@ std::optional<double> TimeToMap(const VirtualServer& server, const std::string& 
     return shown;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using quintavo::bench::Median;
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::string program = (here / "quintavo").string();
-    std::string reference = (here / "quintavo_bare_window_probe").string();
-    int pairs = 21;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 < argc && option == "--pairs") {
-            pairs = std::max(1, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--program") {
-            program = argv[++i];
-        } else if (i + 1 < argc && option == "--reference") {
-            reference = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--pairs N] [--program PATH] [--reference PATH]\n", argv[0]);
-            return 2;
-        }
-    }
+    quintavo::bench::PairedOptions options{21, (here / "quintavo").string(),
+                                           (here / "quintavo_bare_window_probe").string()};
+    if (!quintavo::bench::ParsePairedOptions(argc, argv, options, true)) return 2;
+    const int pairs = options.pairs;
+    const std::string& program = options.program;
+    const std::string& reference = options.reference;
     for (const std::string& file : {program, reference}) {
         if (access(file.c_str(), X_OK) != 0) {
             std::fprintf(stderr, "%s: not an executable file: %s\n", argv[0], std::strerror(errno));

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/Paired.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -61,11 +63,7 @@ std::optional<Run> Time(const std::string& program, const std::vector<std::strin
                seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using quintavo::bench::Median;
 
 struct Case {
     const char* name;
@@ -82,19 +80,11 @@ std::string Join(const std::vector<std::string>& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int pairs = 3;
-    std::string program = (std::filesystem::path(argv[0]).parent_path() / "quintavo-odds").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 < argc && option == "--pairs") {
-            pairs = std::max(1, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--program") {
-            program = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--pairs N] [--program PATH]\n", argv[0]);
-            return 2;
-        }
-    }
+    quintavo::bench::PairedOptions options{
+        3, (std::filesystem::canonical("/proc/self/exe").parent_path() / "quintavo-odds").string(), {}};
+    if (!quintavo::bench::ParsePairedOptions(argc, argv, options, false)) return 2;
+    const int pairs = options.pairs;
+    const std::string& program = options.program;
     if (access(program.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "bench_strategy_command: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
         return 2;
