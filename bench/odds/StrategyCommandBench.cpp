@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         {"chart of 60 lines, magic 7", {"strategy", "--magic", "7"}, magic7},
         {"beginner's chart of 20 lines, magic 7", {"strategy", "--magic", "7", "--lines", "20"}, magic7},
         {"the document (both charts), magic 7", {"strategy", "--magic", "7", "--markdown"}, magic7},
-        // `return` knows only this game; the whole-game pass of 9/6 costs about as much.
+        // `return` knows only this game: its pass is the yardstick for the other game too.
         {"chart of Jacks or Better 9/6", {"strategy", "--game", "jacks-or-better-9-6"}, magic7},
     };
     std::printf("one core (CPU %d), %d pairs each; reference: quintavo-odds %s\n", cpu, pairs, Join(magic7).c_str());

@@ -279,17 +279,17 @@ int StrategyCommand(const std::vector<std::string>& args) {
     if (keysFile && (!markdown || !magic)) Fail("--keys goes with --magic N --markdown");
     if (keysFile && keysFile->empty()) Fail("--keys needs a file name");
     const int lines = linesText ? static_cast<int>(WholeNumber("--lines", *linesText, 2, kMaxLines)) : kMaxLines;
-    // The keys go to a file beside the old one and replace it only when whole; a place that cannot be
-    // written is found before the seconds of work, not after.
+
+    const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
+                                 : NineSixJacksOrBetter();
+    // Every argument checked: the keys go to a file beside the old one and replace it only when
+    // whole; a place that cannot be written is found before the seconds of work, not after.
     const std::string keysPart = keysFile ? *keysFile + ".part" : std::string();
     std::ofstream keys;
     if (keysFile) {
         keys.open(keysPart, std::ios::binary | std::ios::trunc);
         if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(errno));
     }
-
-    const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
-                                 : NineSixJacksOrBetter();
     Progress bar("strategy for " + g.name);
     // The exact values take about half the time, the search the rest.
     const StrategyBuilder builder(g, [&](double f) { bar(0.3 * f); });

@@ -143,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},
         BadInput{"double --stake=-1", "--stake takes a whole number from 1 to 1000000000, not '-1'"}));
 
+// A refused run leaves nothing beside the keys file it was given.
+TEST(OddsCli, StrategyRefusedLeavesNoKeysFileBehind) {
+    const auto keys = std::filesystem::temp_directory_path() / ("quintavo-keys-" + std::to_string(::getpid()) + ".inc");
+    const CliRun run = RunCli("strategy --magic 10 --markdown --keys '" + keys.string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quintavo-odds: --magic takes a whole number from 2 to 9, not '10'\n");
+    EXPECT_FALSE(std::filesystem::exists(keys));
+    EXPECT_FALSE(std::filesystem::exists(keys.string() + ".part"));
+}
+
 TEST(OddsCli, OutputThatCannotBeWrittenIsAnError) {
     const CliRun run = RunCli("hold --magic 7 AH JS W 6H 9S", "/dev/full");
     EXPECT_EQ(run.status, 2);
