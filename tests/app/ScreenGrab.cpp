@@ -6,18 +6,21 @@
 //   QT_QPA_PLATFORM=offscreen quintavo_screen_grab <folder>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
 
+#include "app/CoachWindow.h"
 #include "app/Program.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "app/platform/DataPaths.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
+#include "table/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"
@@ -40,6 +43,21 @@ void Save(QWidget& screen, const QDir& folder, const char* name) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         failed = true;
     }
+}
+
+// The coach's figures come from the engine's worker thread: wait for them on
+// the event loop (a tool, not a test: real time is fine here).
+bool CoachHasFigures(Program& program) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        const CoachView& view = program.Coach().View();
+        if (!view.Preparing && view.Hand && !view.Hand->Holds.empty()) return true;
+    }
+    std::fprintf(stderr, "the coach's figures never came\n");
+    failed = true;
+    return false;
 }
 
 }  // namespace
@@ -84,6 +102,8 @@ int main(int argc, char* argv[]) {
     Save(program.PRINCIPALE(), folder, "3-table-revealing");
     after(450);
     Save(program.PRINCIPALE(), folder, "4-table-dealt");
+    program.ToggleCoach();
+    if (CoachHasFigures(program)) Save(*program.CoachScreen(), folder, "4b-coach-dealt");
 
     for (int slot : {0, 1, 2, 4}) table.ToggleSlot(slot);
     program.PRINCIPALE().Refresh();
@@ -92,6 +112,7 @@ int main(int argc, char* argv[]) {
     table.DrawCards();
     after(700);
     Save(program.PRINCIPALE(), folder, "6-table-win");
+    Save(*program.CoachScreen(), folder, "6b-coach-win");
     time.RunUntilIdle(Millis(60000));  // the jackpot paid out
     Save(program.PRINCIPALE(), folder, "7-table-paid");
 
@@ -103,8 +124,10 @@ int main(int argc, char* argv[]) {
     program.RADDOPPIO().Image11Click();
     after(100);
     Save(program.RADDOPPIO(), folder, "10-doubleup-called");
+    Save(*program.CoachScreen(), folder, "10b-coach-doubleup");
     time.RunUntilIdle(Millis(60000));
     Save(program.PRINCIPALE(), folder, "11-table-after-doubleup");
+    program.ToggleCoach();  // closed again: the rest shows the game without it
 
     program.PRINCIPALE().Image14Click();
     Save(program.INFO(), folder, "12-rules");
