@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/Clock.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/ErrorBox.h"
-#include "app/platform/PanelSaver.h"
-#include "app/platform/Sound.h"
+#include "interfaces/Clock.h"
+#include "platform/DataPaths.h"
+#include "interfaces/ErrorBox.h"
+#include "interfaces/PanelSaver.h"
+#include "interfaces/Sound.h"
 #include "rules/Random.h"
 
 class QApplication;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/platform/PictureStore.h"
-#include "app/platform/ScreenWindow.h"
-#include "app/platform/Widgets.h"
+#include "platform/PictureStore.h"
+#include "platform/ScreenWindow.h"
+#include "platform/Widgets.h"
 #include "rules/DoubleUp.h"
 #include "rules/Hand.h"
 #include "rules/Magic.h"

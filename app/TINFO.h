@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "app/platform/Screen.h"
-#include "app/platform/Widgets.h"
+#include "platform/Screen.h"
+#include "platform/Widgets.h"
 
 class QShowEvent;
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "app/platform/Widgets.h"
+#include "platform/Widgets.h"
 #include "table/TableFlow.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "app/platform/Screen.h"
+#include "platform/Screen.h"
 
 class QCloseEvent;
 class QShowEvent;

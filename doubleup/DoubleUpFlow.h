@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/Clock.h"
-#include "app/platform/Sound.h"
+#include "interfaces/Clock.h"
+#include "interfaces/Sound.h"
 #include "rules/DoubleUp.h"
 #include "rules/Paytable.h"
 #include "rules/Random.h"

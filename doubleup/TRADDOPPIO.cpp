@@ -5,8 +5,8 @@
 #include <QMovie>
 #include <QShowEvent>
 
-#include "app/platform/PictureStore.h"
-#include "app/platform/ScreenWindow.h"
+#include "platform/PictureStore.h"
+#include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
 
 namespace quintavo {

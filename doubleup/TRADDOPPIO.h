@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/platform/Screen.h"
-#include "app/platform/Widgets.h"
+#include "platform/Screen.h"
+#include "platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
 
 class QCloseEvent;

@@ -6,9 +6,9 @@
 #include <QPalette>
 #include <QShowEvent>
 
-#include "app/platform/DataPaths.h"
-#include "app/platform/PictureStore.h"
-#include "app/platform/ScreenWindow.h"
+#include "platform/DataPaths.h"
+#include "platform/PictureStore.h"
+#include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
 #include "rules/TableState.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/platform/Screen.h"
-#include "app/platform/Widgets.h"
+#include "platform/Screen.h"
+#include "platform/Widgets.h"
 #include "table/TableFlow.h"
 #include "table/TableView.h"
 

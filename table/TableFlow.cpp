@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/platform/SoundCues.h"
+#include "interfaces/SoundCues.h"
 #include "rules/Bet.h"
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/Clock.h"
-#include "app/platform/ErrorBox.h"
-#include "app/platform/PanelSaver.h"
-#include "app/platform/Sound.h"
+#include "interfaces/Clock.h"
+#include "interfaces/ErrorBox.h"
+#include "interfaces/PanelSaver.h"
+#include "interfaces/Sound.h"
 #include "rules/Random.h"
 #include "rules/TableState.h"
-#include "table/HoldAdvisor.h"
+#include "interfaces/HoldAdvisor.h"
 #include "table/TableObserver.h"
 #include "table/TableView.h"
 

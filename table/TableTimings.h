@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "app/platform/Clock.h"
+#include "interfaces/Clock.h"
 #include "rules/TableState.h"
 
 namespace quintavo::timings {

@@ -17,9 +17,9 @@
 
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/QtClock.h"
-#include "app/platform/SdlSound.h"
+#include "platform/DataPaths.h"
+#include "platform/QtClock.h"
+#include "platform/SdlSound.h"
 #include "bench/app/QtBenchMain.h"
 #include "bench/Paired.h"
 #include "bench/app/EventLoop.h"

@@ -13,10 +13,10 @@
 #include <memory>
 #include <random>
 
-#include "app/OddsAdvisor.h"
+#include "platform/OddsAdvisor.h"
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "table/TableFlow.h"
 #include "tests/support/ScriptedRandom.h"
 

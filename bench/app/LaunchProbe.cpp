@@ -20,9 +20,9 @@
 
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/QtErrorBox.h"
-#include "app/platform/SdlSound.h"
+#include "platform/DataPaths.h"
+#include "platform/QtErrorBox.h"
+#include "platform/SdlSound.h"
 #include "table/TableFlow.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/platform/PictureStore.h"
+#include "platform/PictureStore.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/PictureStore.h"
-#include "app/platform/PanelSaver.h"
+#include "platform/PictureStore.h"
+#include "interfaces/PanelSaver.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"

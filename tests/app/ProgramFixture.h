@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/platform/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "tests/support/FakePanelSaver.h"
-#include "app/platform/PictureStore.h"
+#include "platform/PictureStore.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"

@@ -13,14 +13,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/CoachWindow.h"
+#include "coach/CoachWindow.h"
 #include "app/Program.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
-#include "app/platform/DataPaths.h"
+#include "platform/DataPaths.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"

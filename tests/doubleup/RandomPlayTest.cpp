@@ -17,7 +17,7 @@
 
 #include "doubleup/DoubleUpFlow.h"
 #include "rules/Paytable.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeOddsEngine.h"
 #include "tests/support/FakeErrorBox.h"

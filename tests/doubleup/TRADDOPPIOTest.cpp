@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/platform/PictureStore.h"
+#include "platform/PictureStore.h"
 #include "DoubleUpFixture.h"
 #include "doubleup/TRADDOPPIO.h"
 

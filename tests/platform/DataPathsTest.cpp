@@ -21,9 +21,9 @@
 #include <functional>
 
 #include "TestWav.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/FilePanelSaver.h"
-#include "app/platform/PictureStore.h"
+#include "platform/DataPaths.h"
+#include "platform/FilePanelSaver.h"
+#include "platform/PictureStore.h"
 
 namespace quintavo {
 namespace {

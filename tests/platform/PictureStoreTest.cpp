@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/platform/PictureStore.h"
-#include "app/platform/Widgets.h"
+#include "platform/PictureStore.h"
+#include "platform/Widgets.h"
 
 namespace quintavo {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/QtClock.h"
+#include "platform/QtClock.h"
 
 namespace quintavo {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWav.h"
-#include "app/platform/QtErrorBox.h"
+#include "platform/QtErrorBox.h"
 
 namespace quintavo {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/Screen.h"
-#include "app/platform/Widgets.h"
+#include "platform/Screen.h"
+#include "platform/Widgets.h"
 
 namespace quintavo::testing {
 namespace {

@@ -25,9 +25,9 @@
 #include <gtest/gtest.h>
 
 #include "TestWav.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/SdlSound.h"
-#include "app/platform/SoundCues.h"
+#include "platform/DataPaths.h"
+#include "platform/SdlSound.h"
+#include "interfaces/SoundCues.h"
 #include "tests/support/FakeErrorBox.h"
 
 // These checks run a real mixer on SDL's dummy device, which consumes sound in

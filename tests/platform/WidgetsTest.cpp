@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/platform/Widgets.h"
+#include "platform/Widgets.h"
 
 namespace quintavo {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "TestWav.h"
-#include "app/platform/DataPaths.h"
-#include "app/platform/SdlLibrary.h"
-#include "app/platform/SdlSound.h"
+#include "platform/DataPaths.h"
+#include "platform/SdlLibrary.h"
+#include "platform/SdlSound.h"
 #include "tests/support/FakeErrorBox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/ErrorBox.h"
+#include "interfaces/ErrorBox.h"
 
 namespace quintavo::testing {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "odds/Odds.h"
-#include "table/HoldAdvisor.h"
-#include "table/OddsEngine.h"
+#include "interfaces/HoldAdvisor.h"
+#include "interfaces/OddsEngine.h"
 
 namespace quintavo::testing {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/platform/PanelSaver.h"
+#include "interfaces/PanelSaver.h"
 
 namespace quintavo::testing {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/Clock.h"
+#include "interfaces/Clock.h"
 
 namespace quintavo::testing {
 

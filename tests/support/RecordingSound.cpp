@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingSound.h"
 
-#include "app/platform/SoundCues.h"
+#include "interfaces/SoundCues.h"
 
 namespace quintavo::testing {
 

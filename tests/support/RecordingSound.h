@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/Sound.h"
+#include "interfaces/Sound.h"
 
 namespace quintavo::testing {
 

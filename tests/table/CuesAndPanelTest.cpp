@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFlowFixture.h"
-#include "app/platform/SoundCues.h"
+#include "interfaces/SoundCues.h"
 
 namespace quintavo::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/platform/PictureStore.h"
+#include "platform/PictureStore.h"
 #include "rules/Cards.h"
 #include "table/TPRINCIPALE.h"
 #include "tests/support/CardCodes.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "tests/support/FakeOddsEngine.h"
 #include "tests/table/form/TableFormFixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/Sound.h"
+#include "interfaces/Sound.h"
 
 namespace quintavo {
 

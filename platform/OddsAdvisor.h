@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "table/HoldAdvisor.h"
-#include "table/OddsEngine.h"
+#include "interfaces/HoldAdvisor.h"
+#include "interfaces/OddsEngine.h"
 
 namespace quintavo {
 

@@ -17,10 +17,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/CoachWindow.h"
+#include "coach/CoachWindow.h"
 #include "app/Program.h"
 #include "app/TMagicNumber.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "bench/app/QtBenchMain.h"

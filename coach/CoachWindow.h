@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/platform/Screen.h"
-#include "table/CoachView.h"
+#include "platform/Screen.h"
+#include "coach/CoachView.h"
 
 class QCheckBox;
 class QLabel;

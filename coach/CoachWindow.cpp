@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CoachWindow.h"
+#include "coach/CoachWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,8 +25,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/platform/ScreenWindow.h"
-#include "app/platform/Widgets.h"
+#include "platform/ScreenWindow.h"
+#include "platform/Widgets.h"
 #include "rules/Cards.h"
 #include "rules/Paytable.h"
 

@@ -10,7 +10,7 @@
 
 #include <turbojpeg.h>
 
-#include "app/platform/PictureStore.h"
+#include "platform/PictureStore.h"
 
 namespace quintavo {
 

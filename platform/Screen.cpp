@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/Screen.h"
+#include "platform/Screen.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "app/platform/ScreenWindow.h"
-#include "app/platform/Widgets.h"
+#include "platform/ScreenWindow.h"
+#include "platform/Widgets.h"
 
 namespace quintavo {
 

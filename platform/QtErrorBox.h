@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/platform/ErrorBox.h"
+#include "interfaces/ErrorBox.h"
 
 class QEvent;
 class QMessageBox;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/CoachWindow.h"
+#include "coach/CoachWindow.h"
 #include "app/TMagicNumber.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/QtClock.h"
+#include "platform/QtClock.h"
 
 #include <QTimer>
 

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/OddsAdvisor.h"
+#include "platform/OddsAdvisor.h"
 #include "odds/Odds.h"
 
 namespace quintavo {

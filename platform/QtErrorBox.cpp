@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/QtErrorBox.h"
+#include "platform/QtErrorBox.h"
 
 #include <QApplication>
 #include <QEvent>

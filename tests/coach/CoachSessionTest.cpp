@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "odds/DoubleUpOdds.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "tests/doubleup/DoubleUpFixture.h"
 #include "tests/rules/HandText.h"
 #include "tests/support/FakeOddsEngine.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/PanelSaver.h"
+#include "interfaces/PanelSaver.h"
 
 namespace quintavo {
 

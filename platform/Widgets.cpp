@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/Widgets.h"
-#include "app/platform/PictureStore.h"
+#include "platform/Widgets.h"
+#include "platform/PictureStore.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/FilePanelSaver.h"
+#include "platform/FilePanelSaver.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/platform/DataPaths.h"
-#include "app/platform/PictureStore.h"
+#include "platform/DataPaths.h"
+#include "platform/PictureStore.h"
 
 namespace quintavo {
 namespace {

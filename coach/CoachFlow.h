@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/platform/Clock.h"
+#include "interfaces/Clock.h"
 #include "odds/Odds.h"
 #include "rules/DoubleUp.h"
-#include "table/CoachView.h"
-#include "table/OddsEngine.h"
+#include "coach/CoachView.h"
+#include "interfaces/OddsEngine.h"
 #include "table/TableFlow.h"
 
 namespace quintavo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/SdlSound.h"
+#include "platform/SdlSound.h"
 
 #include <QMetaObject>
 #include <QtEndian>
@@ -24,9 +24,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/platform/DataPaths.h"
-#include "app/platform/ErrorBox.h"
-#include "app/platform/SoundCues.h"
+#include "platform/DataPaths.h"
+#include "interfaces/ErrorBox.h"
+#include "interfaces/SoundCues.h"
 
 namespace quintavo {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/ScreenWindow.h"
+#include "platform/ScreenWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 
 #include <algorithm>
 

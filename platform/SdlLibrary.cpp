@@ -3,7 +3,7 @@
 // the library, which is opened on first use. The program is linked against
 // these instead of the libraries themselves. A function the game starts to
 // use must be added here: the link fails until it is.
-#include "app/platform/SdlLibrary.h"
+#include "platform/SdlLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

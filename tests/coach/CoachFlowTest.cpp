@@ -15,7 +15,7 @@
 #include "odds/CardNotation.h"
 #include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
-#include "table/CoachFlow.h"
+#include "coach/CoachFlow.h"
 #include "table/TableFlow.h"
 #include "table/TableTimings.h"
 #include "tests/rules/HandText.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "app/platform/Clock.h"
+#include "interfaces/Clock.h"
 
 namespace quintavo {
 

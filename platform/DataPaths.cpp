@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/platform/DataPaths.h"
+#include "platform/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
