@@ -3,25 +3,18 @@
 
 #include <algorithm>
 
-#include "interfaces/SoundCues.h"
 #include "rules/Bet.h"
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
 #include "rules/Hand.h"
 #include "rules/Jackpot.h"
 #include "rules/Magic.h"
+#include "table/TableCues.h"
 #include "table/TableTimings.h"
 
 namespace quintavo {
 
 namespace {
-
-// The media cue of a line's jingle, by the player's name.
-std::optional<Cue> MediaCueNamed(std::string_view name) {
-    for (const auto& info : kCues)
-        if (info.player == Player::Media && info.name == name) return info.cue;
-    return std::nullopt;
-}
 
 std::string PanelFileName(Points credit) {
     return "Quintavo00" + std::to_string(CreditBand(credit)) + ".jpg";
@@ -289,9 +282,7 @@ void TableFlow::FinishHand() {
 void TableFlow::EvaluateHand() {
     const Evaluation result = quintavo::EvaluateHand(state_);
     if (result.startsJackpot) StartJackpotPayout();
-    if (result.lit) {
-        if (const auto cue = MediaCueNamed(result.jingle); cue && sound_.Open(*cue)) sound_.Play(*cue, true);
-    }
+    if (result.lit && sound_.Open(JingleOf(*result.lit))) sound_.Play(JingleOf(*result.lit), true);
 }
 
 void TableFlow::OfferCollect() {

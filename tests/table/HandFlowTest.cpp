@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "interfaces/SoundCues.h"
+#include "table/TableCues.h"
 #include "tests/table/TableFlowFixture.h"
 
 namespace quintavo::testing {
@@ -261,7 +263,7 @@ TEST_P(MagicBonusTest, FinalHandPaysTheBonusWithItsMarkAndSound) {
         EXPECT_EQ(v.Marks[m], m + 1 == c.mark ? MarkState::Running : MarkState::AtFirstFrame) << m;
     Events media;
     if (c.lit) {
-        const std::string jingle(InfoOf(*c.lit).jingle);
+        const std::string jingle(CueName(JingleOf(*c.lit)));
         media = {"open " + jingle, "play " + jingle + " notify"};
     }
     if (c.mark) media.insert(media.end(), {"open Magicsound", "play Magicsound notify"});
