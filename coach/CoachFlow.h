@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "interfaces/Clock.h"
-#include "odds/Odds.h"
 #include "rules/DoubleUp.h"
 #include "coach/CoachView.h"
 #include "interfaces/OddsEngine.h"
@@ -60,7 +59,7 @@ private:
     // engine is still being prepared.
     struct Pending {
         HoldQuestion question;
-        std::optional<odds::HandOdds> odds;
+        std::optional<HandFigures> figures;
         bool drawn = false;
         unsigned held = 0;  // the hold drawn to
         bool finished = false;
@@ -71,10 +70,10 @@ private:
         bool judged = false;
     };
 
-    std::shared_ptr<const odds::Analyzer> Engine() const;
+    bool EngineReady() const;
     void Prepare(bool background);
     void WarmUp();
-    void EngineReady();
+    void Prepared();
     void Catch();
     void CatchUp();
     void Judge(Pending& p);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "odds/Odds.h"
+#include "platform/OddsAnswers.h"
 
 namespace quintavo {
 
@@ -49,16 +50,16 @@ OddsAdvisor::~OddsAdvisor() {
     if (worker_.joinable()) worker_.detach();
 }
 
-std::shared_ptr<const odds::Analyzer> OddsAdvisor::Engine(int magicNumber) const {
-    return analyzer_ && analyzer_->MagicNumber() == magicNumber ? analyzer_ : nullptr;
+bool OddsAdvisor::Ready(int magicNumber) const { return analyzer_ && analyzer_->MagicNumber() == magicNumber; }
+
+std::optional<HandFigures> OddsAdvisor::Figures(const HoldQuestion& hand) const {
+    if (!Ready(hand.magicNumber)) return std::nullopt;
+    return FiguresOf(*analyzer_, hand);
 }
 
 void OddsAdvisor::Advise(const HoldQuestion& question, Answer answer) {
-    if (const auto analyzer = Engine(question.magicNumber)) {
-        const unsigned best = analyzer->BestHold(question.cards, odds::Stake{question.bet, question.jackpot});
-        std::array<bool, kSlots> keep{};
-        for (int slot = 0; slot < kSlots; ++slot) keep[slot] = (best >> slot) & 1u;
-        answer(keep);
+    if (Ready(question.magicNumber)) {
+        answer(BestHoldOf(*analyzer_, question));
         return;
     }
     waiting_.emplace(question, std::move(answer));
@@ -66,7 +67,7 @@ void OddsAdvisor::Advise(const HoldQuestion& question, Answer answer) {
 }
 
 void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()> ready) {
-    if (Engine(magicNumber)) return;
+    if (Ready(magicNumber)) return;
     if (ready) ready_.push_back(std::move(ready));
     if (preparing_) {
         if (!background && preparingInBackground_) RaiseThread(worker_);

@@ -31,7 +31,8 @@ public:
     ~OddsAdvisor() override;
     void Advise(const HoldQuestion& question, Answer answer) override;
 
-    std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override;
+    bool Ready(int magicNumber) const override;
+    std::optional<HandFigures> Figures(const HoldQuestion& hand) const override;
     void Prepare(int magicNumber, bool background, std::function<void()> ready) override;
 
     bool Ready() const { return analyzer_ != nullptr; }

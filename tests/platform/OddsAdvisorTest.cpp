@@ -9,8 +9,8 @@
 
 #include <optional>
 
-#include "platform/OddsAdvisor.h"
 #include "odds/Odds.h"
+#include "platform/OddsAdvisor.h"
 
 namespace quintavo {
 namespace {
@@ -48,19 +48,37 @@ TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
 // that same preparation, and both hear of its end on the GUI thread.
 TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
     OddsAdvisor advisor;
-    EXPECT_EQ(advisor.Engine(7), nullptr);
+    const HoldQuestion hand{{1, 50, kJolly, 6, 48}, 7, 3, 250};
+    EXPECT_FALSE(advisor.Ready(7));
+    EXPECT_FALSE(advisor.Figures(hand));
     int ready = 0;
     advisor.Prepare(7, true, [&] {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
         ++ready;
     });
     std::optional<Keep> answer;
-    advisor.Advise(HoldQuestion{{1, 50, kJolly, 6, 48}, 7, 3, 250}, [&](const Keep& keep) { answer = keep; });
+    advisor.Advise(hand, [&](const Keep& keep) { answer = keep; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 120'000));
     EXPECT_EQ(ready, 1);
-    ASSERT_NE(advisor.Engine(7), nullptr);
-    EXPECT_EQ(advisor.Engine(7)->MagicNumber(), 7);
-    EXPECT_EQ(advisor.Engine(6), nullptr);
+    ASSERT_TRUE(advisor.Ready(7));
+    // The figures are those of the engine of 7, for the hand's bet and pool.
+    const std::optional<HandFigures> figures = advisor.Figures(hand);
+    ASSERT_TRUE(figures);
+    const odds::HandOdds o =
+        odds::Analyzer(odds::GameDeck(), odds::GamePays(), 7).Analyze(hand.cards, odds::Stake{hand.bet, hand.jackpot});
+    const std::vector<unsigned> ranked = o.Ranked();
+    for (int i = 0; i < kHoldCount; ++i) {
+        const HoldFigures& f = figures->ranked[i];
+        const odds::HoldOdds& hold = o.holds[ranked[i]];
+        EXPECT_EQ(f.mask, ranked[i]) << i;
+        EXPECT_EQ(f.expected, hold.Expected()) << i;
+        EXPECT_EQ(f.asGoodAsBest, odds::CompareExpected(hold, o.holds[o.best]) == 0) << i;
+        for (int l = 0; l < kLineCount; ++l) EXPECT_EQ(f.lineChance[l], hold.Probability(LineAt(l))) << i;
+    }
+    EXPECT_EQ(figures->Best().mask, o.best);
+    for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ((*answer)[slot], ((o.best >> slot) & 1u) != 0) << slot;
+    EXPECT_FALSE(advisor.Ready(6));
+    EXPECT_FALSE(advisor.Figures(HoldQuestion{hand.cards, 6, 3, 250}));
     advisor.Prepare(7, true, [&] { ++ready; });  // ready already: nothing to do, nobody to tell
     QCoreApplication::processEvents();
     EXPECT_EQ(ready, 1);
