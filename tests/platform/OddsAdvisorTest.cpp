@@ -7,6 +7,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "odds/Odds.h"
@@ -16,6 +22,13 @@ namespace quintavo {
 namespace {
 
 using Keep = std::array<bool, kSlots>;
+
+// Threads of this process now.
+int ThreadCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
 
 TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
     OddsAdvisor advisor;
@@ -84,13 +97,13 @@ TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
     EXPECT_EQ(ready, 1);
 }
 
-// Gone while preparing, for a hint or in the background: it does not wait
-// for the preparation (an idle-priority one may starve on a busy machine and
-// keep the game from closing), and what the preparation brings is dropped.
+// Gone while preparing, for a hint or in the background: the preparation
+// is stopped and waited for, and what it brings is dropped.
 TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
     for (const bool background : {false, true}) {
         SCOPED_TRACE(background ? "background" : "hint");
         bool answered = false, ready = false;
+        const int threadsBefore = ThreadCount();
         {
             OddsAdvisor advisor;
             if (background)
@@ -98,6 +111,7 @@ TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
             else
                 advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 2, 1, 0}, [&](const Keep&) { answered = true; });
         }
+        EXPECT_LE(ThreadCount(), threadsBefore) << "a worker outlives its advisor";
         // Another preparation from nothing, to its end: the first has had as
         // long to finish and to find its advisor gone.
         OddsAdvisor next;
@@ -107,6 +121,52 @@ TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(answered);
         EXPECT_FALSE(ready);
+    }
+}
+
+// A preparation of any length, standing for the engine's: it ends when asked
+// to stop, or after a minute.
+struct EndlessPreparation {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopped{false};  // by the stop, not by the minute
+
+    OddsAdvisor::Preparation Run(std::shared_ptr<EndlessPreparation> self) {
+        return [self](int, std::stop_token stop) -> std::shared_ptr<const odds::Analyzer> {
+            self->started = true;
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, stop, std::chrono::minutes(1), [] { return false; });
+            self->stopped = stop.stop_requested();
+            return nullptr;
+        };
+    }
+};
+
+// Destroyed while it prepares, for a hint or in the background, the advisor
+// stops the preparation and is gone once its thread is: the game's end waits
+// for no preparation, and no thread runs on past it.
+TEST(OddsAdvisor, DestroyedWhilePreparingStopsItsWorkerAndLeavesNoThread) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "hint");
+        const auto preparation = std::make_shared<EndlessPreparation>();
+        bool told = false;
+        const int threadsBefore = ThreadCount();
+        {
+            OddsAdvisor advisor(preparation->Run(preparation));
+            if (background)
+                advisor.Prepare(4, true, [&] { told = true; });
+            else
+                advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 4, 1, 0}, [&](const Keep&) { told = true; });
+            // The worker thread is waited for here, not a timer of the game.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preparation->started.load(); }, 60'000));
+            EXPECT_GT(ThreadCount(), threadsBefore);
+        }
+        EXPECT_TRUE(preparation->stopped) << "the advisor went without stopping its worker";
+        EXPECT_EQ(preparation.use_count(), 1) << "the worker still holds its preparation";
+        EXPECT_LE(ThreadCount(), threadsBefore);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(told);
     }
 }
 
