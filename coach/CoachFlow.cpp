@@ -49,14 +49,31 @@ std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const HandFigur
 CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
     : table_(table), engine_(engine), alive_(std::make_shared<bool>(true)) {
     warmUp_ = clock.CreateTimer(kWarmUpDelay, [this] { WarmUp(); });
-    table_.SetObserver(this);
+    following_.push_back(table_.TableShown.Connect([this] { TableShown(); }));
+    following_.push_back(table_.Dealt.Connect([this] { Dealt(); }));
+    following_.push_back(table_.DealRevealed.Connect([this] { DealRevealed(); }));
+    following_.push_back(table_.HoldsChanged.Connect([this] { HoldsChanged(); }));
+    following_.push_back(table_.DrawAsked.Connect([this](Veto& veto) { DrawAsked(veto); }));
+    following_.push_back(table_.Drawing.Connect([this] { Drawing(); }));
+    following_.push_back(table_.HandFinished.Connect([this] { HandFinished(); }));
+    following_.push_back(table_.JackpotStarted.Connect([this](Points pool) { JackpotStarted(pool); }));
+    following_.push_back(table_.HandSettled.Connect([this] { HandSettled(); }));
+    following_.push_back(table_.GameEnded.Connect([this] { GameEnded(); }));
 }
 
-CoachFlow::~CoachFlow() { table_.SetObserver(nullptr); }
+CoachFlow::~CoachFlow() = default;
 
-void CoachFlow::Notify() {
-    if (Changed) Changed();
+void CoachFlow::FollowDoubleUp(const DoubleUpFlow& doubleUp) {
+    following_.push_back(doubleUp.Followed.Connect(
+        [this, &doubleUp] { DoubleUpChanged(doubleUp.State(), doubleUp.IsOpen()); }));
 }
+
+void CoachFlow::StopFollowing() {
+    following_.clear();
+    warmUp_->Stop();
+}
+
+void CoachFlow::Notify() { Changed.Emit(); }
 
 // ---- the window's operations
 
@@ -121,7 +138,7 @@ void CoachFlow::Catch() {
     ShowHand();
 }
 
-// ---- the table's hooks
+// ---- the table's signals
 
 void CoachFlow::TableShown() {
     view_.Session.Credit.push_back(table_.State().Credit);
@@ -188,24 +205,25 @@ void CoachFlow::HoldsChanged() {
     Notify();
 }
 
-bool CoachFlow::DrawWanted() {
+void CoachFlow::DrawAsked(Veto& veto) {
     CatchUp();
-    Pending* hand = Current();
-    if (!hand) return true;
-    const unsigned held = HeldMask();
+    const Pending* hand = Current();
     // Without figures yet there is nothing to warn of.
-    if (view_.WarningOn && hand->figures && !warned_ && !hand->figures->Of(held).asGoodAsBest) {
-        warned_ = true;
-        view_.WarningShown = true;
-        Notify();
-        return false;
-    }
+    if (!hand || !view_.WarningOn || !hand->figures || warned_ || hand->figures->Of(HeldMask()).asGoodAsBest) return;
+    warned_ = true;
+    view_.WarningShown = true;
+    Notify();
+    veto.Refuse();
+}
+
+void CoachFlow::Drawing() {
+    Pending* hand = Current();
+    if (!hand) return;
     warned_ = false;
     view_.WarningShown = false;
     warmUp_->Stop();  // the hand goes on: its settling starts the wait again
     hand->drawn = true;
-    hand->held = held;
-    return true;
+    hand->held = HeldMask();
 }
 
 void CoachFlow::JackpotStarted(Points pool) {

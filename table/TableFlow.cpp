@@ -38,12 +38,12 @@ TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox&
         hintFlash_ = false;
         Tick();
     });
-    sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
+    mediaEnded_ = sound_.MediaEnded.Connect([this](Cue media) { MediaEnded(media); });
     // What never changes is written into the view once, not on every tick.
     for (int i = 0; i < kLineCount; ++i) view_.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
 }
 
-TableFlow::~TableFlow() { sound_.SetEndHandler(nullptr); }
+TableFlow::~TableFlow() = default;
 
 TableState& TableFlow::State() { return state_; }
 const TableState& TableFlow::State() const { return state_; }
@@ -102,7 +102,7 @@ void TableFlow::FormShow() {
     state_.SlotCaption.fill(SlotWord::Draw);
     state_.ToolsEnabled = true;
     StartAmbient();
-    if (observer_) observer_->TableShown();
+    TableShown.Emit();
 }
 
 // ---- the hand
@@ -119,7 +119,7 @@ void TableFlow::DealHand() {
     DealCards(state_, random_);
     ++dealCount_;
     hintWaiting_ = false;  // an answer that never came must not keep the table busy
-    if (observer_) observer_->Dealt();
+    Dealt.Emit();
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
@@ -130,7 +130,10 @@ void TableFlow::DealHand() {
 
 void TableFlow::DrawCards() {
     if (!state_.DrawShown || !state_.DrawEnabled || BottomRowBlocked()) return;
-    if (observer_ && !observer_->DrawWanted()) return;
+    Veto veto;
+    DrawAsked.Emit(veto);
+    if (veto.Refused()) return;
+    Drawing.Emit();
     state_.DrawEnabled = false;
     DrawReplacements(state_, random_);
     StartReveal(RevealKind::AfterDraw);
@@ -151,7 +154,7 @@ void TableFlow::ToggleSlot(int slot) {
     if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
     sound_.PlayEffect(Cue::ChangeSound);
     quintavo::ToggleSlot(state_, slot);
-    if (observer_) observer_->HoldsChanged();
+    HoldsChanged.Emit();
 }
 
 bool TableFlow::HintRefused() const {
@@ -225,7 +228,7 @@ void TableFlow::RevealTick(int slot) {
             finishWaiting_ = false;
             FinishHand();
         }
-        if (revealKind_ == RevealKind::AfterDeal && observer_) observer_->DealRevealed();
+        if (revealKind_ == RevealKind::AfterDeal) DealRevealed.Emit();
     }
     KeepGameOverLocked();
     Tick();
@@ -272,10 +275,8 @@ void TableFlow::FinishHand() {
     ApplyMagicBonus();
     OfferCollect();
     LockDealOnWin();
-    if (observer_) {
-        observer_->HandFinished();
-        if (!state_.LitLine) observer_->HandSettled();
-    }
+    HandFinished.Emit();
+    if (!state_.LitLine) HandSettled.Emit();
     if (!state_.LitLine && CreditGone(state_.Credit)) GameOver();
 }
 
@@ -301,7 +302,7 @@ void TableFlow::LockDealOnWin() {
 // ---- jackpot
 
 void TableFlow::StartJackpotPayout() {
-    if (observer_ && !jackTime_->Running()) observer_->JackpotStarted(state_.Jackpot);
+    if (!jackTime_->Running()) JackpotStarted.Emit(state_.Jackpot);
     jackTime_->Start();  // a pay-out already running goes on; only its jingle starts afresh
     sound_.PlayEffect(Cue::CreditSound);
 }
@@ -359,7 +360,7 @@ void TableFlow::EndCountUp(Line line) {
     for (int m = 0; m < kMarks; ++m)
         if (marks.test(m)) marks_[m] = MarkState::AtFirstFrame;
     ChooseBonusPicture();
-    if (observer_) observer_->HandSettled();
+    HandSettled.Emit();
 }
 
 void TableFlow::StartDoubleUp() {
@@ -367,7 +368,7 @@ void TableFlow::StartDoubleUp() {
     sound_.PlayEffect(Cue::doublesound);
     marks_.fill(MarkState::AtFirstFrame);
     coveredByDoubleUp_ = true;
-    if (OpenDoubleUp) OpenDoubleUp();
+    OpenDoubleUp.Emit();
 }
 
 void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line> litAtOpening) {
@@ -384,7 +385,7 @@ void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line
     state_.Jackpot = jackpot;
     ChooseBonusPicture();
     KeepGameOverLocked();
-    if (observer_) observer_->HandSettled();
+    HandSettled.Emit();
 }
 
 // ---- the end of the game
@@ -393,7 +394,7 @@ void TableFlow::GameOver() {
     if (gameOver_) return;  // the sequence runs once; the program is closing
     gameOver_ = true;
     KeepGameOverLocked();
-    if (observer_) observer_->GameEnded();
+    GameEnded.Emit();
     sound_.Stop(Cue::play1);
     music_ = Music::Stopped;
     sound_.PlayEffect(Cue::lostsound);
@@ -416,7 +417,7 @@ void TableFlow::KeepGameOverLocked() {
 
 void TableFlow::GameoverTimer() {
     gameoverTimer_->Stop();
-    if (CloseProgram) CloseProgram();
+    CloseProgram.Emit();
 }
 
 // ---- picture panel
@@ -490,8 +491,6 @@ void TableFlow::MediaEnded(Cue media) {
 
 void TableFlow::NotifyChanged() { Tick(); }
 
-void TableFlow::Tick() {
-    if (Changed) Changed();
-}
+void TableFlow::Tick() { Changed.Emit(); }
 
 }  // namespace quintavo

@@ -170,7 +170,7 @@ TEST_F(TableFlowTest, DealtWinLightsAtTheCheckAndATakenWinCountsUpTickByTick) {
     }
 
     int changed = 0;
-    flow.Changed = [&] { ++changed; };
+    const Connection counting = flow.Changed.Connect([&] { ++changed; });
     flow.TakeWin();
     EXPECT_EQ(sound.events.back(), "effect CreditSound");
     EXPECT_FALSE(flow.View().LitLine);
@@ -288,7 +288,7 @@ TEST_F(TableFlowTest, DoublingAWinStopsTheMarksPlaysItsCueAndOpensTheDoubleUp) {
     PlayHeldHand({"MC", "MQ", "MF", "KP", "NC"});
     ASSERT_EQ(flow.View().Marks[0], MarkState::Running);
     int opened = 0;
-    flow.OpenDoubleUp = [&] { ++opened; };
+    const Connection counting = flow.OpenDoubleUp.Connect([&] { ++opened; });
     const auto mark = sound.events.size();
     flow.StartDoubleUp();
     EXPECT_EQ(opened, 1);
