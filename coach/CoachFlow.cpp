@@ -6,6 +6,7 @@
 #include "odds/CommittedCharts.h"
 #include "odds/DoubleUpOdds.h"
 #include "odds/Strategy.h"
+#include "rules/Jackpot.h"
 
 namespace quintavo {
 
@@ -227,7 +228,7 @@ void CoachFlow::Drawing() {
 }
 
 void CoachFlow::JackpotStarted(Points pool) {
-    const Points paid = std::max<Points>(pool, 1);  // an empty pool pays one point
+    const Points paid = JackpotPaid(pool);
     ++view_.Session.JackpotsPaid;
     view_.Session.JackpotPoints += paid;
     if (!pending_.empty() && pending_.back().drawn && !pending_.back().finished) pending_.back().jackpot = paid;

@@ -159,7 +159,7 @@ void TableFlow::ToggleSlot(int slot) {
 
 bool TableFlow::HintRefused() const {
     // A hint under the banner would cut the pay-out's jingle with ChangeSound.
-    return !state_.CardsEnabled || gameOver_ || coveredByDoubleUp_ || bannerShown_ || jackTime_->Running();
+    return !state_.CardsEnabled || BottomRowBlocked();
 }
 
 Points TableFlow::PoolAtDraw() const {

@@ -116,6 +116,7 @@ private:
     void StartAmbient();
     void MediaEnded(Cue media);
     void KeepGameOverLocked();
+    // The double-up, the jackpot banner or game over lie over the bottom row.
     bool BottomRowBlocked() const;
     bool FifthRevealPending() const;  // Timer14 still running
     bool HintRefused() const;
