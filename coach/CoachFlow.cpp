@@ -99,7 +99,10 @@ void CoachFlow::SetWatching(bool watching) {
 
 bool CoachFlow::EngineReady() const { return engine_.Ready(table_.State().ChosenMagicNumber); }
 
+// Not once the game is over: the program is closing, and its end would wait
+// for the preparation.
 void CoachFlow::Prepare(bool background) {
+    if (table_.GameIsOver()) return;
     engine_.Prepare(table_.State().ChosenMagicNumber, background,
                     [this, alive = std::weak_ptr<bool>(alive_)] {
                         if (alive.lock()) Prepared();
@@ -117,7 +120,7 @@ void CoachFlow::WarmUp() {
     }
     const TableState& s = table_.State();
     const bool thinking = s.DrawEnabled && Current() != nullptr;
-    if ((s.DealEnabled || thinking) && !table_.GameIsOver()) Prepare(true);
+    if (s.DealEnabled || thinking) Prepare(true);
 }
 
 void CoachFlow::Prepared() {

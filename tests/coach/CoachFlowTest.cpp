@@ -418,6 +418,73 @@ TEST(CoachEngine, WarmsUpWhileThePlayerThinksOverTheDealtHand) {
     EXPECT_TRUE(drawn.engine.asked.empty()) << "the draw ends the thinking";
 }
 
+// Once the game is over the program is about to close: the coach starts no
+// preparation, whether a warm-up was due when the game ended or the hand's
+// last steps ask for one afterwards.
+struct GameOverCase {
+    const char* name;
+    void (*end)(CoachedTable&);
+};
+
+class CoachAfterGameOver : public ::testing::TestWithParam<GameOverCase> {};
+
+TEST_P(CoachAfterGameOver, PreparesNothing) {
+    CoachedTable t(6, false);
+    t.OpenDoubleUpOnDouble();
+    t.coach.FollowDoubleUp(t.doubleUp);
+    GetParam().end(t);
+    ASSERT_TRUE(t.flow.GameIsOver());
+    t.After(60'000);
+    EXPECT_TRUE(t.engine.asked.empty());
+    EXPECT_TRUE(t.V().GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CoachAfterGameOver,
+    ::testing::Values(
+        // The warm-up of the table's first showing is due.
+        GameOverCase{"ExitBeforeTheWarmUp",
+                     [](CoachedTable& t) {
+                         t.After(500);
+                         t.flow.GameOver();
+                     }},
+        // The warm-up counted from the dealt hand's reveal is due.
+        GameOverCase{"ExitOverTheDealtHand",
+                     [](CoachedTable& t) {
+                         t.DealShown("AC JP DC W NP");
+                         t.flow.GameOver();
+                     }},
+        // The hand's settling starts the warm-up just before the credit ends the game.
+        GameOverCase{"CreditGoneAtTheHandsEnd",
+                     [](CoachedTable& t) {
+                         t.S().Credit = 1;
+                         t.DealShown("TC TQ BC EQ HP");
+                         t.Next("JC DQ KF AP GC");  // nothing
+                         t.flow.DrawCards();
+                         t.After(620);
+                     }},
+        // The coach opened over the hand of a game already over.
+        GameOverCase{"WindowOpenedAfterTheExit",
+                     [](CoachedTable& t) {
+                         t.DealShown("AC JP DC W NP");
+                         t.flow.GameOver();
+                         t.coach.SetWatching(true);
+                     }},
+        // The double-up's closing settles the hand after the exit icon.
+        GameOverCase{"ExitDuringADoubleUp",
+                     [](CoachedTable& t) {
+                         t.DealShown("JC JQ BC EQ HP");
+                         t.Toggle({0, 1});
+                         t.Next("AC AQ HF LP NC");
+                         t.flow.DrawCards();
+                         t.After(620);
+                         t.Double({2, 3, 4, 5, 6});
+                         t.flow.GameOver();
+                         t.doubleUp.Image29Click();
+                         t.RunOut();
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- two coaches at one table
 
 // Every follower of the table hears the whole hand: two coaches have the
