@@ -80,7 +80,7 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     advisor_ = std::make_unique<OddsAdvisor>();
     table_->SetAdvisor(advisor_.get());
     coach_ = std::make_unique<CoachFlow>(*p.clock, *table_, *advisor_);
-    doubleUp_->Followed = [this] { coach_->DoubleUpChanged(doubleUp_->State(), doubleUp_->IsOpen()); };
+    coach_->FollowDoubleUp(*doubleUp_);
 
     // The other four screens; the first is the main window. The screens
     // behind the chooser make their elements once the chooser is on screen
@@ -101,40 +101,25 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     keepTableOpen_ = std::make_unique<KeepOpen>(ended_);
     principale_->installEventFilter(keepTableOpen_.get());
     QObject::connect(magicNumber_.get(), &TMagicNumber::Closed, [this] { End(); });
-    table_->CloseProgram = [this] { magicNumber_->close(); };
-    table_->OpenDoubleUp = [this] { raddoppio_->show(); };
-    principale_->ShowRules = [this] { info_->show(); };
-    principale_->ToggleCoach = [this] { ToggleCoach(); };
-    raddoppio_->ToggleCoach = [this] { ToggleCoach(); };
-    if (qtErrors) {
-        // An error box comes over the screen in front.
-        qtErrors->CurrentWindow = [this]() -> QWidget* {
-            for (QWidget* w : {static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(raddoppio_.get()),
-                               static_cast<QWidget*>(principale_.get())})
-                if (w && w->isVisible() && w->isActiveWindow()) return w;
-            for (QWidget* w : {static_cast<QWidget*>(raddoppio_.get()), static_cast<QWidget*>(info_.get()),
-                               static_cast<QWidget*>(principale_.get()), static_cast<QWidget*>(magicNumber_.get())})
-                if (w && w->isVisible()) return w;
-            return nullptr;
-        };
-    }
-    doubleUp_->BringTableToFront = [this] {
+    // Each connection is kept by the screen its listener acts on, or by the
+    // program, so that it ends with what it calls.
+    magicNumber_->Keep(table_->CloseProgram.Connect([this] { magicNumber_->close(); }));
+    raddoppio_->Keep(table_->OpenDoubleUp.Connect([this] { raddoppio_->show(); }));
+    info_->Keep(principale_->ShowRules.Connect([this] { info_->show(); }));
+    wiring_.push_back(principale_->ToggleCoach.Connect([this] { ToggleCoach(); }));
+    wiring_.push_back(raddoppio_->ToggleCoach.Connect([this] { ToggleCoach(); }));
+    // An error box comes over the screen in front.
+    if (qtErrors) wiring_.push_back(qtErrors->CurrentWindow.Connect([this](QWidget*& front) { front = WindowInFront(); }));
+    principale_->Keep(doubleUp_->BringTableToFront.Connect([this] {
         principale_->raise();
         principale_->activateWindow();
-    };
+    }));
 }
 
 Program::~Program() {
-    if (auto* qtErrors = dynamic_cast<QtErrorBox*>(platform_.errors.get())) qtErrors->CurrentWindow = nullptr;
-    table_->CloseProgram = nullptr;
-    table_->OpenDoubleUp = nullptr;
-    doubleUp_->BringTableToFront = nullptr;
-    doubleUp_->Followed = nullptr;
-    principale_->removeEventFilter(keepTableOpen_.get());
     // Screens before the flows they call, the flows before the saver, the
     // saver before the store it saves from; the coach before the table it
     // belongs to.
-    if (coachWindow_) coach_->Changed = nullptr;
     coachWindow_.reset();
     info_.reset();
     raddoppio_.reset();
@@ -142,12 +127,21 @@ Program::~Program() {
     magicNumber_.reset();
     coach_.reset();
     doubleUp_.reset();
-    table_->SetAdvisor(nullptr);
-    advisor_.reset();
     table_.reset();
+    advisor_.reset();
     platform_.saver.reset();
     risorse_.reset();
     platform_.sound.reset();
+}
+
+QWidget* Program::WindowInFront() const {
+    for (QWidget* w : {static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(raddoppio_.get()),
+                       static_cast<QWidget*>(principale_.get())})
+        if (w && w->isVisible() && w->isActiveWindow()) return w;
+    for (QWidget* w : {static_cast<QWidget*>(raddoppio_.get()), static_cast<QWidget*>(info_.get()),
+                       static_cast<QWidget*>(principale_.get()), static_cast<QWidget*>(magicNumber_.get())})
+        if (w && w->isVisible()) return w;
+    return nullptr;
 }
 
 TPRINCIPALE& Program::PRINCIPALE() {
@@ -171,11 +165,11 @@ void Program::ToggleCoach() {
     if (!coachWindow_) {
         coachWindow_ = std::make_unique<CoachWindow>(*principale_);
         CoachWindow& window = *coachWindow_;
-        window.WarningSwitched = [this](bool on) { coach_->SetWarning(on); };
-        window.ShownChanged = [this](bool shown) { coach_->SetWatching(shown); };
-        coach_->Changed = [this] {
-            if (coachWindow_->isVisible()) coachWindow_->Show(coach_->View());
-        };
+        wiring_.push_back(window.WarningSwitched.Connect([this](bool on) { coach_->SetWarning(on); }));
+        wiring_.push_back(window.ShownChanged.Connect([this](bool shown) { coach_->SetWatching(shown); }));
+        window.Keep(coach_->Changed.Connect([&window, this] {
+            if (window.isVisible()) window.Show(coach_->View());
+        }));
     }
     CoachWindow& window = *coachWindow_;
     if (window.isVisible()) {

@@ -9,6 +9,7 @@
 #include "platform/DataPaths.h"
 #include "interfaces/ErrorBox.h"
 #include "interfaces/PanelSaver.h"
+#include "interfaces/Signal.h"
 #include "interfaces/Sound.h"
 #include "rules/Random.h"
 
@@ -83,11 +84,12 @@ public:
 private:
     class KeepOpen;
     void End();
+    QWidget* WindowInFront() const;
 
     Platform platform_;
     std::unique_ptr<KeepOpen> keepTableOpen_;
-    std::unique_ptr<TableFlow> table_;
     std::unique_ptr<OddsAdvisor> advisor_;  // the hint key's; prepares nothing until asked
+    std::unique_ptr<TableFlow> table_;
     std::unique_ptr<DoubleUpFlow> doubleUp_;
     std::unique_ptr<CoachFlow> coach_;  // follows the play; figures once the engine is warm
 
@@ -103,6 +105,7 @@ private:
     bool ended_ = false;
     bool running_ = false;
     bool firstStart_ = true;
+    std::vector<Connection> wiring_;  // whose listeners act on the program itself or a flow
 };
 
 }  // namespace quintavo

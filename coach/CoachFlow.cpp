@@ -6,12 +6,11 @@
 #include "odds/CommittedCharts.h"
 #include "odds/DoubleUpOdds.h"
 #include "odds/Strategy.h"
+#include "rules/Jackpot.h"
 
 namespace quintavo {
 
 namespace {
-
-using odds::CompareExpected;
 
 CoachCall CallFigures(const DoubleUpState& d, DoubleCall call, const std::vector<int>& turned) {
     const odds::CallOdds o = odds::OddsOfCall(d.Stake, d.Credit, call, turned);
@@ -30,7 +29,7 @@ CoachCall CallFigures(const DoubleUpState& d, DoubleCall call, const std::vector
 
 // The committed chart's line for the hand, judged by the engine's figures of
 // the same hand (the ranked holds made from them, and the exact comparison).
-std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const odds::HandOdds& o) {
+std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const HandFigures& figures) {
     const odds::Chart* chart = odds::CommittedChart(hand.MagicNumber);
     if (!chart) return std::nullopt;
     const odds::ChartAdvice advice = odds::Follow(*chart, hand.Cards, hand.MagicNumber);
@@ -42,7 +41,7 @@ std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const odds::Han
     line.Mask = advice.held;
     line.Rank = hold->Rank;
     line.Cost = hold->Cost;
-    line.Agrees = CompareExpected(o.holds[advice.held], o.holds[o.best]) >= 0;
+    line.Agrees = figures.Of(advice.held).asGoodAsBest;
     return line;
 }
 
@@ -51,14 +50,31 @@ std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const odds::Han
 CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
     : table_(table), engine_(engine), alive_(std::make_shared<bool>(true)) {
     warmUp_ = clock.CreateTimer(kWarmUpDelay, [this] { WarmUp(); });
-    table_.SetObserver(this);
+    following_.push_back(table_.TableShown.Connect([this] { TableShown(); }));
+    following_.push_back(table_.Dealt.Connect([this] { Dealt(); }));
+    following_.push_back(table_.DealRevealed.Connect([this] { DealRevealed(); }));
+    following_.push_back(table_.HoldsChanged.Connect([this] { HoldsChanged(); }));
+    following_.push_back(table_.DrawAsked.Connect([this](Veto& veto) { DrawAsked(veto); }));
+    following_.push_back(table_.Drawing.Connect([this] { Drawing(); }));
+    following_.push_back(table_.HandFinished.Connect([this] { HandFinished(); }));
+    following_.push_back(table_.JackpotStarted.Connect([this](Points pool) { JackpotStarted(pool); }));
+    following_.push_back(table_.HandSettled.Connect([this] { HandSettled(); }));
+    following_.push_back(table_.GameEnded.Connect([this] { GameEnded(); }));
 }
 
-CoachFlow::~CoachFlow() { table_.SetObserver(nullptr); }
+CoachFlow::~CoachFlow() = default;
 
-void CoachFlow::Notify() {
-    if (Changed) Changed();
+void CoachFlow::FollowDoubleUp(const DoubleUpFlow& doubleUp) {
+    following_.push_back(doubleUp.Followed.Connect(
+        [this, &doubleUp] { DoubleUpChanged(doubleUp.State(), doubleUp.IsOpen()); }));
 }
+
+void CoachFlow::StopFollowing() {
+    following_.clear();
+    warmUp_->Stop();
+}
+
+void CoachFlow::Notify() { Changed.Emit(); }
 
 // ---- the window's operations
 
@@ -73,22 +89,23 @@ void CoachFlow::SetWarning(bool on) {
 void CoachFlow::SetWatching(bool watching) {
     watching_ = watching;
     if (!watching_ || pending_.empty()) return;
-    if (Engine())
-        EngineReady();
+    if (EngineReady())
+        Prepared();
     else
         Prepare(false);
 }
 
 // ---- the engine
 
-std::shared_ptr<const odds::Analyzer> CoachFlow::Engine() const {
-    return engine_.Engine(table_.State().ChosenMagicNumber);
-}
+bool CoachFlow::EngineReady() const { return engine_.Ready(table_.State().ChosenMagicNumber); }
 
+// Not once the game is over: the program is closing, and its end would wait
+// for the preparation.
 void CoachFlow::Prepare(bool background) {
+    if (table_.GameIsOver()) return;
     engine_.Prepare(table_.State().ChosenMagicNumber, background,
                     [this, alive = std::weak_ptr<bool>(alive_)] {
-                        if (alive.lock()) EngineReady();
+                        if (alive.lock()) Prepared();
                     });
 }
 
@@ -97,27 +114,26 @@ void CoachFlow::Prepare(bool background) {
 // their ticks; a hand under way leaves it to the hand's settling.
 void CoachFlow::WarmUp() {
     warmUp_->Stop();
-    if (Engine()) {  // the hint key had it prepared
-        if (!pending_.empty()) EngineReady();
+    if (EngineReady()) {  // the hint key had it prepared
+        if (!pending_.empty()) Prepared();
         return;
     }
     const TableState& s = table_.State();
     const bool thinking = s.DrawEnabled && Current() != nullptr;
-    if ((s.DealEnabled || thinking) && !table_.GameIsOver()) Prepare(true);
+    if (s.DealEnabled || thinking) Prepare(true);
 }
 
-void CoachFlow::EngineReady() {
-    if (!Engine()) return;  // ready for another number than the table's
+void CoachFlow::Prepared() {
+    if (!EngineReady()) return;  // ready for another number than the table's
     Catch();
     Notify();
 }
 
 // Analyses and judges whatever waited for the engine, oldest first.
 void CoachFlow::Catch() {
-    const auto engine = Engine();
-    if (!engine) return;
+    if (!EngineReady()) return;
     for (Pending& p : pending_) {
-        if (!p.odds) p.odds = engine->Analyze(p.question.cards, odds::Stake{p.question.bet, p.question.jackpot});
+        if (!p.figures) p.figures = engine_.Figures(p.question);
         if (p.drawn) Judge(p);
     }
     // The hand on the table stays until the next deal; judged ones are done.
@@ -126,7 +142,7 @@ void CoachFlow::Catch() {
     ShowHand();
 }
 
-// ---- the table's hooks
+// ---- the table's signals
 
 void CoachFlow::TableShown() {
     view_.Session.Credit.push_back(table_.State().Credit);
@@ -152,7 +168,7 @@ void CoachFlow::DealRevealed() {
     view_.Hand.reset();
     warned_ = false;
     view_.WarningShown = false;
-    if (Engine()) {
+    if (EngineReady()) {
         Catch();
     } else {
         view_.Preparing = true;
@@ -181,7 +197,7 @@ CoachFlow::Pending* CoachFlow::Current() {
 
 // The engine may have come through the hint key, which tells nobody else.
 void CoachFlow::CatchUp() {
-    if (const Pending* hand = Current(); hand && !hand->odds && Engine()) Catch();
+    if (const Pending* hand = Current(); hand && !hand->figures && EngineReady()) Catch();
 }
 
 void CoachFlow::HoldsChanged() {
@@ -193,28 +209,29 @@ void CoachFlow::HoldsChanged() {
     Notify();
 }
 
-bool CoachFlow::DrawWanted() {
+void CoachFlow::DrawAsked(Veto& veto) {
     CatchUp();
-    Pending* hand = Current();
-    if (!hand) return true;
-    const unsigned held = HeldMask();
+    const Pending* hand = Current();
     // Without figures yet there is nothing to warn of.
-    if (view_.WarningOn && hand->odds && !warned_ && CompareExpected(hand->odds->holds[held], hand->odds->holds[hand->odds->best]) < 0) {
-        warned_ = true;
-        view_.WarningShown = true;
-        Notify();
-        return false;
-    }
+    if (!hand || !view_.WarningOn || !hand->figures || warned_ || hand->figures->Of(HeldMask()).asGoodAsBest) return;
+    warned_ = true;
+    view_.WarningShown = true;
+    Notify();
+    veto.Refuse();
+}
+
+void CoachFlow::Drawing() {
+    Pending* hand = Current();
+    if (!hand) return;
     warned_ = false;
     view_.WarningShown = false;
     warmUp_->Stop();  // the hand goes on: its settling starts the wait again
     hand->drawn = true;
-    hand->held = held;
-    return true;
+    hand->held = HeldMask();
 }
 
 void CoachFlow::JackpotStarted(Points pool) {
-    const Points paid = std::max<Points>(pool, 1);  // an empty pool pays one point
+    const Points paid = JackpotPaid(pool);
     ++view_.Session.JackpotsPaid;
     view_.Session.JackpotPoints += paid;
     if (!pending_.empty() && pending_.back().drawn && !pending_.back().finished) pending_.back().jackpot = paid;
@@ -228,13 +245,13 @@ void CoachFlow::HandFinished() {
     p.outcome = s.LitLine;
     p.payout = (s.LitLine ? s.PayoutOf(*s.LitLine) : 0) + p.jackpot;
     p.finalCards = s.SlotCard;
-    if (p.odds) Judge(p);
+    if (p.figures) Judge(p);
     std::erase_if(pending_, [](const Pending& q) { return q.judged; });
     Notify();
 }
 
 void CoachFlow::HandSettled() {
-    if (!Engine()) warmUp_->Start();
+    if (!EngineReady()) warmUp_->Start();
     view_.Session.Credit.push_back(table_.State().Credit);
     Notify();
 }
@@ -271,21 +288,20 @@ void CoachFlow::DoubleUpChanged(const DoubleUpState& d, bool open) {
 // ---- figures
 
 void CoachFlow::Judge(Pending& p) {
-    if (!p.finished || p.judged || !p.odds) return;
+    if (!p.finished || p.judged || !p.figures) return;
     p.judged = true;
-    const odds::HandOdds& o = *p.odds;
-    const odds::HoldOdds& held = o.holds[p.held];
-    const odds::HoldOdds& best = o.holds[o.best];
+    const HoldFigures& held = p.figures->Of(p.held);
+    const HoldFigures& best = p.figures->Best();
     CoachVerdict v;
     v.HeldMask = p.held;
-    v.Best = CompareExpected(held, best) >= 0;
-    v.Cost = v.Best ? 0 : best.Expected() - held.Expected();
-    v.BestMask = o.best;
+    v.Best = held.asGoodAsBest;
+    v.Cost = v.Best ? 0 : best.expected - held.expected;
+    v.BestMask = best.mask;
     v.BestCards = p.question.cards;
     v.FinalCards = p.finalCards;
     v.Outcome = p.outcome;
     v.Payout = p.payout;
-    v.Expected = held.Expected();
+    v.Expected = held.expected;
     v.Luck = static_cast<double>(v.Payout) - v.Expected;
 
     CoachSession& s = view_.Session;
@@ -301,27 +317,26 @@ void CoachFlow::Judge(Pending& p) {
 
 void CoachFlow::ShowHand() {
     Pending* hand = Current();
-    if (!hand || !hand->odds) return;
-    const odds::HandOdds& o = *hand->odds;
+    if (!hand || !hand->figures) return;
+    const HandFigures& figures = *hand->figures;
     if (!view_.Hand) {
         CoachHand h;
         h.Cards = hand->question.cards;
         h.MagicNumber = hand->question.magicNumber;
         h.Bet = hand->question.bet;
         h.JackpotAtDraw = hand->question.jackpot;
-        const odds::HoldOdds& best = o.holds[o.best];
+        const HoldFigures& best = figures.Best();
         int rank = 0;
-        for (const unsigned mask : o.Ranked()) {
-            const odds::HoldOdds& hold = o.holds[mask];
+        for (const HoldFigures& hold : figures.ranked) {
             CoachHold line;
-            line.Mask = mask;
+            line.Mask = hold.mask;
             line.Rank = ++rank;
-            line.Expected = hold.Expected();
-            line.Cost = CompareExpected(hold, best) >= 0 ? 0 : best.Expected() - hold.Expected();
-            for (int i = 0; i < kLineCount; ++i) line.LineChance[i] = hold.Probability(LineAt(i));
+            line.Expected = hold.expected;
+            line.Cost = hold.asGoodAsBest ? 0 : best.expected - hold.expected;
+            line.LineChance = hold.lineChance;
             h.Holds.push_back(line);
         }
-        h.Chart = ChartLineOf(h, o);
+        h.Chart = ChartLineOf(h, figures);
         view_.Hand = std::move(h);
     }
     CoachHand& h = *view_.Hand;

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "interfaces/Clock.h"
-#include "odds/Odds.h"
-#include "rules/DoubleUp.h"
 #include "coach/CoachView.h"
+#include "doubleup/DoubleUpFlow.h"
+#include "interfaces/Clock.h"
 #include "interfaces/OddsEngine.h"
+#include "interfaces/Signal.h"
+#include "rules/DoubleUp.h"
 #include "table/TableFlow.h"
 
 namespace quintavo {
 
-// The coach without its window: follows the hand from the table's and the
-// double-up's hooks and keeps a CoachView of exact figures. Nothing here
-// changes the game, except that a switched-on warning holds back the first
-// press of Change on a hold that is not the best.
-class CoachFlow final : public TableObserver {
+// The coach without its window: follows the hand through the table's and
+// the double-up's signals and keeps a CoachView of exact figures. Nothing
+// here changes the game, except that a switched-on warning holds back the
+// first press of Change on a hold that is not the best.
+class CoachFlow final {
 public:
     // The engine is prepared in the background this long after the table
     // first shows, out of the start's way and done before a player who has
@@ -26,9 +26,15 @@ public:
     static constexpr Millis kWarmUpDelay{1000};
 
     CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine);
-    ~CoachFlow() override;
+    ~CoachFlow();
     CoachFlow(const CoachFlow&) = delete;
     CoachFlow& operator=(const CoachFlow&) = delete;
+
+    // The double-up's odds come from following its screen's flow.
+    void FollowDoubleUp(const DoubleUpFlow& doubleUp);
+    // From now on the coach follows nothing and prepares nothing; its view
+    // stays as it is.
+    void StopFollowing();
 
     const CoachView& View() const { return view_; }
 
@@ -38,29 +44,14 @@ public:
     // yet begun starts at once.
     void SetWatching(bool watching);
 
-    // The double-up screen's hook: at the opening, after each call or take,
-    // and at the closing (open false).
-    void DoubleUpChanged(const DoubleUpState& state, bool open);
-
-    std::function<void()> Changed;  // after every change of View()
-
-    // TableObserver
-    void TableShown() override;
-    void Dealt() override;
-    void DealRevealed() override;
-    void HoldsChanged() override;
-    bool DrawWanted() override;
-    void HandFinished() override;
-    void JackpotStarted(Points pool) override;
-    void HandSettled() override;
-    void GameEnded() override;
+    Signal<> Changed;  // after every change of View()
 
 private:
     // One dealt hand from its reveal until it is judged; queued while the
     // engine is still being prepared.
     struct Pending {
         HoldQuestion question;
-        std::optional<odds::HandOdds> odds;
+        std::optional<HandFigures> figures;
         bool drawn = false;
         unsigned held = 0;  // the hold drawn to
         bool finished = false;
@@ -71,10 +62,25 @@ private:
         bool judged = false;
     };
 
-    std::shared_ptr<const odds::Analyzer> Engine() const;
+    // The table's signals.
+    void TableShown();
+    void Dealt();
+    void DealRevealed();
+    void HoldsChanged();
+    void DrawAsked(Veto& veto);
+    void Drawing();
+    void HandFinished();
+    void JackpotStarted(Points pool);
+    void HandSettled();
+    void GameEnded();
+    // The double-up's: at the opening, after each call or take, and at the
+    // closing (open false).
+    void DoubleUpChanged(const DoubleUpState& state, bool open);
+
+    bool EngineReady() const;
     void Prepare(bool background);
     void WarmUp();
-    void EngineReady();
+    void Prepared();
     void Catch();
     void CatchUp();
     void Judge(Pending& p);
@@ -91,6 +97,7 @@ private:
     bool watching_ = false;
     bool warned_ = false;  // Change was held back once for the holds as they are
     std::shared_ptr<bool> alive_;  // an engine's late call finds this gone
+    std::vector<Connection> following_;  // last: gone before whatever its listeners touch
 };
 
 }  // namespace quintavo

@@ -293,9 +293,7 @@ void CoachWindow::Build() {
     switchPalette.setColor(QPalette::Text, Qt::black);
     switch_->setPalette(switchPalette);
     layout->addWidget(switch_);
-    connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
-        if (WarningSwitched) WarningSwitched(on);
-    });
+    connect(switch_, &QCheckBox::toggled, this, [this](bool on) { WarningSwitched.Emit(on); });
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
     setTabOrder(holds_, calls_);
@@ -328,7 +326,7 @@ void CoachWindow::showEvent(QShowEvent* event) {
     raise();
     QWindow* focus = QGuiApplication::focusWindow();
     keysBack_ = focus != windowHandle() ? focus : nullptr;
-    if (ShownChanged) ShownChanged(true);
+    ShownChanged.Emit(true);
 }
 
 bool CoachWindow::event(QEvent* event) {
@@ -345,7 +343,7 @@ bool CoachWindow::event(QEvent* event) {
 void CoachWindow::hideEvent(QHideEvent* event) {
     keysBack_ = nullptr;
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && ShownChanged) ShownChanged(false);
+    if (!event->spontaneous()) ShownChanged.Emit(false);
 }
 
 // ---- the view

@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/Screen.h"
 #include "coach/CoachView.h"
+#include "interfaces/Signal.h"
+#include "platform/Screen.h"
 
 class QCheckBox;
 class QLabel;
@@ -44,10 +44,10 @@ public:
     void Show(const CoachView& view);
     void Refresh() override;
 
-    // The player flipped the warning switch.
-    std::function<void(bool on)> WarningSwitched;
-    // The window was shown or hidden (by C, Escape or the program).
-    std::function<void(bool shown)> ShownChanged;
+    // The player flipped the warning switch: on or off.
+    Signal<bool> WarningSwitched;
+    // The window was shown (true) or hidden (by C, Escape or the program).
+    Signal<bool> ShownChanged;
 
     // Where the coach goes: right of the table where the screen's work area
     // has room, else left of it, else over the table's lower right corner.

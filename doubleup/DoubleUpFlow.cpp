@@ -55,13 +55,11 @@ const DoubleUpView& DoubleUpFlow::View() const {
     return view_;
 }
 
-void DoubleUpFlow::Follow() {
-    if (Followed) Followed();
-}
+void DoubleUpFlow::Follow() { Followed.Emit(); }
 
 void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
     (this->*handler)();
-    if (Changed) Changed();
+    Changed.Emit();
 }
 
 void DoubleUpFlow::ShowFigures() {
@@ -237,7 +235,7 @@ void DoubleUpFlow::Timer1Timer() {
 
 void DoubleUpFlow::CloseScreen() {
     FormClose();
-    if (Close) Close();
+    Close.Emit();
 }
 
 void DoubleUpFlow::FormClose() {
@@ -251,7 +249,7 @@ void DoubleUpFlow::FormClose() {
 
     table_.DoubleUpClosed(state_.Credit, state_.Jackpot, litAtOpening_);
     sound_.StopEffect();
-    if (BringTableToFront) BringTableToFront();
+    BringTableToFront.Emit();
     if (CreditGone(table_.State().Credit)) table_.GameOver();
     table_.NotifyChanged();
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "interfaces/Clock.h"
+#include "interfaces/Signal.h"
 #include "interfaces/Sound.h"
 #include "rules/DoubleUp.h"
 #include "rules/Paytable.h"
@@ -86,13 +86,13 @@ public:
     void Image13Click();  // half-take
     void Image29Click();  // take
 
-    // Hooks, set by whoever shows the screen.
-    std::function<void()> Changed;            // after every timer tick
-    std::function<void()> Close;              // hide the window
-    std::function<void()> BringTableToFront;
+    // For whoever shows the screen.
+    Signal<> Changed;  // after every timer tick
+    Signal<> Close;    // hide the window
+    Signal<> BringTableToFront;
     // After the opening, each call, each half-take and the closing: for
     // whoever follows the play (the coach).
-    std::function<void()> Followed;
+    Signal<> Followed;
 
 private:
     void Call(DoubleCall call);  // Button1Click .. Button13Click

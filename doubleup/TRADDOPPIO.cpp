@@ -46,8 +46,8 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements eleme
     setWindowTitle(QStringLiteral("RADDOPPIO"));
     setAccessibleName(QStringLiteral("Double up"));
 
-    flow_.Changed = [this] { Refresh(); };
-    flow_.Close = [this] { hide(); };
+    following_[0] = flow_.Changed.Connect([this] { Refresh(); });
+    following_[1] = flow_.Close.Connect([this] { hide(); });
 
     MakeElements(elements);
 }
@@ -129,18 +129,14 @@ void TRADDOPPIO::Build() {
         {Qt::Key_Return, {Image29}},
         {Qt::Key_Enter, {Image29}},
         // The coach changes nothing in the double-up, so no display refuses it.
-        {Qt::Key_C, {}, [this] { if (ToggleCoach) ToggleCoach(); }},
+        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
     });
 
     Image29->SetPicture(store_.Picture("TAKE"));
     Refresh();
 }
 
-// The flow may outlive the screen; it must not call into a screen that is gone.
-TRADDOPPIO::~TRADDOPPIO() {
-    flow_.Changed = nullptr;
-    flow_.Close = nullptr;
-}
+TRADDOPPIO::~TRADDOPPIO() = default;
 
 void TRADDOPPIO::Image11Click() {
     flow_.Image11Click();

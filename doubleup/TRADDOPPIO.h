@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
+#include "interfaces/Signal.h"
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
 #include "doubleup/DoubleUpFlow.h"
@@ -16,8 +16,8 @@ namespace quintavo {
 class TRISORSE;
 
 // The double-up screen. Showing it opens a double-up (the flow's FormShow);
-// it hides itself when the flow closes the double-up. It takes over the flow's
-// Changed and Close hooks; BringTableToFront is left to the program's start code.
+// it hides itself when the flow closes the double-up. It follows the flow's
+// Changed and Close; BringTableToFront is left to the program's start code.
 class TRADDOPPIO : public Screen {
     Q_OBJECT
 public:
@@ -38,8 +38,8 @@ public:
     void Image13Click();
     void Image29Click();
 
-    // Key C opens or closes the coach beside the table; set by the start code.
-    std::function<void()> ToggleCoach;
+    // Key C asks the start code to open or close the coach beside the table.
+    Signal<> ToggleCoach;
 
     std::array<PictureBox*, kDoublePositions> Image1to5{};   // faces
     std::array<PictureBox*, kDoublePositions> Image6to10{};  // backs
@@ -68,6 +68,8 @@ private:
     void Build() override;
 
     DoubleUpFlow& flow_;
+    // The flow may outlive the screen: these end with it.
+    std::array<Connection, 2> following_;
     const TRISORSE& store_;
 
     // What the elements show, so that a tick every 10 ms copies no picture it need not.

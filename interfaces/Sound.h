@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <functional>
 #include <string_view>
+
+#include "interfaces/Signal.h"
 
 namespace quintavo {
 
@@ -38,9 +39,8 @@ public:
     virtual void Stop(Cue media) = 0;  // no notification
     virtual void Close(Cue media) = 0;
 
-    // Called on the GUI thread when a play that asked for it ends.
-    using EndHandler = std::function<void(Cue media)>;
-    virtual void SetEndHandler(EndHandler handler) = 0;
+    // Emitted on the GUI thread when a play that asked for it ends.
+    Signal<Cue> MediaEnded;
 };
 
 }  // namespace quintavo

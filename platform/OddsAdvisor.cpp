@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "odds/Odds.h"
+#include "platform/OddsAnswers.h"
 
 namespace quintavo {
 
@@ -26,7 +27,7 @@ void LowerThisThread() {
 
 // Somebody waits now. Leaving the idle class needs CAP_SYS_NICE or a nice
 // limit most users lack; then the answer comes when the idle time allows.
-void RaiseThread(std::thread& worker) {
+void RaiseThread(std::jthread& worker) {
     const sched_param none{};
     pthread_setschedparam(worker.native_handle(), SCHED_OTHER, &none);
 }
@@ -39,26 +40,38 @@ struct OddsAdvisor::Owner {
     OddsAdvisor* advisor;
 };
 
-OddsAdvisor::OddsAdvisor() : owner_(std::make_shared<Owner>(this)) {}
+std::shared_ptr<const odds::Analyzer> OddsAdvisor::PrepareEngine(int magicNumber, std::stop_token stop) {
+    auto categories = std::make_shared<const odds::HandCategories>(odds::GameDeck());
+    if (stop.stop_requested()) return nullptr;
+    return std::make_shared<const odds::Analyzer>(std::move(categories), odds::GamePays(), magicNumber);
+}
+
+OddsAdvisor::OddsAdvisor(Preparation prepare)
+    : prepare_(std::move(prepare)), owner_(std::make_shared<Owner>(this)) {}
 
 OddsAdvisor::~OddsAdvisor() {
     {
         const std::lock_guard gone(owner_->mutex);
         owner_->advisor = nullptr;
     }
-    if (worker_.joinable()) worker_.detach();
+    if (!worker_.joinable()) return;
+    worker_.request_stop();
+    // The rest of a background preparation is waited for now, at the normal
+    // priority where the system allows it.
+    if (preparing_ && preparingInBackground_) RaiseThread(worker_);
+    worker_.join();
 }
 
-std::shared_ptr<const odds::Analyzer> OddsAdvisor::Engine(int magicNumber) const {
-    return analyzer_ && analyzer_->MagicNumber() == magicNumber ? analyzer_ : nullptr;
+bool OddsAdvisor::Ready(int magicNumber) const { return analyzer_ && analyzer_->MagicNumber() == magicNumber; }
+
+std::optional<HandFigures> OddsAdvisor::Figures(const HoldQuestion& hand) const {
+    if (!Ready(hand.magicNumber)) return std::nullopt;
+    return FiguresOf(*analyzer_, hand);
 }
 
 void OddsAdvisor::Advise(const HoldQuestion& question, Answer answer) {
-    if (const auto analyzer = Engine(question.magicNumber)) {
-        const unsigned best = analyzer->BestHold(question.cards, odds::Stake{question.bet, question.jackpot});
-        std::array<bool, kSlots> keep{};
-        for (int slot = 0; slot < kSlots; ++slot) keep[slot] = (best >> slot) & 1u;
-        answer(keep);
+    if (Ready(question.magicNumber)) {
+        answer(BestHoldOf(*analyzer_, question));
         return;
     }
     waiting_.emplace(question, std::move(answer));
@@ -66,7 +79,7 @@ void OddsAdvisor::Advise(const HoldQuestion& question, Answer answer) {
 }
 
 void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()> ready) {
-    if (Engine(magicNumber)) return;
+    if (Ready(magicNumber)) return;
     if (ready) ready_.push_back(std::move(ready));
     if (preparing_) {
         if (!background && preparingInBackground_) RaiseThread(worker_);
@@ -76,11 +89,11 @@ void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()
     preparing_ = true;
     preparingInBackground_ = background;
     if (worker_.joinable()) worker_.join();  // a finished preparation for another number
-    worker_ = std::thread([owner = owner_, magicNumber, background] {
+    worker_ = std::jthread([owner = owner_, prepare = prepare_, magicNumber, background](std::stop_token stop) {
         if (background) LowerThisThread();
         std::shared_ptr<const odds::Analyzer> analyzer;
         try {
-            analyzer = std::make_shared<const odds::Analyzer>(odds::GameDeck(), odds::GamePays(), magicNumber);
+            analyzer = prepare(magicNumber, stop);
         } catch (const std::exception&) {
             // No engine, no hint: the game goes on as before.
         }

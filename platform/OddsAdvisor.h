@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -24,14 +25,22 @@ class Analyzer;
 // questions are answered at once.
 class OddsAdvisor final : public QObject, public HoldAdvisor, public OddsEngine {
 public:
-    OddsAdvisor();
-    // A preparation still running is left to finish on its own: the engine
-    // needs nothing of the program, and an idle-priority one may wait long
-    // for a busy machine, which must not keep the game from closing.
+    // Makes the engine of a magic number; it gives up, with nothing, once
+    // `stop` is requested. Runs on the worker thread.
+    using Preparation = std::function<std::shared_ptr<const odds::Analyzer>(int magicNumber, std::stop_token stop)>;
+    // The game's engine: the deck's hand categories, then the magic number's
+    // tables; a stop is heard between the two.
+    static std::shared_ptr<const odds::Analyzer> PrepareEngine(int magicNumber, std::stop_token stop);
+
+    explicit OddsAdvisor(Preparation prepare = PrepareEngine);
+    // A preparation still running is asked to stop and waited for, so no
+    // thread outlives the advisor; what it would have brought is dropped.
     ~OddsAdvisor() override;
+
     void Advise(const HoldQuestion& question, Answer answer) override;
 
-    std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override;
+    bool Ready(int magicNumber) const override;
+    std::optional<HandFigures> Figures(const HoldQuestion& hand) const override;
     void Prepare(int magicNumber, bool background, std::function<void()> ready) override;
 
     bool Ready() const { return analyzer_ != nullptr; }
@@ -39,10 +48,11 @@ public:
 private:
     void Prepared(std::shared_ptr<const odds::Analyzer> analyzer);
 
+    Preparation prepare_;
     std::shared_ptr<const odds::Analyzer> analyzer_;
     struct Owner;  // the advisor, for as long as it lives, as the worker sees it
     std::shared_ptr<Owner> owner_;
-    std::thread worker_;
+    std::jthread worker_;
     bool preparing_ = false;
     bool preparingInBackground_ = false;
     std::optional<std::pair<HoldQuestion, Answer>> waiting_;

@@ -27,9 +27,9 @@ void QtErrorBox::ScheduleNext() {
 }
 
 QWidget* QtErrorBox::Parent() const {
-    if (CurrentWindow) {
-        if (QWidget* w = CurrentWindow(); w && w->isVisible()) return w;
-    }
+    QWidget* front = nullptr;
+    CurrentWindow.Emit(front);
+    if (front && front->isVisible()) return front;
     if (QWidget* w = QApplication::activeWindow(); w && w->isVisible() && !qobject_cast<QMessageBox*>(w)) return w;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isWindow() && !qobject_cast<QMessageBox*>(w)) return w;

@@ -5,9 +5,9 @@
 #include <QString>
 
 #include <deque>
-#include <functional>
 
 #include "interfaces/ErrorBox.h"
+#include "interfaces/Signal.h"
 
 class QEvent;
 class QMessageBox;
@@ -30,9 +30,10 @@ public:
     ~QtErrorBox() override;
     void ShowError(const std::string& title, const std::string& message) override;
 
-    // The window in front, as the program knows it; without it the active
-    // window, or else any visible window.
-    std::function<QWidget*()> CurrentWindow;
+    // Asks for the window in front, as the program knows it: a listener that
+    // knows sets it. Without one the box takes the active window, or else
+    // any visible window.
+    Signal<QWidget*&> CurrentWindow;
 
     QMessageBox* Showing() const;  // the box on screen, if any
     int Pending() const { return static_cast<int>(pending_.size()); }

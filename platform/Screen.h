@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "interfaces/Signal.h"
 #include "rules/Types.h"
 
 class QKeyEvent;
@@ -53,6 +54,10 @@ public:
     // Children made after the window is shown would stay hidden: they are made first.
     void setVisible(bool visible) override;
 
+    // Keeps a connection for as long as the screen lives: for the start
+    // code's wiring whose listener acts on this screen.
+    void Keep(Connection connection) { kept_.push_back(std::move(connection)); }
+
 protected:
     Screen(const char* objectName, QSize clientSize, QWidget* parent);
     // The constructor of the screen itself ends with this.
@@ -92,6 +97,7 @@ private:
     bool built_ = false;
     bool refreshWanted_ = false;
     std::vector<KeyBinding> keys_;
+    std::vector<Connection> kept_;
 };
 
 // A value an element shows, kept so that a refresh touches the element only

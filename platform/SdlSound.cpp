@@ -337,7 +337,6 @@ struct SdlSound::Impl {
     std::map<std::uint64_t, Cue> effectJobs;
     std::optional<Cue> effectCue;     // sounding on the effect channel
     std::optional<Cue> wantedEffect;  // to sound as soon as its file is decoded
-    EndHandler onEnd;
     bool alone = true;    // the one board with the device
     bool started = false;
     bool audio = false;   // GUI thread's view: the device is open
@@ -597,14 +596,12 @@ void SdlSound::Close(Cue media) {
     m->wanted = m->wantedPaused = m->notify = false;
 }
 
-void SdlSound::SetEndHandler(EndHandler handler) { impl_->onEnd = std::move(handler); }
-
 void SdlSound::Finished(int channel, unsigned play) {
     if (channel < 1 || channel > kMediaCount) return;
     Impl::Media& m = impl_->media[static_cast<std::size_t>(channel - 1)];
     if (play != gPlayOf[static_cast<std::size_t>(channel)].load() || m.state != Impl::State::Playing) return;
     m.state = Impl::State::Ready;
-    if (m.notify && impl_->onEnd) impl_->onEnd(m.cue);
+    if (m.notify) MediaEnded.Emit(m.cue);
 }
 
 bool SdlSound::IsOpen(Cue media) const {

@@ -54,7 +54,6 @@ public:
     void Pause(Cue media) override;
     void Stop(Cue media) override;
     void Close(Cue media) override;
-    void SetEndHandler(EndHandler handler) override;
 
     // Starts what the first cue starts: the library and the device.
     void StartAudio();

@@ -119,7 +119,6 @@ Evaluation EvaluateHand(TableState& s) {
     Evaluation result;
     result.lit = KeepTopLine(lines);
     result.startsJackpot = StartsJackpotPayout(result.lit);
-    if (result.lit) result.jingle = InfoOf(*result.lit).jingle;
     s.LitLine = result.lit;
     return result;
 }

@@ -27,7 +27,6 @@ std::optional<Line> TopLineOf(const std::array<int, kSlots>& cards);
 struct Evaluation {
     std::optional<Line> lit;
     bool startsJackpot = false;  // the top line is "Four of a Kind"
-    std::string_view jingle;     // cue of the lit line, empty when none
 };
 
 // EncodeHand, MarkLines, KeepTopLine on the five slots: writes HandCodes and LitLine.

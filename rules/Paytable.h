@@ -29,21 +29,20 @@ constexpr Line LineAt(int index) { return static_cast<Line>(index); }
 struct LineInfo {
     std::string_view caption;  // "Five of a Kind" ...
     Points multiplier;         // 1100 ...
-    std::string_view jingle;   // sound cue of the line: "play4" ...
 };
 
 // Indexed by Index(line).
 inline constexpr std::array<LineInfo, kLineCount> kPaytable{{
-    {"Five of a Kind", 1100, "play4"},
-    {"Royal Flush", 500, "play5"},
-    {"Straight Flush", 100, "play6"},
-    {"Four of a Kind", 40, "play2"},
-    {"Full House", 10, "play3"},
-    {"Flush", 7, "play3"},
-    {"Straight", 5, "play3"},
-    {"Three of a Kind", 3, "play3"},
-    {"Two Pairs", 2, "play3"},
-    {"Jacks or Better", 1, "play3"},
+    {"Five of a Kind", 1100},
+    {"Royal Flush", 500},
+    {"Straight Flush", 100},
+    {"Four of a Kind", 40},
+    {"Full House", 10},
+    {"Flush", 7},
+    {"Straight", 5},
+    {"Three of a Kind", 3},
+    {"Two Pairs", 2},
+    {"Jacks or Better", 1},
 }};
 
 constexpr const LineInfo& InfoOf(Line line) { return kPaytable[Index(line)]; }

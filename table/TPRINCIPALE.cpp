@@ -63,11 +63,11 @@ TPRINCIPALE::TPRINCIPALE(TableFlow& flow, const TRISORSE& store, Elements elemen
       store_(store),
       pictureFolder_(DefaultFolderShown()) {
     setWindowTitle(QStringLiteral("Quintavo"));
-    flow_.Changed = [this] { Refresh(); };
+    refresh_ = flow_.Changed.Connect([this] { Refresh(); });
     MakeElements(elements);
 }
 
-TPRINCIPALE::~TPRINCIPALE() { flow_.Changed = nullptr; }
+TPRINCIPALE::~TPRINCIPALE() = default;
 
 void TPRINCIPALE::SetPictureFolder(const QString& folderShown) {
     pictureFolder_ = folderShown;
@@ -219,7 +219,7 @@ void TPRINCIPALE::Build() {
         // The hint has no control of its own; the flow refuses it where a card click is refused.
         {Qt::Key_H, {}, [this] { HintKey(); }},
         // The coach changes nothing in the game, so no state refuses it.
-        {Qt::Key_C, {}, [this] { if (ToggleCoach) ToggleCoach(); }},
+        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
         // Nothing else ends the game from the keyboard.
         {Qt::Key_Q, {image6_}, {}, Qt::ControlModifier},
     });
@@ -405,7 +405,7 @@ void TPRINCIPALE::Image13Click() {
 }
 
 void TPRINCIPALE::Image14Click() {
-    if (ShowRules) ShowRules();
+    ShowRules.Emit();
     Refresh();
 }
 

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <string_view>
 
+#include "interfaces/Signal.h"
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
 #include "table/TableFlow.h"
@@ -36,13 +36,13 @@ public:
     // (DataPaths::PictureFolderShown); it ends PANNELLO's hint.
     void SetPictureFolder(const QString& folderShown);
 
-    // Shows the flow's data; runs after every click and on the flow's Changed hook.
+    // Shows the flow's data; runs after every click and on the flow's Changed.
     void Refresh() override;
 
-    // The rules icon shows the rules screen over the table; set by the start code.
-    std::function<void()> ShowRules;
-    // Key C opens or closes the coach beside the table; set by the start code.
-    std::function<void()> ToggleCoach;
+    // For the start code: the rules icon asks for the rules screen over the
+    // table, key C for the coach beside it, opened or closed.
+    Signal<> ShowRules;
+    Signal<> ToggleCoach;
 
     // Click handlers, named after their controls.
     void Image25Click();  // Button2: deal
@@ -77,6 +77,7 @@ private:
     void ShowPicture(PictureBox* box, std::string_view storeName);
 
     TableFlow& flow_;
+    Connection refresh_;
     const TRISORSE& store_;
     bool formShown_ = false;
     QString pictureFolder_;

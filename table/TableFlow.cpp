@@ -3,25 +3,18 @@
 
 #include <algorithm>
 
-#include "interfaces/SoundCues.h"
 #include "rules/Bet.h"
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
 #include "rules/Hand.h"
 #include "rules/Jackpot.h"
 #include "rules/Magic.h"
+#include "table/TableCues.h"
 #include "table/TableTimings.h"
 
 namespace quintavo {
 
 namespace {
-
-// The media cue of a line's jingle, by the player's name.
-std::optional<Cue> MediaCueNamed(std::string_view name) {
-    for (const auto& info : kCues)
-        if (info.player == Player::Media && info.name == name) return info.cue;
-    return std::nullopt;
-}
 
 std::string PanelFileName(Points credit) {
     return "Quintavo00" + std::to_string(CreditBand(credit)) + ".jpg";
@@ -45,12 +38,12 @@ TableFlow::TableFlow(Clock& clock, Sound& sound, RandomSource& random, ErrorBox&
         hintFlash_ = false;
         Tick();
     });
-    sound_.SetEndHandler([this](Cue media) { MediaEnded(media); });
+    mediaEnded_ = sound_.MediaEnded.Connect([this](Cue media) { MediaEnded(media); });
     // What never changes is written into the view once, not on every tick.
     for (int i = 0; i < kLineCount; ++i) view_.Paytable[i].Caption = std::string(InfoOf(LineAt(i)).caption);
 }
 
-TableFlow::~TableFlow() { sound_.SetEndHandler(nullptr); }
+TableFlow::~TableFlow() = default;
 
 TableState& TableFlow::State() { return state_; }
 const TableState& TableFlow::State() const { return state_; }
@@ -109,7 +102,7 @@ void TableFlow::FormShow() {
     state_.SlotCaption.fill(SlotWord::Draw);
     state_.ToolsEnabled = true;
     StartAmbient();
-    if (observer_) observer_->TableShown();
+    TableShown.Emit();
 }
 
 // ---- the hand
@@ -126,7 +119,7 @@ void TableFlow::DealHand() {
     DealCards(state_, random_);
     ++dealCount_;
     hintWaiting_ = false;  // an answer that never came must not keep the table busy
-    if (observer_) observer_->Dealt();
+    Dealt.Emit();
     ChooseBonusPicture();
     StartReveal(RevealKind::AfterDeal);
     PrepareDealtHand(state_);
@@ -137,7 +130,10 @@ void TableFlow::DealHand() {
 
 void TableFlow::DrawCards() {
     if (!state_.DrawShown || !state_.DrawEnabled || BottomRowBlocked()) return;
-    if (observer_ && !observer_->DrawWanted()) return;
+    Veto veto;
+    DrawAsked.Emit(veto);
+    if (veto.Refused()) return;
+    Drawing.Emit();
     state_.DrawEnabled = false;
     DrawReplacements(state_, random_);
     StartReveal(RevealKind::AfterDraw);
@@ -158,12 +154,12 @@ void TableFlow::ToggleSlot(int slot) {
     if (!state_.CardsEnabled || gameOver_ || slot < 0 || slot >= kSlots) return;
     sound_.PlayEffect(Cue::ChangeSound);
     quintavo::ToggleSlot(state_, slot);
-    if (observer_) observer_->HoldsChanged();
+    HoldsChanged.Emit();
 }
 
 bool TableFlow::HintRefused() const {
     // A hint under the banner would cut the pay-out's jingle with ChangeSound.
-    return !state_.CardsEnabled || gameOver_ || coveredByDoubleUp_ || bannerShown_ || jackTime_->Running();
+    return !state_.CardsEnabled || BottomRowBlocked();
 }
 
 Points TableFlow::PoolAtDraw() const {
@@ -232,7 +228,7 @@ void TableFlow::RevealTick(int slot) {
             finishWaiting_ = false;
             FinishHand();
         }
-        if (revealKind_ == RevealKind::AfterDeal && observer_) observer_->DealRevealed();
+        if (revealKind_ == RevealKind::AfterDeal) DealRevealed.Emit();
     }
     KeepGameOverLocked();
     Tick();
@@ -279,19 +275,15 @@ void TableFlow::FinishHand() {
     ApplyMagicBonus();
     OfferCollect();
     LockDealOnWin();
-    if (observer_) {
-        observer_->HandFinished();
-        if (!state_.LitLine) observer_->HandSettled();
-    }
+    HandFinished.Emit();
+    if (!state_.LitLine) HandSettled.Emit();
     if (!state_.LitLine && CreditGone(state_.Credit)) GameOver();
 }
 
 void TableFlow::EvaluateHand() {
     const Evaluation result = quintavo::EvaluateHand(state_);
     if (result.startsJackpot) StartJackpotPayout();
-    if (result.lit) {
-        if (const auto cue = MediaCueNamed(result.jingle); cue && sound_.Open(*cue)) sound_.Play(*cue, true);
-    }
+    if (result.lit && sound_.Open(JingleOf(*result.lit))) sound_.Play(JingleOf(*result.lit), true);
 }
 
 void TableFlow::OfferCollect() {
@@ -310,7 +302,7 @@ void TableFlow::LockDealOnWin() {
 // ---- jackpot
 
 void TableFlow::StartJackpotPayout() {
-    if (observer_ && !jackTime_->Running()) observer_->JackpotStarted(state_.Jackpot);
+    if (!jackTime_->Running()) JackpotStarted.Emit(state_.Jackpot);
     jackTime_->Start();  // a pay-out already running goes on; only its jingle starts afresh
     sound_.PlayEffect(Cue::CreditSound);
 }
@@ -368,7 +360,7 @@ void TableFlow::EndCountUp(Line line) {
     for (int m = 0; m < kMarks; ++m)
         if (marks.test(m)) marks_[m] = MarkState::AtFirstFrame;
     ChooseBonusPicture();
-    if (observer_) observer_->HandSettled();
+    HandSettled.Emit();
 }
 
 void TableFlow::StartDoubleUp() {
@@ -376,7 +368,7 @@ void TableFlow::StartDoubleUp() {
     sound_.PlayEffect(Cue::doublesound);
     marks_.fill(MarkState::AtFirstFrame);
     coveredByDoubleUp_ = true;
-    if (OpenDoubleUp) OpenDoubleUp();
+    OpenDoubleUp.Emit();
 }
 
 void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line> litAtOpening) {
@@ -393,7 +385,7 @@ void TableFlow::DoubleUpClosed(Points credit, Points jackpot, std::optional<Line
     state_.Jackpot = jackpot;
     ChooseBonusPicture();
     KeepGameOverLocked();
-    if (observer_) observer_->HandSettled();
+    HandSettled.Emit();
 }
 
 // ---- the end of the game
@@ -402,7 +394,7 @@ void TableFlow::GameOver() {
     if (gameOver_) return;  // the sequence runs once; the program is closing
     gameOver_ = true;
     KeepGameOverLocked();
-    if (observer_) observer_->GameEnded();
+    GameEnded.Emit();
     sound_.Stop(Cue::play1);
     music_ = Music::Stopped;
     sound_.PlayEffect(Cue::lostsound);
@@ -425,7 +417,7 @@ void TableFlow::KeepGameOverLocked() {
 
 void TableFlow::GameoverTimer() {
     gameoverTimer_->Stop();
-    if (CloseProgram) CloseProgram();
+    CloseProgram.Emit();
 }
 
 // ---- picture panel
@@ -499,8 +491,6 @@ void TableFlow::MediaEnded(Cue media) {
 
 void TableFlow::NotifyChanged() { Tick(); }
 
-void TableFlow::Tick() {
-    if (Changed) Changed();
-}
+void TableFlow::Tick() { Changed.Emit(); }
 
 }  // namespace quintavo

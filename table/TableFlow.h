@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "interfaces/Clock.h"
 #include "interfaces/ErrorBox.h"
+#include "interfaces/HoldAdvisor.h"
 #include "interfaces/PanelSaver.h"
+#include "interfaces/Signal.h"
 #include "interfaces/Sound.h"
 #include "rules/Random.h"
 #include "rules/TableState.h"
-#include "interfaces/HoldAdvisor.h"
-#include "table/TableObserver.h"
 #include "table/TableView.h"
 
 namespace quintavo {
@@ -54,7 +53,6 @@ public:
     void SetAdvisor(HoldAdvisor* advisor) { advisor_ = advisor; }
     // What the hint would ask now: the cards, the bet and the pool at the draw.
     HoldQuestion Question() const;
-    void SetObserver(TableObserver* observer) { observer_ = observer; }
 
     // The double-up screen's closing, on the table: card backs, the line
     // unlit, take and double off, deal and bet on, the bet of the hand back,
@@ -67,14 +65,30 @@ public:
     void DoubleUpClosed(Points credit, Points jackpot, std::optional<Line> litAtOpening);
     void ShowCardBacks();       // the five card pictures show "BASE"
     void ChooseBonusPicture();  // PANNELLO takes the picture of the credit's band
-    void NotifyChanged();       // runs Changed
+    void NotifyChanged();       // emits Changed
 
     bool GameIsOver() const;
 
-    // Hooks, set by the program's start code.
-    std::function<void()> Changed;       // after every timer tick and NotifyChanged
-    std::function<void()> OpenDoubleUp;  // StartDoubleUp shows the double-up screen
-    std::function<void()> CloseProgram;  // the Gameover timer fired
+    // For the program's start code and the screen.
+    Signal<> Changed;       // after every timer tick and NotifyChanged
+    Signal<> OpenDoubleUp;  // StartDoubleUp shows the double-up screen
+    Signal<> CloseProgram;  // the Gameover timer fired
+
+    // The hand as it happens, for whoever follows the play (the coach). Each
+    // comes from inside the flow's own operation or timer step, after the
+    // state it names is in place.
+    Signal<> TableShown;    // the table's first showing
+    Signal<> Dealt;         // a deal has begun: the last hand is over
+    Signal<> DealRevealed;  // the fifth card of a deal is face up
+    Signal<> HoldsChanged;  // a slot's hold toggled, by click, key or hint
+    // Change was pressed and may draw: a listener that refuses holds the draw
+    // back, with nothing of the table changed.
+    Signal<Veto&> DrawAsked;
+    Signal<> Drawing;       // no listener refused: the draw goes ahead with the holds as they are
+    Signal<> HandFinished;  // the draw's hand is evaluated and its bonus applied
+    Signal<Points> JackpotStarted;  // a pay-out of this pool begins
+    Signal<> HandSettled;   // the hand's money is all in the credit: deal is on again
+    Signal<> GameEnded;
 
 private:
     enum class RevealKind { AfterDeal, AfterDraw };
@@ -102,6 +116,7 @@ private:
     void StartAmbient();
     void MediaEnded(Cue media);
     void KeepGameOverLocked();
+    // The double-up, the jackpot banner or game over lie over the bottom row.
     bool BottomRowBlocked() const;
     bool FifthRevealPending() const;  // Timer14 still running
     bool HintRefused() const;
@@ -129,7 +144,6 @@ private:
     bool coveredByDoubleUp_ = false;
     bool shown_ = false;
     HoldAdvisor* advisor_ = nullptr;
-    TableObserver* observer_ = nullptr;
     unsigned long long dealCount_ = 0;  // a hint answers only the deal it was asked for
     unsigned long long hintsAsked_ = 0;
     unsigned long long hintsAnswered_ = 0;
@@ -149,6 +163,7 @@ private:
     std::unique_ptr<Timer> hintFlashTimer_;
 
     mutable TableView view_;  // its paytable captions and magic number are written once
+    Connection mediaEnded_;
 };
 
 }  // namespace quintavo

@@ -43,7 +43,7 @@ std::unique_ptr<Program> ProgramAtTheTable(std::initializer_list<int> script = {
     random->Script(script);
     platform.random = std::move(random);
     auto program = std::make_unique<Program>(std::move(platform));
-    if (!withCoach) program->Table().SetObserver(nullptr);
+    if (!withCoach) program->Coach().StopFollowing();
     program->Start();
     program->MagicNumber().ChooseMagicNumber(kMagicNumber);
     return program;
@@ -67,18 +67,16 @@ void BM_HintToHoldsShown(benchmark::State& state) {
         }
         QEventLoop loop;
         bool shown = false;
-        const auto refresh = table.Changed;
-        table.Changed = [&] {
-            if (refresh) refresh();
+        // After the form's refresh, which connected first.
+        const Connection watching = table.Changed.Connect([&] {
             if (table.View().HintBusy) return;
             shown = true;
             loop.quit();
-        };
+        });
         const auto start = Clock::now();
         table.ShowHint();
         if (!shown) loop.exec();
         state.SetIterationTime(SecondsSince(start));
-        table.Changed = refresh;
     }
 }
 BENCHMARK(BM_HintToHoldsShown)->Arg(1)->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

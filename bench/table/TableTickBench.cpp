@@ -63,7 +63,7 @@ BENCHMARK(BM_JackpotTickFlowOnly);
 // The step and the view a form would read.
 void BM_JackpotTickFlowAndView(benchmark::State& state) {
     PayingTable table;
-    table.flow.Changed = [&] { benchmark::DoNotOptimize(table.flow.View().Credit); };
+    const Connection reading = table.flow.Changed.Connect([&] { benchmark::DoNotOptimize(table.flow.View().Credit); });
     for (auto _ : state) table.Tick();
     state.SetItemsProcessed(state.iterations());
 }
@@ -76,7 +76,7 @@ void BM_JackpotTickWithForm(benchmark::State& state) {
     TRISORSE store;
     TPRINCIPALE form(table.flow, store);
     form.Refresh();
-    for (auto _ : state) table.Tick();  // the form refreshes on the flow's Changed hook
+    for (auto _ : state) table.Tick();  // the form refreshes on the flow's Changed
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_JackpotTickWithForm);

@@ -20,7 +20,7 @@
 #include "table/TableTimings.h"
 #include "tests/rules/HandText.h"
 #include "tests/support/FakeOddsEngine.h"
-#include "tests/table/TableFlowFixture.h"
+#include "tests/support/TableRig.h"
 
 namespace quintavo::testing {
 namespace {
@@ -33,24 +33,20 @@ unsigned MaskOf(std::initializer_list<int> slots) {
 
 // A table shown with a magic number, its coach and one engine for both the
 // coach and the hint key. Made directly, so that a test can play two.
-class CoachedTable : public TableFlowTest {
+class CoachedTable : public TableRig {
 public:
     explicit CoachedTable(int magicNumber, bool prepared = true) : engine(prepared) {
         flow.SetAdvisor(&engine);
-        coach.Changed = [this] { ++coachChanges; };
         Show(magicNumber);
     }
-    void TestBody() override {}
 
-    using TableFlowTest::After;
-    using TableFlowTest::clock;
-    using TableFlowTest::flow;
-    using TableFlowTest::sound;
+    TableFlow& flow = table;
     FakeOddsEngine engine;
     CoachFlow coach{clock, flow, engine};
     int coachChanges = 0;
+    Connection counting = coach.Changed.Connect([this] { ++coachChanges; });
 
-    TableState& S() { return s; }
+    TableState& S() { return table.State(); }
     const CoachView& V() const { return coach.View(); }
     // The next cards taken, by their codes, in order.
     void Next(const std::string& codes) {
@@ -420,6 +416,102 @@ TEST(CoachEngine, WarmsUpWhileThePlayerThinksOverTheDealtHand) {
     drawn.flow.DrawCards();  // a win of 2 points, waiting to be taken
     drawn.After(3 * static_cast<int>(CoachFlow::kWarmUpDelay.count()));
     EXPECT_TRUE(drawn.engine.asked.empty()) << "the draw ends the thinking";
+}
+
+// Once the game is over the program is about to close: the coach starts no
+// preparation, whether a warm-up was due when the game ended or the hand's
+// last steps ask for one afterwards.
+struct GameOverCase {
+    const char* name;
+    void (*end)(CoachedTable&);
+};
+
+class CoachAfterGameOver : public ::testing::TestWithParam<GameOverCase> {};
+
+TEST_P(CoachAfterGameOver, PreparesNothing) {
+    CoachedTable t(6, false);
+    t.OpenDoubleUpOnDouble();
+    t.coach.FollowDoubleUp(t.doubleUp);
+    GetParam().end(t);
+    ASSERT_TRUE(t.flow.GameIsOver());
+    t.After(60'000);
+    EXPECT_TRUE(t.engine.asked.empty());
+    EXPECT_TRUE(t.V().GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CoachAfterGameOver,
+    ::testing::Values(
+        // The warm-up of the table's first showing is due.
+        GameOverCase{"ExitBeforeTheWarmUp",
+                     [](CoachedTable& t) {
+                         t.After(500);
+                         t.flow.GameOver();
+                     }},
+        // The warm-up counted from the dealt hand's reveal is due.
+        GameOverCase{"ExitOverTheDealtHand",
+                     [](CoachedTable& t) {
+                         t.DealShown("AC JP DC W NP");
+                         t.flow.GameOver();
+                     }},
+        // The hand's settling starts the warm-up just before the credit ends the game.
+        GameOverCase{"CreditGoneAtTheHandsEnd",
+                     [](CoachedTable& t) {
+                         t.S().Credit = 1;
+                         t.DealShown("TC TQ BC EQ HP");
+                         t.Next("JC DQ KF AP GC");  // nothing
+                         t.flow.DrawCards();
+                         t.After(620);
+                     }},
+        // The coach opened over the hand of a game already over.
+        GameOverCase{"WindowOpenedAfterTheExit",
+                     [](CoachedTable& t) {
+                         t.DealShown("AC JP DC W NP");
+                         t.flow.GameOver();
+                         t.coach.SetWatching(true);
+                     }},
+        // The double-up's closing settles the hand after the exit icon.
+        GameOverCase{"ExitDuringADoubleUp",
+                     [](CoachedTable& t) {
+                         t.DealShown("JC JQ BC EQ HP");
+                         t.Toggle({0, 1});
+                         t.Next("AC AQ HF LP NC");
+                         t.flow.DrawCards();
+                         t.After(620);
+                         t.Double({2, 3, 4, 5, 6});
+                         t.flow.GameOver();
+                         t.doubleUp.Image29Click();
+                         t.RunOut();
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- two coaches at one table
+
+// Every follower of the table hears the whole hand: two coaches have the
+// same figures and verdict, and either one's warning holds the draw back.
+TEST(CoachFollowers, TwoCoachesFollowOneHandAndEitherMayHoldTheDrawBack) {
+    CoachedTable t(5);
+    CoachFlow second(t.clock, t.flow, t.engine);
+    second.SetWarning(true);
+    t.DealShown("HC HP KQ BF TC");
+    ASSERT_TRUE(t.V().Hand && second.View().Hand);
+    EXPECT_EQ(*second.View().Hand, *t.V().Hand);
+
+    t.Toggle({2});  // not the best hold
+    EXPECT_EQ(second.View().Hand->CurrentMask, MaskOf({2}));
+    t.flow.DrawCards();
+    EXPECT_TRUE(t.S().DrawShown) << "the second coach's warning holds the draw back";
+    EXPECT_TRUE(second.View().WarningShown);
+    EXPECT_FALSE(t.V().WarningShown);
+
+    t.Next("KC HQ GF EF AP");
+    t.flow.DrawCards();
+    t.After(620);
+    ASSERT_TRUE(t.V().Verdict && second.View().Verdict);
+    EXPECT_EQ(*second.View().Verdict, *t.V().Verdict);
+    EXPECT_EQ(t.V().Verdict->Payout, 2);
+    EXPECT_EQ(second.View().Session.HandsPlayed, 1);
+    EXPECT_EQ(t.V().Session.HandsPlayed, 1);
 }
 
 // ---- the hint key's signs

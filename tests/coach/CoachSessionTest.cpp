@@ -23,7 +23,7 @@ protected:
     CoachFlow coach{clock, table, engine};
 
     void SetUp() override {
-        flow.Followed = [this] { coach.DoubleUpChanged(flow.State(), flow.IsOpen()); };
+        coach.FollowDoubleUp(flow);
         DoubleUpTest::SetUp();  // shows the table, magic number 3
     }
     void Next(const std::string& codes) {

@@ -395,7 +395,7 @@ TEST_F(CoachWindowTest, WarningAndPreparingLines) {
 
 TEST_F(CoachWindowTest, TheSwitchTellsTheFlowOnlyWhenThePlayerFlipsIt) {
     std::vector<bool> switched;
-    coach.WarningSwitched = [&](bool on) { switched.push_back(on); };
+    const Connection flips = coach.WarningSwitched.Connect([&](bool on) { switched.push_back(on); });
     CoachView view;
     view.WarningOn = true;
     coach.Show(view);  // the flow's own setting: not a flip

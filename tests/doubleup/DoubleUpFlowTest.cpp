@@ -565,7 +565,7 @@ TEST_F(DoubleUpTest, LossWithTheWholeCreditBetEndsTheGame) {
     EXPECT_FALSE(T().DealEnabled) << "game over locks what the closing enabled";
 
     bool programClosed = false;
-    table.CloseProgram = [&] { programClosed = true; };
+    const Connection closing = table.CloseProgram.Connect([&] { programClosed = true; });
     Wait(1500);
     EXPECT_TRUE(programClosed);
 }
@@ -590,12 +590,12 @@ TEST_F(DoubleUpTest, GameOverDuringADoubleUpStaysOverWhateverClosesIt) {
     };
     for (const Closing& c : closings) {
         SCOPED_TRACE(c.how);
-        ManualClock clock;
-        RecordingSound sound;
-        ScriptedRandom random;
-        TableFlow table{clock, sound, random, errors, saver};
-        DoubleUpFlow flow{clock, sound, random, table};
-        table.OpenDoubleUp = [&] { flow.FormShow(); };
+        TableRig rig;  // a game of its own for each closing
+        rig.OpenDoubleUpOnDouble();
+        ManualClock& clock = rig.clock;
+        ScriptedRandom& random = rig.random;
+        TableFlow& table = rig.table;
+        DoubleUpFlow& flow = rig.doubleUp;
         table.FormShow();
 
         // A pair of jacks dealt, no hold, a pair of queens drawn: "Jacks or Better" offered.

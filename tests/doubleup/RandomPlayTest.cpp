@@ -15,16 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "doubleup/DoubleUpFlow.h"
-#include "rules/Paytable.h"
 #include "coach/CoachFlow.h"
-#include "table/TableFlow.h"
+#include "rules/Paytable.h"
 #include "tests/support/FakeOddsEngine.h"
-#include "tests/support/FakeErrorBox.h"
-#include "tests/support/FakePanelSaver.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/RecordingSound.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/support/TableRig.h"
 
 namespace quintavo::testing {
 namespace {
@@ -32,24 +26,17 @@ namespace {
 constexpr int kActionsPerSeed = 100'000;
 
 // One game, from the table's first showing to the program's end.
-struct Game {
-    explicit Game(std::uint64_t seed) : random(seed) {
-        table.OpenDoubleUp = [this] { doubleUp.FormShow(); };
+struct Game : TableRig {
+    explicit Game(std::uint64_t seed) : TableRig(seed) {
+        OpenDoubleUpOnDouble();
         table.SetAdvisor(&engine);
-        doubleUp.Followed = [this] { coach.DoubleUpChanged(doubleUp.State(), doubleUp.IsOpen()); };
-        table.CloseProgram = [this] { closed = true; };
+        coach.FollowDoubleUp(doubleUp);
         table.FormShow();
     }
-    ManualClock clock;
-    RecordingSound sound;
-    ScriptedRandom random;
-    FakeErrorBox errors;
-    FakePanelSaver saver;
-    TableFlow table{clock, sound, random, errors, saver};
-    DoubleUpFlow doubleUp{clock, sound, random, table};
     FakeOddsEngine engine;  // prepared when the player's roll says so
     CoachFlow coach{clock, table, engine};
     bool closed = false;
+    Connection closing = table.CloseProgram.Connect([this] { closed = true; });
 };
 
 // What the money checks compare from one step to the next.

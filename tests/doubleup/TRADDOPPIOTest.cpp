@@ -25,7 +25,7 @@ protected:
         DoubleUpTest::SetUp();
         store = std::make_unique<TRISORSE>();
         form = std::make_unique<TRADDOPPIO>(flow, *store);
-        table.OpenDoubleUp = [this] { form->show(); };
+        OpenDoubleUpOnDouble([this] { form->show(); });
     }
 
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }

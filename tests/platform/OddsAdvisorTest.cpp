@@ -7,15 +7,28 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 
-#include "platform/OddsAdvisor.h"
 #include "odds/Odds.h"
+#include "platform/OddsAdvisor.h"
 
 namespace quintavo {
 namespace {
 
 using Keep = std::array<bool, kSlots>;
+
+// Threads of this process now.
+int ThreadCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
 
 TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
     OddsAdvisor advisor;
@@ -48,31 +61,49 @@ TEST(OddsAdvisor, FirstAnswerComesOnTheGuiThreadLaterOnesAtOnce) {
 // that same preparation, and both hear of its end on the GUI thread.
 TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
     OddsAdvisor advisor;
-    EXPECT_EQ(advisor.Engine(7), nullptr);
+    const HoldQuestion hand{{1, 50, kJolly, 6, 48}, 7, 3, 250};
+    EXPECT_FALSE(advisor.Ready(7));
+    EXPECT_FALSE(advisor.Figures(hand));
     int ready = 0;
     advisor.Prepare(7, true, [&] {
         EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
         ++ready;
     });
     std::optional<Keep> answer;
-    advisor.Advise(HoldQuestion{{1, 50, kJolly, 6, 48}, 7, 3, 250}, [&](const Keep& keep) { answer = keep; });
+    advisor.Advise(hand, [&](const Keep& keep) { answer = keep; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 120'000));
     EXPECT_EQ(ready, 1);
-    ASSERT_NE(advisor.Engine(7), nullptr);
-    EXPECT_EQ(advisor.Engine(7)->MagicNumber(), 7);
-    EXPECT_EQ(advisor.Engine(6), nullptr);
+    ASSERT_TRUE(advisor.Ready(7));
+    // The figures are those of the engine of 7, for the hand's bet and pool.
+    const std::optional<HandFigures> figures = advisor.Figures(hand);
+    ASSERT_TRUE(figures);
+    const odds::HandOdds o =
+        odds::Analyzer(odds::GameDeck(), odds::GamePays(), 7).Analyze(hand.cards, odds::Stake{hand.bet, hand.jackpot});
+    const std::vector<unsigned> ranked = o.Ranked();
+    for (int i = 0; i < kHoldCount; ++i) {
+        const HoldFigures& f = figures->ranked[i];
+        const odds::HoldOdds& hold = o.holds[ranked[i]];
+        EXPECT_EQ(f.mask, ranked[i]) << i;
+        EXPECT_EQ(f.expected, hold.Expected()) << i;
+        EXPECT_EQ(f.asGoodAsBest, odds::CompareExpected(hold, o.holds[o.best]) == 0) << i;
+        for (int l = 0; l < kLineCount; ++l) EXPECT_EQ(f.lineChance[l], hold.Probability(LineAt(l))) << i;
+    }
+    EXPECT_EQ(figures->Best().mask, o.best);
+    for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ((*answer)[slot], ((o.best >> slot) & 1u) != 0) << slot;
+    EXPECT_FALSE(advisor.Ready(6));
+    EXPECT_FALSE(advisor.Figures(HoldQuestion{hand.cards, 6, 3, 250}));
     advisor.Prepare(7, true, [&] { ++ready; });  // ready already: nothing to do, nobody to tell
     QCoreApplication::processEvents();
     EXPECT_EQ(ready, 1);
 }
 
-// Gone while preparing, for a hint or in the background: it does not wait
-// for the preparation (an idle-priority one may starve on a busy machine and
-// keep the game from closing), and what the preparation brings is dropped.
+// Gone while preparing, for a hint or in the background: the preparation
+// is stopped and waited for, and what it brings is dropped.
 TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
     for (const bool background : {false, true}) {
         SCOPED_TRACE(background ? "background" : "hint");
         bool answered = false, ready = false;
+        const int threadsBefore = ThreadCount();
         {
             OddsAdvisor advisor;
             if (background)
@@ -80,6 +111,7 @@ TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
             else
                 advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 2, 1, 0}, [&](const Keep&) { answered = true; });
         }
+        EXPECT_LE(ThreadCount(), threadsBefore) << "a worker outlives its advisor";
         // Another preparation from nothing, to its end: the first has had as
         // long to finish and to find its advisor gone.
         OddsAdvisor next;
@@ -89,6 +121,52 @@ TEST(OddsAdvisor, GoesAwayCleanlyWhilePreparing) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(answered);
         EXPECT_FALSE(ready);
+    }
+}
+
+// A preparation of any length, standing for the engine's: it ends when asked
+// to stop, or after a minute.
+struct EndlessPreparation {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopped{false};  // by the stop, not by the minute
+
+    OddsAdvisor::Preparation Run(std::shared_ptr<EndlessPreparation> self) {
+        return [self](int, std::stop_token stop) -> std::shared_ptr<const odds::Analyzer> {
+            self->started = true;
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, stop, std::chrono::minutes(1), [] { return false; });
+            self->stopped = stop.stop_requested();
+            return nullptr;
+        };
+    }
+};
+
+// Destroyed while it prepares, for a hint or in the background, the advisor
+// stops the preparation and is gone once its thread is: the game's end waits
+// for no preparation, and no thread runs on past it.
+TEST(OddsAdvisor, DestroyedWhilePreparingStopsItsWorkerAndLeavesNoThread) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "hint");
+        const auto preparation = std::make_shared<EndlessPreparation>();
+        bool told = false;
+        const int threadsBefore = ThreadCount();
+        {
+            OddsAdvisor advisor(preparation->Run(preparation));
+            if (background)
+                advisor.Prepare(4, true, [&] { told = true; });
+            else
+                advisor.Advise(HoldQuestion{{1, 2, 3, 4, 5}, 4, 1, 0}, [&](const Keep&) { told = true; });
+            // The worker thread is waited for here, not a timer of the game.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return preparation->started.load(); }, 60'000));
+            EXPECT_GT(ThreadCount(), threadsBefore);
+        }
+        EXPECT_TRUE(preparation->stopped) << "the advisor went without stopping its worker";
+        EXPECT_EQ(preparation.use_count(), 1) << "the worker still holds its preparation";
+        EXPECT_LE(ThreadCount(), threadsBefore);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(told);
     }
 }
 

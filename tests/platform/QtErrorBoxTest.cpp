@@ -30,7 +30,7 @@ TEST(QtErrorBox, ABoxRaisedInAHandlerComesAfterItOverTheWindowInFront) {
     QtErrorBox errors;
     QWidget chooser, table;
     chooser.show();
-    errors.CurrentWindow = [&] { return &table; };
+    const Connection front = errors.CurrentWindow.Connect([&](QWidget*& w) { w = &table; });
 
     bool handlerEnded = false;
     int boxesDuringHandler = -1;

@@ -95,7 +95,7 @@ protected:
         WriteFile(folder.path(), "Settings\\max.pcx", "this is no sound");  // Tryagain
         WriteFile(folder.path(), "Sounds\\06.wav", "RIFF....WAVEbroken");  // Magicsound
         sound = std::make_unique<SdlSound>(errors, paths);
-        sound->SetEndHandler([this](Cue cue) {
+        endings = sound->MediaEnded.Connect([this](Cue cue) {
             ended.push_back(cue);
             endThreads.push_back(QThread::currentThread());
         });
@@ -124,6 +124,7 @@ protected:
     std::unique_ptr<SdlSound> sound;
     std::vector<Cue> ended;
     std::vector<QThread*> endThreads;
+    Connection endings;
 };
 
 TEST_F(SdlSoundTest, AnEffectCutsTheOneBeforeAndStopSilencesIt) {
@@ -579,9 +580,9 @@ TEST(SdlSoundEffects, ARefusedOrBrokenEffectHoldsNothingAndIsNotReadAgain) {
 }
 
 // The board is made at start but loads and opens nothing until a cue: calls
-// that can only act on something sounding do not count. The end handler given
-// before then still gets the end of the first play.
-TEST(SdlSoundStart, NothingIsOpenedBeforeTheFirstCueAndTheEndHandlerGivenBeforeIsKept) {
+// that can only act on something sounding do not count. A listener of the
+// ends connected before then still gets the end of the first play.
+TEST(SdlSoundStart, NothingIsOpenedBeforeTheFirstCueAndTheEndListenerConnectedBeforeIsKept) {
     QTemporaryDir folder;
     WriteFile(folder.path(), "Sounds\\02.wav", MakeWav(kShort));  // play2
     const DataPaths paths({folder.path()}, folder.path());
@@ -589,7 +590,7 @@ TEST(SdlSoundStart, NothingIsOpenedBeforeTheFirstCueAndTheEndHandlerGivenBeforeI
     SdlSound sound(errors, paths);
     std::vector<Cue> ended;
     std::vector<QThread*> threads;
-    sound.SetEndHandler([&](Cue cue) {
+    const Connection endings = sound.MediaEnded.Connect([&](Cue cue) {
         ended.push_back(cue);
         threads.push_back(QThread::currentThread());
     });

@@ -21,7 +21,7 @@ int FirstCue(int argc, char** argv) {
     const quintavo::DataPaths paths({folder.path()}, folder.path());
     quintavo::testing::FakeErrorBox errors;
     quintavo::SdlSound sound(errors, paths);
-    sound.SetEndHandler([](quintavo::Cue) {});
+    const quintavo::Connection endings = sound.MediaEnded.Connect([](quintavo::Cue) {});
     sound.StopEffect();
     sound.Close(quintavo::Cue::play1);
     std::printf("before the first cue: %s\n", quintavo::SdlMixerLoaded() ? "loaded" : "not loaded");

@@ -50,7 +50,6 @@ TEST_P(EvaluateHandTest, MarksAndLightsTopLine) {
     EXPECT_EQ(e.lit, c.lit);
     EXPECT_EQ(TopLineOf(s.SlotCard), c.lit);
     EXPECT_EQ(e.startsJackpot, c.lit == Line::FourOfAKind);
-    EXPECT_EQ(e.jingle, c.lit ? InfoOf(*c.lit).jingle : std::string_view{});
     EXPECT_EQ(s.SlotHeld, (std::array<bool, kSlots>{true, false, true, false, false}))
         << "the evaluation leaves the holds alone";
 }
@@ -139,7 +138,6 @@ TEST(Evaluation, LosingHandUnlightsAnEarlierLine) {
     const Evaluation e = EvaluateHand(s);
     EXPECT_FALSE(s.LitLine.has_value());
     EXPECT_FALSE(e.startsJackpot);
-    EXPECT_TRUE(e.jingle.empty());
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ TEST(JackpotPayout, EmptyJackpotStillPaysOnePoint) {
     EXPECT_EQ(s.LitLine, Line::FourOfAKind);
 }
 
+// JackpotPaid, which the coach counts with, is what the ticks pay.
+TEST(JackpotPayout, PaysJackpotPaidOfItsPool) {
+    for (const Points pool : {0, 1, 2, 100, 300}) {
+        TableState s;
+        s.Credit = 50;
+        s.Jackpot = pool;
+        int ticks = 1;
+        while (!JackpotPayout(s)) ASSERT_LE(++ticks, 1000) << pool;
+        EXPECT_EQ(s.Credit - 50, JackpotPaid(pool)) << pool;
+        EXPECT_EQ(ticks, JackpotPaid(pool)) << pool;
+    }
+}
+
 struct PoolCase {
     const char* name;
     const char* hand;

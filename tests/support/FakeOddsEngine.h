@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "odds/Odds.h"
 #include "interfaces/HoldAdvisor.h"
 #include "interfaces/OddsEngine.h"
+#include "odds/Odds.h"
+#include "platform/OddsAnswers.h"
 
 namespace quintavo::testing {
 
@@ -27,8 +29,10 @@ class FakeOddsEngine final : public OddsEngine, public HoldAdvisor {
 public:
     explicit FakeOddsEngine(bool prepared = false) : prepared_(prepared) {}
 
-    std::shared_ptr<const odds::Analyzer> Engine(int magicNumber) const override {
-        return prepared_ ? RealEngine(magicNumber) : nullptr;
+    bool Ready(int) const override { return prepared_; }
+    std::optional<HandFigures> Figures(const HoldQuestion& hand) const override {
+        if (!prepared_) return std::nullopt;
+        return FiguresOf(*RealEngine(hand.magicNumber), hand);
     }
     void Prepare(int magicNumber, bool background, std::function<void()> ready) override {
         asked.push_back({magicNumber, background});
@@ -39,10 +43,7 @@ public:
             waiting_.push_back([this, q, answer = std::move(answer)] { Advise(q, answer); });
             return;
         }
-        const unsigned best = RealEngine(q.magicNumber)->BestHold(q.cards, odds::Stake{q.bet, q.jackpot});
-        std::array<bool, kSlots> keep{};
-        for (int slot = 0; slot < kSlots; ++slot) keep[slot] = (best >> slot) & 1u;
-        answer(keep);
+        answer(BestHoldOf(*RealEngine(q.magicNumber), q));
     }
     // The preparation is over: every caller waiting hears of it, in order.
     void Finish() {

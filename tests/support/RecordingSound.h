@@ -18,18 +18,13 @@ public:
     void Pause(Cue media) override;
     void Stop(Cue media) override;
     void Close(Cue media) override;
-    void SetEndHandler(EndHandler handler) override { handler_ = std::move(handler); }
-
     // Delivers the end notification of a media cue, as the player would at its end.
-    void FinishMedia(Cue media) { if (handler_) handler_(media); }
+    void FinishMedia(Cue media) { MediaEnded.Emit(media); }
 
     std::vector<std::string> events;
     // Effect cues only, in order.
     std::vector<std::string> Effects() const;
     void Clear() { events.clear(); }
-
-private:
-    EndHandler handler_;
 };
 
 }  // namespace quintavo::testing

@@ -4,6 +4,7 @@
 
 #include "TableFlowFixture.h"
 #include "interfaces/SoundCues.h"
+#include "table/TableCues.h"
 
 namespace quintavo::testing {
 namespace {
@@ -61,16 +62,18 @@ struct JingleCase {
     const char* name;
     Codes hand;
     Line line;
-    const char* jingle;
+    const char* jingle;  // as the game's paytable gives it
 };
 
-class TopLineJingleTest : public TableFlowTest, public ::testing::WithParamInterface<JingleCase> {};
+class LineJingleTest : public TableFlowTest, public ::testing::WithParamInterface<JingleCase> {};
 
-// The three top lines each have a jingle of their own, opened anew and played
-// to its end notification by the evaluation that lights the line.
-TEST_P(TopLineJingleTest, TheLitLinePlaysItsOwnJingle) {
+// The three top lines and Four of a Kind each have a jingle of their own, the
+// other lines share one; the evaluation that lights the line opens it anew
+// and plays it to its end notification.
+TEST_P(LineJingleTest, TheLitLinePlaysItsJingle) {
     const JingleCase& c = GetParam();
-    EXPECT_EQ(InfoOf(c.line).jingle, c.jingle);
+    EXPECT_EQ(CueName(JingleOf(c.line)), c.jingle);
+    EXPECT_EQ(InfoOf(JingleOf(c.line)).player, Player::Media);
     Show(9);
     Deal(c.hand);
     const auto mark = sound.events.size();
@@ -80,10 +83,17 @@ TEST_P(TopLineJingleTest, TheLitLinePlaysItsOwnJingle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, TopLineJingleTest,
+    Lines, LineJingleTest,
     ::testing::Values(JingleCase{"FiveOfAKind", {"AC", "AQ", "AF", "AP", "W"}, Line::FiveOfAKind, "play4"},
                       JingleCase{"RoyalFlush", {"TC", "JC", "DC", "KC", "AC"}, Line::RoyalFlush, "play5"},
-                      JingleCase{"StraightFlush", {"BC", "EC", "GC", "HC", "IC"}, Line::StraightFlush, "play6"}),
+                      JingleCase{"StraightFlush", {"BC", "EC", "GC", "HC", "IC"}, Line::StraightFlush, "play6"},
+                      JingleCase{"FourOfAKind", {"KC", "KQ", "KF", "KP", "BC"}, Line::FourOfAKind, "play2"},
+                      JingleCase{"FullHouse", {"KC", "KQ", "KF", "HC", "HQ"}, Line::FullHouse, "play3"},
+                      JingleCase{"Flush", {"AC", "EC", "LC", "NC", "W"}, Line::Flush, "play3"},
+                      JingleCase{"Straight", {"AC", "BQ", "EF", "GP", "HC"}, Line::Straight, "play3"},
+                      JingleCase{"ThreeOfAKind", {"AC", "AQ", "AF", "BC", "HP"}, Line::ThreeOfAKind, "play3"},
+                      JingleCase{"TwoPairs", {"AC", "AQ", "HC", "HQ", "NP"}, Line::TwoPairs, "play3"},
+                      JingleCase{"JacksOrBetter", {"JC", "JQ", "BC", "EQ", "HP"}, Line::JacksOrBetter, "play3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The panel's picture follows the credit after the deal's debit and at the

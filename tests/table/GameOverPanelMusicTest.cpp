@@ -22,10 +22,8 @@ void ExpectGameOverShown(const TableView& v) {
 class GameOverTest : public TableFlowTest {
 protected:
     int closed = 0;
-    void SetUp() override {
-        flow.CloseProgram = [this] { ++closed; };
-        Show();
-    }
+    Connection closing = flow.CloseProgram.Connect([this] { ++closed; });
+    void SetUp() override { Show(); }
     // Every click the table has, as a player would try them.
     void ClickEverything() {
         flow.DealHand();

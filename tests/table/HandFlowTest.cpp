@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "interfaces/SoundCues.h"
+#include "table/TableCues.h"
 #include "tests/table/TableFlowFixture.h"
 
 namespace quintavo::testing {
@@ -168,7 +170,7 @@ TEST_F(TableFlowTest, DealtWinLightsAtTheCheckAndATakenWinCountsUpTickByTick) {
     }
 
     int changed = 0;
-    flow.Changed = [&] { ++changed; };
+    const Connection counting = flow.Changed.Connect([&] { ++changed; });
     flow.TakeWin();
     EXPECT_EQ(sound.events.back(), "effect CreditSound");
     EXPECT_FALSE(flow.View().LitLine);
@@ -261,7 +263,7 @@ TEST_P(MagicBonusTest, FinalHandPaysTheBonusWithItsMarkAndSound) {
         EXPECT_EQ(v.Marks[m], m + 1 == c.mark ? MarkState::Running : MarkState::AtFirstFrame) << m;
     Events media;
     if (c.lit) {
-        const std::string jingle(InfoOf(*c.lit).jingle);
+        const std::string jingle(CueName(JingleOf(*c.lit)));
         media = {"open " + jingle, "play " + jingle + " notify"};
     }
     if (c.mark) media.insert(media.end(), {"open Magicsound", "play Magicsound notify"});
@@ -286,7 +288,7 @@ TEST_F(TableFlowTest, DoublingAWinStopsTheMarksPlaysItsCueAndOpensTheDoubleUp) {
     PlayHeldHand({"MC", "MQ", "MF", "KP", "NC"});
     ASSERT_EQ(flow.View().Marks[0], MarkState::Running);
     int opened = 0;
-    flow.OpenDoubleUp = [&] { ++opened; };
+    const Connection counting = flow.OpenDoubleUp.Connect([&] { ++opened; });
     const auto mark = sound.events.size();
     flow.StartDoubleUp();
     EXPECT_EQ(opened, 1);

@@ -9,38 +9,27 @@
 #include <string_view>
 
 #include "platform/PictureStore.h"
-#include "rules/Cards.h"
 #include "table/TPRINCIPALE.h"
-#include "tests/support/CardCodes.h"
-#include "tests/support/FakeErrorBox.h"
-#include "tests/support/FakePanelSaver.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/RecordingSound.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/support/TableRig.h"
 
 namespace quintavo::testing {
 
-using Codes = std::initializer_list<std::string_view>;
-
 // The real form over the real flow, in virtual time. Clicks go through the
 // window, so they land on whatever element lies on top at that point.
-class TableFormTest : public ::testing::Test {
+class TableFormTest : public ::testing::Test, public TableRig {
 public:
-    ManualClock clock;
-    RecordingSound sound;
-    ScriptedRandom random;
-    FakeErrorBox errors;
-    FakePanelSaver saver;
-    TableFlow flow{clock, sound, random, errors, saver};
-    TableState& s = flow.State();
+    TableFlow& flow = table;
+    TableState& s = table.State();
     TRISORSE store;
     TPRINCIPALE form{flow, store};
     int doubleUps = 0;
     int rulesShown = 0;
+    Connection counted[2] = {
+        flow.OpenDoubleUp.Connect([this] { ++doubleUps; }),
+        form.ShowRules.Connect([this] { ++rulesShown; }),
+    };
 
     void SetUp() override {
-        flow.OpenDoubleUp = [this] { ++doubleUps; };
-        form.ShowRules = [this] { ++rulesShown; };
         s.ChosenMagicNumber = 7;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -61,11 +50,6 @@ public:
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(name));
     }
     QString Text(const QString& label) { return LabelNamed(label)->text(); }
-    void After(int ms) { clock.Advance(Millis(ms)); }
-    // The next deal or draw takes these cards ("KC": king of hearts), in slot order.
-    void Script(Codes codes) {
-        for (auto code : codes) random.Script({CardOfCode(code)});
-    }
     // Deals through the deal image and waits for the fifth reveal.
     void DealByClick(Codes codes) {
         Script(codes);
