@@ -70,8 +70,9 @@ private:
     QString resource_;  // not yet decoded
 };
 
-// An animated GIF element. Still on frame 0 until started; Stop keeps the
-// frame it stopped on; the frames run at the GIF's own frame times.
+// An animated GIF element (in the game's language where it holds words).
+// Still on frame 0 until started; Stop keeps the frame it stopped on; the
+// frames run at the GIF's own frame times.
 class GifAnimator : public QLabel {
     Q_OBJECT
 public:
@@ -170,7 +171,8 @@ Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key);
 // setting raises a name-changed event, which a reader announces.
 void SetSpokenName(QWidget* widget, const QString& name);
 
-// A screen's own picture (JPEG, or the first frame of a GIF), e.g. ":/table/Button2.jpg".
+// A screen's own picture (JPEG, or the first frame of a GIF), e.g.
+// ":/table/Button2.jpg", in the game's language where it holds words.
 QPixmap ScreenPicture(const QString& resource);
 
 }  // namespace quintavo
