@@ -318,7 +318,7 @@ std::optional<std::vector<HandPayouts>> PayoutTables::ForBets(int maxBet, std::o
     const std::vector<WeightedDeal> deals = Deals(cats);
     std::int64_t seen = 0;
     for (const WeightedDeal& deal : deals) {
-        if ((++seen & 1023) == 0 && stop.stop_requested()) return std::nullopt;
+        if ((seen++ & 1023) == 0 && stop.stop_requested()) return std::nullopt;
         const Sorted s = SortHand(cats, deal.hand);
         const std::uint8_t code = t.CodeOf(cats, s.p);
         const bool jollyDealt = std::find(deal.hand.begin(), deal.hand.end(), kJolly) != deal.hand.end();
