@@ -31,6 +31,7 @@ constexpr int kFourWithJolly = kLineCount * kMagicCounts;
 constexpr int kNone = kFourWithJolly + kMagicCounts;
 constexpr int kCategories = kNone + 1;
 constexpr int kMaxDeck = kDeckSize;
+constexpr int kHoldMasks = 32;
 
 constexpr int Category(int line, int magic, bool jolly) {
     if (line == kNoLine) return kNone;
@@ -57,115 +58,162 @@ std::int64_t SetIndex(const int* p, int k) {
     return index;
 }
 
-using Counts = std::array<std::int64_t, kCategories>;
+// Final hands by category. A set's hands number at most C(52, 4), a hold's
+// at most C(48, 5): 32 bits hold every count and difference here.
+using Counts = std::array<std::int32_t, kCategories>;
+
+// What a set's or a hold's final hands are worth to the choice of the hold:
+// their pay per point of bet (with the bonus), how many are Four of a Kind,
+// and how many of those hold the jolly.
+struct Worth {
+    std::int64_t pay = 0, fours = 0, withJolly = 0;
+    Worth& operator-=(const Worth& w) {
+        pay -= w.pay;
+        fours -= w.fours;
+        withJolly -= w.withJolly;
+        return *this;
+    }
+};
+
+// What a final hand of each category pays per point of bet.
+std::array<Points, kCategories> PayPerPoint(const Analyzer& engine) {
+    const Pays& pays = engine.LinePays();
+    std::array<Points, kCategories> payOf{};
+    for (int c = 0; c < kNone; ++c) {
+        const bool fourWithJolly = c >= kFourWithJolly;
+        const int line = fourWithJolly ? kFour : c / kMagicCounts;
+        const int m = fourWithJolly ? c - kFourWithJolly : c % kMagicCounts;
+        // As ApplyMagicBonus: the lit line times 2^count, Royal Flush excepted.
+        payOf[static_cast<std::size_t>(c)] = pays[static_cast<std::size_t>(line)] * (line == kRoyal ? 1 : MagicFactor(m));
+    }
+    return payOf;
+}
+
+Worth WorthOf(const Counts& counts, const std::array<Points, kCategories>& payOf) {
+    Worth w;
+    for (int c = 0; c < kNone; ++c) w.pay += counts[static_cast<std::size_t>(c)] * payOf[static_cast<std::size_t>(c)];
+    for (int m = 0; m < kMagicCounts; ++m) {
+        w.withJolly += counts[static_cast<std::size_t>(kFourWithJolly + m)];
+        w.fours += counts[static_cast<std::size_t>(Category(kFour, m, false))];
+    }
+    w.fours += w.withJolly;
+    return w;
+}
 
 }  // namespace
 
 struct PayoutTables::Tallies {
-    int size = 0;    // cards in the deck
     int unseen = 0;  // cards left after the deal
     int jolly = -1;  // the jolly's position, or -1
     std::vector<std::uint8_t> magic;  // by position: 1 for the magic rank
     std::vector<int> magicPositions;
+    std::array<Points, kCategories> payOf{};
     std::array<std::int64_t, kSlots - 1> offset{};  // first set of each size 0..3
-    // By set of 0..3 cards: the final hands that hold it, by category (no line left out).
+    // By set of 0..3 cards: the final hands that hold it, by category (no
+    // line left out), and what they are worth.
     std::vector<std::array<std::uint32_t, kNone>> tally;
+    std::vector<Worth> worth;
     std::int64_t common = 1;  // lcm of the draw counts of every hold
 
-    std::uint8_t CodeOf(const HandCategories& cats, const int* p) const {
-        return cats.Code(SetIndex(p, kSlots));
-    }
+    std::uint8_t CodeOf(const HandCategories& cats, const int* p) const { return cats.Code(SetIndex(p, kSlots)); }
 
-    // Adds `sign` times the final hands that contain the cards `mask` picks
-    // of the five ascending dealt positions p.
-    void AddContaining(const HandCategories& cats, const int (&p)[kSlots], unsigned mask, std::int64_t sign,
-                       Counts& out) const {
+    // The cards `mask` picks of the five ascending dealt positions p.
+    struct Picked {
         int q[kSlots];
-        int k = 0, m = 0;
+        int k = 0, m = 0;  // cards, of the magic rank
+    };
+    Picked Pick(const int (&p)[kSlots], unsigned mask) const {
+        Picked x;
         for (int i = 0; i < kSlots; ++i)
             if (mask & (1u << i)) {
-                q[k++] = p[i];
-                m += magic[static_cast<std::size_t>(p[i])];
+                x.q[x.k++] = p[i];
+                x.m += magic[static_cast<std::size_t>(p[i])];
             }
-        if (k == kSlots) {
-            const std::uint8_t code = CodeOf(cats, q);
-            out[static_cast<std::size_t>(Category(code & HandCategories::kLineMask, m, code & HandCategories::kJollyBit))] += sign;
-            return;
-        }
-        if (k < kSlots - 1) {
-            const auto& t = tally[static_cast<std::size_t>(offset[k] + SetIndex(q, k))];
-            for (int c = 0; c < kNone; ++c) out[c] += sign * t[c];
-            return;
-        }
-        // Four cards: the categories count the lines of the hands around
-        // them; a fifth card of the magic rank adds one doubling, and the
-        // jolly marks a Four of a Kind.
-        const HandCategories::AroundFour& around = cats.Around(SetIndex(q, k));
-        Counts here{};
-        for (int line = 0; line < kLineCount; ++line) here[static_cast<std::size_t>(Category(line, m, false))] += around.count[line];
-        const auto fifthLine = [&](int f) {
-            int hand[kSlots];
-            std::merge(q, q + 4, &f, &f + 1, hand);
-            return CodeOf(cats, hand) & HandCategories::kLineMask;
-        };
-        const bool jollyHeld = std::find(q, q + 4, jolly) != q + 4;
-        for (const int f : magicPositions) {
-            if (std::find(q, q + 4, f) != q + 4) continue;
-            const int line = fifthLine(f);
-            if (line == kNoLine) continue;
-            --here[static_cast<std::size_t>(Category(line, m, false))];
-            ++here[static_cast<std::size_t>(Category(line, m + 1, false))];
-        }
-        if (jollyHeld) {
-            for (int mm = 0; mm < kMagicCounts; ++mm) {
-                here[static_cast<std::size_t>(kFourWithJolly + mm)] = here[static_cast<std::size_t>(Category(kFour, mm, false))];
-                here[static_cast<std::size_t>(Category(kFour, mm, false))] = 0;
-            }
-        } else if (jolly >= 0 && fifthLine(jolly) == kFour) {
-            --here[static_cast<std::size_t>(Category(kFour, m, false))];
-            ++here[static_cast<std::size_t>(kFourWithJolly + m)];
-        }
-        for (int c = 0; c < kNone; ++c) out[c] += sign * here[c];
+        return x;
     }
 
-    // The final hands of the hold `held` (a mask over the ascending dealt
-    // positions p), by category, the hands with no line included.
-    Counts Outcomes(const HandCategories& cats, const int (&p)[kSlots], unsigned held) const {
+    // By set of four cards, 4 bits for the line each card of the magic rank
+    // makes with them (kNoLine when none, or the card is one of the four),
+    // then 4 bits for the line the jolly makes with them.
+    std::vector<std::uint32_t> fifth;
+
+    // The final hands that contain four or five cards, by category: the
+    // categories count the lines around four; a fifth card of the magic rank
+    // adds one doubling, and the jolly marks a Four of a Kind.
+    void Around(const HandCategories& cats, const Picked& x, Counts& out) const {
+        out.fill(0);
+        if (x.k == kSlots) {
+            const std::uint8_t code = CodeOf(cats, x.q);
+            ++out[static_cast<std::size_t>(Category(code & HandCategories::kLineMask, x.m, code & HandCategories::kJollyBit))];
+            return;
+        }
+        const std::int64_t index = SetIndex(x.q, 4);
+        const HandCategories::AroundFour& around = cats.Around(index);
+        for (int line = 0; line < kLineCount; ++line) out[static_cast<std::size_t>(Category(line, x.m, false))] += around.count[line];
+        std::uint32_t lines = fifth[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
+            if (const int line = lines & 0xF; line != kNoLine) {
+                --out[static_cast<std::size_t>(Category(line, x.m, false))];
+                ++out[static_cast<std::size_t>(Category(line, x.m + 1, false))];
+            }
+        if (std::find(x.q, x.q + 4, jolly) != x.q + 4) {
+            for (int m = 0; m < kMagicCounts; ++m) {
+                out[static_cast<std::size_t>(kFourWithJolly + m)] = out[static_cast<std::size_t>(Category(kFour, m, false))];
+                out[static_cast<std::size_t>(Category(kFour, m, false))] = 0;
+            }
+        } else if (jolly >= 0 && static_cast<int>((fifth[static_cast<std::size_t>(index)] >> 16) & 0xF) == kFour) {
+            --out[static_cast<std::size_t>(Category(kFour, x.m, false))];
+            ++out[static_cast<std::size_t>(kFourWithJolly + x.m)];
+        }
+    }
+
+    // The final hands around the dealt hand's subsets of four and five
+    // cards, by the mask of the missing card (kSlots: none missing).
+    using Big = std::array<Counts, kSlots + 1>;
+    void AroundDealt(const HandCategories& cats, const int (&p)[kSlots], Big& big) const {
+        for (int missing = 0; missing <= kSlots; ++missing)
+            Around(cats, Pick(p, (kHoldMasks - 1) & ~(missing < kSlots ? 1u << missing : 0u)), big[static_cast<std::size_t>(missing)]);
+    }
+    static const Counts& BigOf(const Big& big, unsigned mask) {
+        const unsigned missing = (kHoldMasks - 1) & ~mask;
+        return big[missing ? static_cast<std::size_t>(std::countr_zero(missing)) : kSlots];
+    }
+
+    // The final hands of one hold (a mask over p) by category, the hands with
+    // no line included: inclusion and exclusion over the cards discarded.
+    Counts Outcomes(const int (&p)[kSlots], unsigned held, const Big& big) const {
         Counts out{};
-        const unsigned all = (1u << kSlots) - 1;
         for (unsigned mask = held;; mask = (mask + 1) | held) {
-            AddContaining(cats, p, mask, (std::popcount(mask ^ held) & 1) ? -1 : 1, out);
-            if (mask == all) break;
+            const bool odd = std::popcount(mask ^ held) & 1;
+            const Picked x = Pick(p, mask);
+            if (x.k >= kSlots - 1) {
+                const Counts& b = BigOf(big, mask);
+                for (int c = 0; c < kNone; ++c) out[c] += odd ? -b[c] : b[c];
+            } else {
+                const auto& t = tally[static_cast<std::size_t>(offset[x.k] + SetIndex(x.q, x.k))];
+                for (int c = 0; c < kNone; ++c) out[c] += odd ? -static_cast<std::int32_t>(t[c]) : static_cast<std::int32_t>(t[c]);
+            }
+            if (mask == kHoldMasks - 1) break;
         }
         std::int64_t lines = 0;
         for (int c = 0; c < kNone; ++c) lines += out[c];
-        out[kNone] = C(unseen, kSlots - std::popcount(held)) - lines;
+        out[kNone] = static_cast<std::int32_t>(C(unseen, kSlots - std::popcount(held)) - lines);
         return out;
     }
 
-    // For every hold (a mask over p), the final Four of a Kind hands that hold the jolly.
-    std::array<std::int64_t, 32> FourWithJolly(const HandCategories& cats, const int (&p)[kSlots]) const {
-        std::array<std::int64_t, 32> v{};
-        for (unsigned mask = 0; mask < 32; ++mask) {
-            const int k = std::popcount(mask);
-            int q[kSlots];
-            for (int i = 0, j = 0; i < kSlots; ++i)
-                if (mask & (1u << i)) q[j++] = p[i];
-            if (k == kSlots) {
-                const std::uint8_t code = CodeOf(cats, q);
-                v[mask] = (code & HandCategories::kLineMask) == kFour && (code & HandCategories::kJollyBit);
-            } else if (k == kSlots - 1) {
-                v[mask] = cats.Around(SetIndex(q, k)).fourWithJolly;
-            } else {
-                const auto& t = tally[static_cast<std::size_t>(offset[k] + SetIndex(q, k))];
-                for (int mm = 0; mm < kMagicCounts; ++mm) v[mask] += t[static_cast<std::size_t>(kFourWithJolly + mm)];
-            }
+    // What every hold (a mask over p) is worth, the same way.
+    std::array<Worth, kHoldMasks> Worths(const int (&p)[kSlots], const Big& big) const {
+        std::array<Worth, kHoldMasks> w;
+        for (unsigned mask = 0; mask < kHoldMasks; ++mask) {
+            const Picked x = Pick(p, mask);
+            w[mask] = x.k >= kSlots - 1 ? WorthOf(BigOf(big, mask), payOf)
+                                        : worth[static_cast<std::size_t>(offset[x.k] + SetIndex(x.q, x.k))];
         }
         // Superset differences: the hands that hold the set and none of the other dealt cards.
-        for (unsigned bit = 1; bit < 32; bit <<= 1)
-            for (unsigned mask = 0; mask < 32; ++mask)
-                if (!(mask & bit)) v[mask] -= v[mask | bit];
-        return v;
+        for (unsigned bit = 1; bit < kHoldMasks; bit <<= 1)
+            for (unsigned mask = 0; mask < kHoldMasks; ++mask)
+                if (!(mask & bit)) w[mask] -= w[mask | bit];
+        return w;
     }
 };
 
@@ -187,9 +235,9 @@ PayoutTables::PayoutTables(std::shared_ptr<const Analyzer> analyzer)
     const HandCategories& cats = analyzer_->Categories();
     Tallies& t = *t_;
     const int n = cats.Size();
-    t.size = n;
     t.unseen = n - kSlots;
     t.jolly = cats.PositionOf(kJolly);
+    t.payOf = PayPerPoint(*analyzer_);
     const char letter = MagicLetter(analyzer_->MagicNumber());
     t.magic.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -215,18 +263,47 @@ PayoutTables::PayoutTables(std::shared_ptr<const Analyzer> analyzer)
                         const int p[kSlots] = {p1, p2, p3, p4, p5};
                         int m = 0;
                         for (const int x : p) m += t.magic[static_cast<std::size_t>(x)];
-                        const int c = Category(line, m, code & HandCategories::kJollyBit);
-                        ++t.tally[0][static_cast<std::size_t>(c)];
+                        const auto c = static_cast<std::size_t>(Category(line, m, code & HandCategories::kJollyBit));
+                        ++t.tally[0][c];
                         for (int a = 0; a < kSlots; ++a) {
-                            ++t.tally[static_cast<std::size_t>(o1 + p[a])][static_cast<std::size_t>(c)];
+                            ++t.tally[static_cast<std::size_t>(o1 + p[a])][c];
                             for (int b = a + 1; b < kSlots; ++b) {
                                 const std::int64_t ab = p[a] + C(p[b], 2);
-                                ++t.tally[static_cast<std::size_t>(o2 + ab)][static_cast<std::size_t>(c)];
-                                for (int d = b + 1; d < kSlots; ++d)
-                                    ++t.tally[static_cast<std::size_t>(o3 + ab + C(p[d], 3))][static_cast<std::size_t>(c)];
+                                ++t.tally[static_cast<std::size_t>(o2 + ab)][c];
+                                for (int d = b + 1; d < kSlots; ++d) ++t.tally[static_cast<std::size_t>(o3 + ab + C(p[d], 3))][c];
                             }
                         }
                     }
+    t.fifth.resize(static_cast<std::size_t>(C(n, kSlots - 1)));
+    {
+        int q[4] = {0, 1, 2, 3};
+        for (std::size_t i = 0; i < t.fifth.size(); ++i) {
+            const auto lineWith = [&](int f) {
+                if (f < 0 || std::find(q, q + 4, f) != q + 4) return kNoLine;
+                int hand[kSlots];
+                std::merge(q, q + 4, &f, &f + 1, hand);
+                return t.CodeOf(cats, hand) & HandCategories::kLineMask;
+            };
+            std::uint32_t lines = 0;
+            for (std::size_t j = 0; j < t.magicPositions.size(); ++j) lines |= static_cast<std::uint32_t>(lineWith(t.magicPositions[j])) << (4 * j);
+            for (std::size_t j = t.magicPositions.size(); j < 4; ++j) lines |= static_cast<std::uint32_t>(kNoLine) << (4 * j);
+            t.fifth[i] = lines | static_cast<std::uint32_t>(lineWith(t.jolly)) << 16;
+            // The next set of four in colex order.
+            for (int k = 0; k < 4; ++k) {
+                if (q[k] + 1 < (k + 1 < 4 ? q[k + 1] : n)) {
+                    ++q[k];
+                    for (int j = 0; j < k; ++j) q[j] = j;
+                    break;
+                }
+            }
+        }
+    }
+    t.worth.resize(t.tally.size());
+    for (std::size_t i = 0; i < t.tally.size(); ++i) {
+        Counts counts{};
+        for (int c = 0; c < kNone; ++c) counts[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(t.tally[i][static_cast<std::size_t>(c)]);
+        t.worth[i] = WorthOf(counts, t.payOf);
+    }
 }
 
 PayoutTables::~PayoutTables() = default;
@@ -234,8 +311,8 @@ PayoutTables::PayoutTables(PayoutTables&&) noexcept = default;
 PayoutTables& PayoutTables::operator=(PayoutTables&&) noexcept = default;
 
 std::size_t PayoutTables::MemoryBytes() const {
-    return sizeof(Tallies) + t_->tally.size() * sizeof(t_->tally[0]) + t_->magic.size() +
-           t_->magicPositions.size() * sizeof(int);
+    return sizeof(Tallies) + t_->tally.size() * (sizeof(t_->tally[0]) + sizeof(t_->worth[0])) +
+           t_->fifth.size() * sizeof(t_->fifth[0]) + t_->magic.size() + t_->magicPositions.size() * sizeof(int);
 }
 
 namespace {
@@ -244,6 +321,13 @@ namespace {
 struct Sorted {
     int p[kSlots];
     int slot[kSlots];
+
+    unsigned SortedMask(unsigned held) const {
+        unsigned sorted = 0;
+        for (int i = 0; i < kSlots; ++i)
+            if (held & (1u << slot[i])) sorted |= 1u << i;
+        return sorted;
+    }
 };
 
 Sorted SortHand(const HandCategories& cats, const Hand& hand) {
@@ -262,16 +346,55 @@ Sorted SortHand(const HandCategories& cats, const Hand& hand) {
     return s;
 }
 
+// The holds of a dealt hand as the engine values them, by mask over the
+// ascending dealt positions.
+struct HoldValues {
+    std::array<Worth, kHoldMasks> worth;
+    std::array<bool, kHoldMasks> holdsJolly{};
+    std::array<unsigned, kHoldMasks> slots{};  // the same hold by slot
+    int unseen = 0;
+
+    HoldValues(const Sorted& s, const std::array<Worth, kHoldMasks>& w, int jollyPosition, int unseenCards)
+        : worth(w), unseen(unseenCards) {
+        for (unsigned m = 0; m < kHoldMasks; ++m)
+            for (int i = 0; i < kSlots; ++i)
+                if (m & (1u << i)) {
+                    slots[m] |= 1u << s.slot[i];
+                    holdsJolly[m] = holdsJolly[m] || s.p[i] == jollyPosition;
+                }
+    }
+
+    // The best hold (by sorted mask) for a bet and the pool at the draw, as
+    // Analyzer::BestHold finds it: the same sums, ordered by BetterHold.
+    unsigned Best(Points bet, std::optional<Points> pool) const {
+        const Points paid = pool ? std::max<Points>(*pool, 1) : 0;
+        unsigned best = 0;
+        HoldOdds top;
+        for (unsigned m = 0; m < kHoldMasks; ++m) {
+            const Worth& w = worth[m];
+            HoldOdds o;
+            o.held = slots[m];
+            o.draws = C(unseen, kSlots - std::popcount(m));
+            o.payoutSum = bet * w.pay;
+            if (pool) o.payoutSum += w.fours * paid + (holdsJolly[m] ? 0 : w.withJolly * (*pool + kJackpotPerJolly - paid));
+            if (m == 0 || BetterHold(o, top)) {
+                top = o;
+                best = m;
+            }
+        }
+        return best;
+    }
+};
+
 }  // namespace
 
 HoldOutcomes PayoutTables::Outcomes(const Hand& hand, unsigned held) const {
-    if (held >= 32) throw std::invalid_argument("a hold is a mask of five slots");
+    if (held >= kHoldMasks) throw std::invalid_argument("a hold is a mask of five slots");
     const HandCategories& cats = analyzer_->Categories();
     const Sorted s = SortHand(cats, hand);
-    unsigned sorted = 0;
-    for (int i = 0; i < kSlots; ++i)
-        if (held & (1u << s.slot[i])) sorted |= 1u << i;
-    const Counts c = t_->Outcomes(cats, s.p, sorted);
+    Tallies::Big big;
+    t_->AroundDealt(cats, s.p, big);
+    const Counts c = t_->Outcomes(s.p, s.SortedMask(held), big);
     HoldOutcomes out;
     for (int line = 0; line < kLineCount; ++line)
         for (int m = 0; m < kMagicCounts; ++m) out.lines[line][m] = c[static_cast<std::size_t>(Category(line, m, false))];
@@ -282,6 +405,18 @@ HoldOutcomes PayoutTables::Outcomes(const Hand& hand, unsigned held) const {
     out.none = c[kNone];
     out.draws = C(t_->unseen, kSlots - std::popcount(held));
     return out;
+}
+
+unsigned PayoutTables::BestHold(const Hand& hand, const Stake& stake) const {
+    if (stake.bet < 1 || stake.bet > 1'000'000) throw std::invalid_argument("the bet is 1 to 1 000 000 points");
+    if (stake.jackpot && (*stake.jackpot < 0 || *stake.jackpot > 1'000'000'000))
+        throw std::invalid_argument("the jackpot is 0 to 1 000 000 000 points");
+    const HandCategories& cats = analyzer_->Categories();
+    const Sorted s = SortHand(cats, hand);
+    Tallies::Big big;
+    t_->AroundDealt(cats, s.p, big);
+    const HoldValues holds(s, t_->Worths(s.p, big), t_->jolly, t_->unseen);
+    return holds.slots[holds.Best(stake.bet, stake.jackpot)];
 }
 
 namespace {
@@ -298,7 +433,6 @@ std::optional<std::vector<HandPayouts>> PayoutTables::ForBets(int maxBet, std::o
     if (pool && (*pool < 0 || *pool > 1'000'000'000)) throw std::invalid_argument("the pool is 0 to 1 000 000 000 points");
     const Tallies& t = *t_;
     const HandCategories& cats = analyzer_->Categories();
-    const Pays& pays = analyzer_->LinePays();
 
     // Pool at the draw and paid at the deal's check, by situation.
     std::array<Points, kSituations> atDraw{}, atCheck{};
@@ -313,9 +447,13 @@ std::optional<std::vector<HandPayouts>> PayoutTables::ForBets(int maxBet, std::o
         return ((static_cast<std::size_t>(bet) * kSituations + static_cast<std::size_t>(situation)) * 2 + jollyHeld) * kCategories +
                static_cast<std::size_t>(category);
     };
-    std::vector<Int128> sum(slot(maxBet + 2, 0, false, 0));
+    // Every partial sum lies within the total, which fits 64 bits (checked below).
+    std::vector<std::int64_t> sum(slot(maxBet + 2, 0, false, 0));
+    const Int128 total = static_cast<Int128>(cats.HandCount()) * t.common;
+    if (total > std::numeric_limits<std::int64_t>::max()) throw std::overflow_error("the deck is too large for exact payouts");
 
     const std::vector<WeightedDeal> deals = Deals(cats);
+    Tallies::Big big;
     std::int64_t seen = 0;
     for (const WeightedDeal& deal : deals) {
         if ((seen++ & 1023) == 0 && stop.stop_requested()) return std::nullopt;
@@ -325,81 +463,51 @@ std::optional<std::vector<HandPayouts>> PayoutTables::ForBets(int maxBet, std::o
         const bool fourDealt = (code & HandCategories::kLineMask) == kFour;
         const int situation = !pool ? Plain : fourDealt ? (jollyDealt ? FourWithJollyDealt : FourDealt) : (jollyDealt ? JollyDealt : Plain);
 
-        // Each hold's value for a bet b is b times its pay plus the jackpot
-        // it draws to, as the engine counts them for that bet and pool.
-        const HandOdds base = analyzer_->Analyze(deal.hand, Stake{1, std::nullopt});
-        std::array<Points, 32> jackpot{};
-        if (pool) {
-            const Points p = atDraw[static_cast<std::size_t>(situation)];
-            const Points paid = std::max<Points>(p, 1);
-            std::array<std::int64_t, 32> withJolly{};
-            bool any = false;
-            for (unsigned h = 0; h < 32; ++h) any = any || base.holds[h].lineDraws[kFour] > 0;
-            if (any) withJolly = t.FourWithJolly(cats, s.p);
-            for (unsigned h = 0; h < 32; ++h) {
-                const bool holdsJolly = jollyDealt && (h & (1u << std::distance(deal.hand.begin(), std::find(deal.hand.begin(), deal.hand.end(), kJolly))));
-                unsigned sorted = 0;
-                for (int i = 0; i < kSlots; ++i)
-                    if (h & (1u << s.slot[i])) sorted |= 1u << i;
-                jackpot[h] = base.holds[h].lineDraws[kFour] * paid + (holdsJolly ? 0 : withJolly[sorted] * (p + kJackpotPerJolly - paid));
-            }
-        }
-        const auto bestFor = [&](int bet) {
-            HoldOdds best = base.holds[0];
-            best.payoutSum = bet * base.holds[0].payoutSum + jackpot[0];
-            for (unsigned h = 1; h < 32; ++h) {
-                HoldOdds o = base.holds[h];
-                o.payoutSum = bet * o.payoutSum + jackpot[h];
-                if (BetterHold(o, best)) best = o;
-            }
-            return best.held;
-        };
-        // A hold's value is linear in the bet: the hold best at both ends of
-        // the range is best throughout it (ties break alike at every bet).
-        const unsigned first = bestFor(1), last = maxBet == 1 ? first : bestFor(maxBet);
-        std::vector<std::pair<int, unsigned>> runs = {{1, first}};  // first bet of each run, its hold
+        // A hold's value for a bet is the bet times its pay plus the jackpot
+        // it draws to, so it is linear in the bet: the hold best at both ends
+        // of the range is best throughout it (ties break alike at every bet).
+        t.AroundDealt(cats, s.p, big);
+        const HoldValues holds(s, t.Worths(s.p, big), t.jolly, t.unseen);
+        const std::optional<Points> poolAtDraw = pool ? std::optional<Points>(atDraw[static_cast<std::size_t>(situation)]) : std::nullopt;
+        const unsigned first = holds.Best(1, poolAtDraw), last = maxBet == 1 ? first : holds.Best(maxBet, poolAtDraw);
+        // Runs of bets with one best hold: the first bet of each, and its hold.
+        std::array<std::pair<int, unsigned>, kMaxBet + 1> runs{};
+        std::size_t count = 0;
+        runs[count++] = {1, first};
         if (first != last)
             for (int bet = 2; bet <= maxBet; ++bet)
-                if (const unsigned h = bet == maxBet ? last : bestFor(bet); h != runs.back().second) runs.push_back({bet, h});
-        for (std::size_t r = 0; r < runs.size(); ++r) {
+                if (const unsigned h = bet == maxBet ? last : holds.Best(bet, poolAtDraw); h != runs[count - 1].second)
+                    runs[count++] = {bet, h};
+        runs[count] = {maxBet + 1, 0};
+        for (std::size_t r = 0; r < count; ++r) {
             const unsigned held = runs[r].second;
-            unsigned sorted = 0;
-            for (int i = 0; i < kSlots; ++i)
-                if (held & (1u << s.slot[i])) sorted |= 1u << i;
-            const Counts out = t.Outcomes(cats, s.p, sorted);
-            const bool jollyHeld = t.jolly >= 0 && std::find(s.p, s.p + kSlots, t.jolly) != s.p + kSlots &&
-                                   (sorted & (1u << (std::find(s.p, s.p + kSlots, t.jolly) - s.p)));
-            const Int128 weight = static_cast<Int128>(deal.weight) * (t.common / C(t.unseen, kSlots - std::popcount(held)));
-            const int from = runs[r].first, to = r + 1 < runs.size() ? runs[r + 1].first : maxBet + 1;
-            for (int c = 0; c < kCategories; ++c) {
-                if (!out[static_cast<std::size_t>(c)]) continue;
-                const Int128 w = weight * out[static_cast<std::size_t>(c)];
-                sum[slot(from, situation, jollyHeld, c)] += w;
-                sum[slot(to, situation, jollyHeld, c)] -= w;
+            const Counts out = t.Outcomes(s.p, held, big);
+            const bool jollyHeld = holds.holdsJolly[held];
+            const std::int64_t weight = deal.weight * (t.common / C(t.unseen, kSlots - std::popcount(held)));
+            const std::size_t from = slot(runs[r].first, situation, jollyHeld, 0), to = slot(runs[r + 1].first, situation, jollyHeld, 0);
+            for (std::size_t c = 0; c < kCategories; ++c) {
+                const std::int64_t w = weight * out[c];
+                sum[from + c] += w;
+                sum[to + c] -= w;
             }
         }
     }
 
-    const Int128 total = static_cast<Int128>(cats.HandCount()) * t.common;
-    if (total > std::numeric_limits<std::int64_t>::max()) throw std::overflow_error("the deck is too large for exact payouts");
     std::vector<HandPayouts> result;
-    std::vector<Int128> running(slot(1, 0, false, 0));
+    std::vector<std::int64_t> running(slot(1, 0, false, 0));
     for (int bet = 1; bet <= maxBet; ++bet) {
-        std::map<Points, Int128> byPoints;
+        std::map<Points, std::int64_t> byPoints;
         for (int situation = 0; situation < kSituations; ++situation)
             for (int jollyHeld = 0; jollyHeld < 2; ++jollyHeld)
                 for (int c = 0; c < kCategories; ++c) {
-                    Int128& r = running[slot(0, situation, jollyHeld, c)];
+                    std::int64_t& r = running[slot(0, situation, jollyHeld, c)];
                     r += sum[slot(bet, situation, jollyHeld, c)];
                     if (r == 0) continue;
                     Points points = atCheck[static_cast<std::size_t>(situation)];
                     if (c != kNone) {
+                        points += bet * t.payOf[static_cast<std::size_t>(c)];
                         const bool fourWithJolly = c >= kFourWithJolly;
-                        const int line = fourWithJolly ? kFour : c / kMagicCounts;
-                        const int m = fourWithJolly ? c - kFourWithJolly : c % kMagicCounts;
-                        // As ApplyMagicBonus: the lit line times 2^count, Royal Flush excepted.
-                        points += bet * pays[static_cast<std::size_t>(line)] * (line == kRoyal ? 1 : MagicFactor(m));
-                        if (line == kFour && pool) {
+                        if (pool && (fourWithJolly || c / kMagicCounts == kFour)) {
                             const Points p = atDraw[static_cast<std::size_t>(situation)];
                             points += fourWithJolly && !jollyHeld ? p + kJackpotPerJolly : std::max<Points>(p, 1);
                         }

@@ -65,6 +65,8 @@ public:
 
     // What the cards `held` (bit i: slot i) of a dealt hand draw to.
     HoldOutcomes Outcomes(const Hand& hand, unsigned held) const;
+    // The hold ForBets plays: Analyzer::BestHold's, counted from these tallies.
+    unsigned BestHold(const Hand& hand, const Stake& stake) const;
 
     // The payouts for each bet 1..maxBet (1..20), for the pool as it stands
     // at the deal (0..1 000 000 000), or with no jackpot counted: the pool at

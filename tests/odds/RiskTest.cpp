@@ -211,11 +211,24 @@ TEST(RiskPayouts, OutcomesOfEveryHoldAgreeWithTheEngine) {
     EXPECT_EQ(wrong, 0);
 }
 
-// The whole game: with the jackpot not counted the best holds are the
-// engine's, so the payouts' mean is its exact return of perfect play.
-TEST(RiskPayouts, WithoutTheJackpotTheMeanIsTheEnginesReturn) {
+// The whole game: the holds played are the engine's best for every stake,
+// and with the jackpot not counted the payouts' mean is its exact return of
+// perfect play.
+TEST(RiskPayouts, TheWholeGameIsPlayedAsTheEngineSays) {
     const auto engine = std::make_shared<const Analyzer>(GameDeck(), GamePays(), 7);
     const PayoutTables tables(engine);
+    const std::vector<WeightedDeal> deals = Deals(engine->Categories());
+    const Stake stakes[] = {{1, 0}, {1, 300}, {7, 100}, {20, std::nullopt}, {20, 5000}};
+    int wrong = 0;
+    for (std::size_t d = 0; d < deals.size(); d += 61) {
+        const Hand& h = deals[d].hand;
+        const Hand hand = {h[2], h[4], h[0], h[1], h[3]};
+        for (const Stake& stake : stakes)
+            if (tables.BestHold(hand, stake) != engine->BestHold(hand, stake) && wrong++ == 0)
+                ADD_FAILURE() << "first hand held otherwise: " << EncodeHand(hand) << " bet " << stake.bet;
+    }
+    EXPECT_EQ(wrong, 0);
+
     const std::vector<HandPayouts> payouts = *tables.ForBets(2, std::nullopt);
     const GameReturn game = engine->WholeGame();
     for (const HandPayouts& h : payouts) {
