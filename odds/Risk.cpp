@@ -559,7 +559,9 @@ struct Step {
 
     long double Bound(Points credit) const {
         if (theta >= 1) return 1;
-        return std::min(1.0L, expl(logl(k) + static_cast<long double>(credit) * logl(theta)));
+        // Never 0: losing every hand from here has a chance, however small.
+        return std::clamp(expl(logl(k) + static_cast<long double>(credit) * logl(theta)),
+                          std::numeric_limits<long double>::denorm_min(), 1.0L);
     }
 };
 

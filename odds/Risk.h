@@ -21,6 +21,12 @@
 // it out; within one hand both are counted); no double-up; the bet is never
 // raised again by the player: the deal lowers it to a credit below it and it
 // stays there, as the game leaves it.
+//
+// For a caller off the GUI thread: PayoutTables once per magic number (over
+// the engine it has already), ForBets once per pool, RiskOfBets once per
+// credit and bet; the last two hear a std::stop_token. Every figure is
+// deterministic: the payouts are whole-number counts, the chain always runs
+// the same sums in the same order.
 namespace quintavo::odds {
 
 // What one hand puts back into the credit, the bet not taken off: the win
@@ -72,7 +78,10 @@ public:
     // at the deal (0..1 000 000 000), or with no jackpot counted: the pool at
     // the draw is the engine's (100 more for a dealt jolly, 0 after a dealt
     // Four of a Kind, whose check pays the pool first). Each deal is held as
-    // Analyzer::BestHold would for that bet and pool. Gives up with nothing
+    // Analyzer::BestHold would for that bet and pool (one deal of each suit
+    // class, its cards in deck order; where two holds that are not each
+    // other's image under a change of suits tie exactly, another slot order
+    // may pick the other). Gives up with nothing
     // once `stop` is requested. Throws std::invalid_argument on bad input.
     std::optional<std::vector<HandPayouts>> ForBets(int maxBet, std::optional<Points> pool,
                                                     std::stop_token stop = {}) const;
@@ -127,8 +136,13 @@ struct RiskTable {
 };
 
 // The table of bets 1..20 for a question, from the payouts of bets 1..20
-// (PayoutTables::ForBets(20, pool)). Gives up with nothing once `stop` is
-// requested. Throws std::invalid_argument on bad input.
+// (PayoutTables::ForBets(20, pool)). Within the hands: hand by hand over the
+// credits from which the game can still end, leaving out only credits so
+// far above that their chance of ever ending it is below 1e-18 of the bound
+// at the credit asked about (and counted in the bounds). Before doubling: bounds from below and from above that close in
+// to within 1e-10 of the figure; a chance below 1e-30 is given by its upper
+// bound alone. Up to rounding of doubles. Gives up with nothing once `stop`
+// is requested. Throws std::invalid_argument on bad input.
 std::optional<RiskTable> RiskOfBets(const std::vector<HandPayouts>& payouts, const RiskQuestion& question,
                                     std::stop_token stop = {});
 

@@ -502,6 +502,10 @@ TEST(RiskChain, TheGameAgainstHandFiguresAndThePlainSolve) {
     EXPECT_GT(rich.Current().endBeforeDouble.high, 0);
     EXPECT_LT(rich.Current().endBeforeDouble.high, 1e-30);
     EXPECT_EQ(rich.safest, 1);
+    // However far the bound falls, it stays above 0: losing every hand has a chance.
+    const RiskTable richest = Ask(payouts, kMaxRiskCredit, 20);
+    EXPECT_EQ(richest.Current().endBeforeDouble.low, 0);
+    EXPECT_GT(richest.Current().endBeforeDouble.high, 0);
 }
 
 }  // namespace
