@@ -535,9 +535,9 @@ std::optional<std::vector<HandPayouts>> PayoutTables::ForBets(int maxBet, std::o
 
 namespace {
 
-// Ruin chances below this are left out of the chain's states: what the
-// states above them hold is bounded instead (by SafeAbove), so the chain's
-// size follows the bet and not the credit.
+// A chain runs this share of the bound above the credits asked about: the
+// states beyond are bounded instead (Step::Bound), so its size follows the
+// bet and not the credit.
 constexpr long double kNegligible = 1e-18L;
 // Chances below this are given as a bound only.
 constexpr long double kTiny = 1e-30L;
