@@ -9,16 +9,10 @@
 // for the target of 30 s per chart, and the run's peak memory.
 //
 //   bench_strategy_command [--pairs N] [--program PATH]
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -29,53 +23,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Run {
-    double wall = 0;  // seconds
-    double cpu = 0;   // seconds, user and system
-    double megabytes = 0;  // peak resident memory
-};
-
-// One run of the program with its output thrown away, on the CPU given.
-std::optional<Run> Time(const std::string& program, const std::vector<std::string>& args, int cpu) {
-    std::fflush(nullptr);  // or the child would write our buffered lines out again
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) return std::nullopt;
-    if (pid == 0) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu, &one);
-        sched_setaffinity(0, sizeof one, &one);
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return Run{std::chrono::duration<double>(Clock::now() - start).count(),
-               seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
-}
-
+using quintavo::bench::JoinWords;
 using quintavo::bench::Median;
+using quintavo::bench::ProgramRun;
+using quintavo::bench::TimeProgram;
 
 struct Case {
     const char* name;
     std::vector<std::string> args;
     std::vector<std::string> reference;
 };
-
-std::string Join(const std::vector<std::string>& words) {
-    std::string s;
-    for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
-    return s;
-}
 
 }  // namespace
 
@@ -89,12 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_strategy_command: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
         return 2;
     }
-    // The CPU this bench was given first; both runs of a pair share it.
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    int cpu = 0;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        while (cpu < CPU_SETSIZE - 1 && !CPU_ISSET(cpu, &allowed)) ++cpu;
+    const int cpu = quintavo::bench::FirstAllowedCpu();
 
     const std::vector<std::string> magic7{"return", "--magic", "7"};
     const std::vector<Case> cases{
@@ -104,19 +56,19 @@ int main(int argc, char** argv) {
         // `return` knows only this game: its pass is the yardstick for the other game too.
         {"chart of Jacks or Better 9/6", {"strategy", "--game", "jacks-or-better-9-6"}, magic7},
     };
-    std::printf("one core (CPU %d), %d pairs each; reference: quintavo-odds %s\n", cpu, pairs, Join(magic7).c_str());
+    std::printf("one core (CPU %d), %d pairs each; reference: quintavo-odds %s\n", cpu, pairs, JoinWords(magic7).c_str());
     bool failed = false;
     for (const Case& c : cases) {
         std::vector<double> ratios, chart, reference, cpuSeconds, megabytes;
         for (int pair = 0; pair < pairs; ++pair) {
             // Alternate which goes first, so a machine growing busier does not favour one.
             const bool chartFirst = pair % 2 == 0;
-            std::optional<Run> a = Time(program, chartFirst ? c.args : c.reference, cpu);
-            std::optional<Run> b = Time(program, chartFirst ? c.reference : c.args, cpu);
+            std::optional<ProgramRun> a = TimeProgram(program, chartFirst ? c.args : c.reference, cpu);
+            std::optional<ProgramRun> b = TimeProgram(program, chartFirst ? c.reference : c.args, cpu);
             if (!a || !b) {
                 const bool chartFailed = chartFirst ? !a : !b;
                 std::fprintf(stderr, "bench_strategy_command: quintavo-odds %s did not finish with status 0\n",
-                             Join(chartFailed ? c.args : c.reference).c_str());
+                             JoinWords(chartFailed ? c.args : c.reference).c_str());
                 failed = true;
                 break;
             }

@@ -18,6 +18,7 @@
 #include "odds/DoubleUpOdds.h"
 #include "odds/cli/Args.h"
 #include "odds/Odds.h"
+#include "odds/cli/RiskCommand.h"
 #include "odds/cli/StrategyCommand.h"
 
 namespace quintavo::odds {
@@ -323,12 +324,12 @@ int Double(const Options& o) {
 
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) Fail("a command is needed: hold, return, double or strategy; see quintavo-odds --help");
+    if (args.empty()) Fail("a command is needed: hold, return, double, strategy or risk; see quintavo-odds --help");
     const auto given = [&](std::string_view flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
     if (given("--help") || given("-h")) {
         const std::string help = kHelp;
         const std::size_t at = help.find("%STRATEGY%");
-        std::cout << help.substr(0, at) << cli::kStrategyHelp << help.substr(at + 10);
+        std::cout << help.substr(0, at) << cli::kStrategyHelp << cli::kRiskHelp << help.substr(at + 10);
         return 0;
     }
     if (given("--version")) {
@@ -341,7 +342,8 @@ int Run(int argc, char** argv) {
     if (command == "return") return Return(Parse(args, command));
     if (command == "double") return Double(Parse(args, command));
     if (command == "strategy") return cli::StrategyCommand(args);
-    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return, double and strategy (see --help)");
+    if (command == "risk") return cli::RiskCommand(args);
+    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return, double, strategy and risk (see --help)");
 }
 
 }  // namespace
