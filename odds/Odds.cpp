@@ -14,6 +14,7 @@
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
 #include "rules/Hand.h"
+#include "rules/Jackpot.h"
 #include "rules/Magic.h"
 
 namespace quintavo::odds {
@@ -25,7 +26,6 @@ __extension__ typedef __int128 Int128;
 constexpr int kMaxDeck = kDeckSize;
 constexpr int kNoLine = kLineCount;
 constexpr int kFour = Index(Line::FourOfAKind);
-constexpr int kRoyal = Index(Line::RoyalFlush);
 
 // C(i, k) for i 0..53, k 0..5.
 struct Binomials {
@@ -362,9 +362,7 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
 
     for (int line = 0; line < kLineCount; ++line)
         for (int m = 0; m < kSlots; ++m) {
-            // As ApplyMagicBonus: the lit line times 2^count, Royal Flush excepted.
-            const Points factor = line == kRoyal ? 1 : Points{1} << m;
-            t.payOf[line][m] = Narrow(static_cast<std::uint64_t>(pays[line] * factor));
+            t.payOf[line][m] = Narrow(static_cast<std::uint64_t>(pays[line] * MagicFactor(LineAt(line), m)));
         }
 
     const char letter = MagicLetter(magicNumber);
@@ -486,9 +484,10 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
         h.payoutSum = stake.bet * pay;
         if (stake.jackpot) {
             const Points pool = *stake.jackpot;
-            const Points paid = std::max<Points>(pool, 1);
+            const Points paid = JackpotPaid(pool);
             h.payoutSum += v.count[kFour] * paid;
-            if (!holdsJolly) h.payoutSum += v.fourWithJolly * (pool + kJackpotPerJolly - paid);
+            // A jolly drawn feeds the pool before the hand pays it.
+            if (!holdsJolly) h.payoutSum += v.fourWithJolly * (JackpotPaid(pool + kJackpotPerJolly) - paid);
         }
     }
     out.best = 0;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "odds/cli/StrategyCommand.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "odds/CardNotation.h"
 #include "odds/Strategy.h"
 #include "odds/cli/Args.h"
+#include "odds/cli/Output.h"
 
 namespace quintavo::odds::cli {
 
@@ -61,49 +60,12 @@ constexpr int kMaxLines = 60;
 constexpr int kBeginnerLines = 20;
 constexpr int kMistakes = 10;
 
-std::string Fixed(long double v, int places) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Lf", places, v);
-    return buf;
-}
-
 std::string Cards(const Hand& hand, unsigned mask) {
     std::string s;
     for (int i = 0; i < kSlots; ++i)
         if (mask & (1u << i)) s += (s.empty() ? "" : " ") + NotationOf(hand[i]);
     return s.empty() ? "nothing" : s;
 }
-
-std::string Padded(std::string s, std::size_t width) {
-    // Card names may carry multi-byte suit signs: pad by characters.
-    std::size_t chars = 0;
-    for (const unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    if (chars < width) s.append(width - chars, ' ');
-    return s;
-}
-
-// A bar on stderr while the chart is made, only on a terminal.
-class Progress {
-public:
-    explicit Progress(std::string what) : what_(std::move(what)), shown_(isatty(STDERR_FILENO)) {}
-    ~Progress() {
-        if (shown_ && drawn_) std::cerr << "\r" << std::string(72, ' ') << "\r" << std::flush;
-    }
-    void operator()(double fraction) {
-        if (!shown_) return;
-        const int filled = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 30);
-        if (drawn_ && filled == last_) return;
-        last_ = filled;
-        drawn_ = true;
-        std::cerr << "\r[" << std::string(filled, '#') << std::string(30 - filled, '.') << "] " << what_ << std::flush;
-    }
-
-private:
-    std::string what_;
-    bool shown_;
-    bool drawn_ = false;
-    int last_ = -1;
-};
 
 std::string Describe(const StrategyGame& g) {
     if (g.magicNumber)
@@ -163,29 +125,23 @@ Json MeasureJson(const ChartMeasure& m) {
 }
 
 void ChartText(std::ostream& out, const ChartMeasure& m) {
-    out << " #  Line" << std::string(62, ' ') << "Value   Deals %\n";
-    for (std::size_t i = 0; i < m.lines.size(); ++i) {
-        char row[64];
-        std::snprintf(row, sizeof row, "%10s %9s\n", Fixed(m.lines[i].value, 4).c_str(),
-                      Fixed(100 * m.lines[i].share, 4).c_str());
-        char number[24];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
-        out << number << "  " << Padded(m.lines[i].name, 64) << row;
-    }
+    // The columns widen to the longest line's name, so Value and Deals stay in line.
+    std::vector<std::vector<std::string>> rows = {{"#", "Line", "Value", "Deals %"}};
+    for (std::size_t i = 0; i < m.lines.size(); ++i)
+        rows.push_back({std::to_string(i + 1), m.lines[i].name, Fixed(m.lines[i].value, 4),
+                        Fixed(100 * m.lines[i].share, 4)});
+    out << Columns(rows, "rlrr");
     out << "\nFollowing the chart returns " << Fixed(m.returnPercent, 6) << " % of the bet; perfect play "
         << Fixed(m.perfectPercent, 6) << " %; error " << Fixed(m.ErrorPercent(), 6) << " % of the bet.\n";
 }
 
 void MistakesText(std::ostream& out, const ChartMeasure& m) {
-    out << "\nCostliest mistakes (expected payout per point bet; each hand stands for its suit class):\n"
-        << Padded("Hand", 17) << "Line  " << Padded("Chart holds", 17) << "   Value  " << Padded("Best hold", 17)
-        << "   Value\n";
-    for (const Mistake& x : m.mistakes) {
-        char line[8];
-        std::snprintf(line, sizeof line, "%4d  ", x.line);
-        out << Padded(Cards(x.hand, 31), 17) << line << Padded(Cards(x.hand, x.held), 17) << Fixed(x.heldValue, 4)
-            << "  " << Padded(Cards(x.hand, x.best), 17) << Fixed(x.bestValue, 4) << "\n";
-    }
+    out << "\nCostliest mistakes (expected payout per point bet; each hand stands for its suit class):\n";
+    std::vector<std::vector<std::string>> rows = {{"Hand", "Line", "Chart holds", "Value", "Best hold", "Value"}};
+    for (const Mistake& x : m.mistakes)
+        rows.push_back({Cards(x.hand, 31), std::to_string(x.line), Cards(x.hand, x.held), Fixed(x.heldValue, 4),
+                        Cards(x.hand, x.best), Fixed(x.bestValue, 4)});
+    out << Columns(rows, "lrlrlr");
 }
 
 constexpr const char* kLegend = R"(How to read a chart: find the first line that your dealt hand matches and
@@ -290,7 +246,8 @@ int StrategyCommand(const std::vector<std::string>& args) {
         keys.open(keysPart, std::ios::binary | std::ios::trunc);
         if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(errno));
     }
-    Progress bar("strategy for " + g.name);
+    ProgressBar progress;
+    const auto bar = [&, what = "strategy for " + g.name](double f) { progress.Show(f, what); };
     // The exact values take about half the time, the search the rest.
     const StrategyBuilder builder(g, [&](double f) { bar(0.3 * f); });
     const Chart full = builder.Build(markdown ? kMaxLines : lines, [&](double f) { bar(0.3 + (markdown ? 0.3 : 0.7) * f); });

@@ -217,7 +217,10 @@ TEST(OddsCli, ReturnShowsProgressOnATerminalOnly) {
     EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, rewritten in place";
     for (int done = 0; done <= 8; ++done)
         EXPECT_THAT(shown, HasSubstr("] " + std::to_string(done) + "/8 magic numbers")) << done;
-    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(60, ' ') + "\r"));
+    // Wiped as wide as the widest bar it drew.
+    const std::string last = "[" + std::string(30, '#') + "] 8/8 magic numbers";
+    EXPECT_THAT(shown, HasSubstr("\r" + last));
+    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(last.size(), ' ') + "\r"));
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2 + 8) << table;
 
     const CliRun piped = RunCli("return");
