@@ -116,7 +116,7 @@ std::vector<int> FrenchDeck() {
 
 // ---- categories
 
-HandCategories::HandCategories(std::vector<int> deck) : deck_(std::move(deck)) {
+HandCategories::HandCategories(std::vector<int> deck) : dealCache_(std::make_shared<DealCache>()), deck_(std::move(deck)) {
     std::sort(deck_.begin(), deck_.end());
     if (deck_.size() < 2 * kSlots || deck_.size() > static_cast<std::size_t>(kMaxDeck))
         throw std::invalid_argument("a deck needs 10 to 53 cards, not " + std::to_string(deck_.size()));
@@ -720,11 +720,27 @@ std::vector<WeightedDeal> Deals(const HandCategories& categories, Enumeration ho
     return out;
 }
 
+struct HandCategories::DealList {
+    std::vector<Deal> deals;
+};
+
+struct DealCache {
+    std::once_flag once[2];
+    HandCategories::DealList list[2];  // every deal, suit classes
+};
+
+const HandCategories::DealList& HandCategories::Deals(bool suitClasses) const {
+    const int which = suitClasses && SuitSymmetric(*this) ? 1 : 0;
+    std::call_once(dealCache_->once[which], [&] {
+        dealCache_->list[which].deals = which ? SuitClasses(*this) : EveryDeal(*this);
+    });
+    return dealCache_->list[which];
+}
+
 GameReturn Analyzer::WholeGame(Enumeration how) const {
     const Tables& t = *t_;
     const HandCategories& cats = *categories_;
-    const std::vector<Deal> deals =
-        how == Enumeration::SuitClasses && SuitSymmetric(cats) ? SuitClasses(cats) : EveryDeal(cats);
+    const std::vector<Deal>& deals = cats.Deals(how == Enumeration::SuitClasses).deals;
 
     LineSums bonus, plain;
     // Weights of every set of up to four cards, summed over all deals.
