@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 AH", "strategy takes no cards or words; 'AH' given"},
         BadInput{"strategy --magic 5 --json --markdown", "strategy takes --json or --markdown, not both"},
         BadInput{"strategy --magic 5 --markdown --lines 20",
-                 "--markdown makes charts of 60 and 20 lines; it takes no --lines"},
+                 "--markdown makes charts of every length; it takes no --lines"},
         BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
