@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,7 +60,13 @@ public:
     static constexpr std::uint8_t kLineMask = 0x0F;
     static constexpr std::uint8_t kJollyBit = 0x10;
 
+    // One deal of each suit class (or every deal), as WholeGame counts them:
+    // made on first need and kept, since every magic number counts the same.
+    struct DealList;
+    const DealList& Deals(bool suitClasses) const;
+
 private:
+    std::shared_ptr<struct DealCache> dealCache_;
     std::vector<int> deck_;
     std::array<int, 55> position_{};
     std::vector<std::uint8_t> codes_;

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 AH", "strategy takes no cards or words; 'AH' given"},
         BadInput{"strategy --magic 5 --json --markdown", "strategy takes --json or --markdown, not both"},
         BadInput{"strategy --magic 5 --markdown --lines 20",
-                 "--markdown makes charts of 60 and 20 lines; it takes no --lines"},
+                 "--markdown makes charts of every length; it takes no --lines"},
         BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
@@ -232,7 +232,10 @@ TEST(OddsCli, ReturnShowsProgressOnATerminalOnly) {
     EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, rewritten in place";
     for (int done = 0; done <= 8; ++done)
         EXPECT_THAT(shown, HasSubstr("] " + std::to_string(done) + "/8 magic numbers")) << done;
-    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(60, ' ') + "\r"));
+    // Wiped as wide as the widest bar it drew.
+    const std::string last = "[" + std::string(30, '#') + "] 8/8 magic numbers";
+    EXPECT_THAT(shown, HasSubstr("\r" + last));
+    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(last.size(), ' ') + "\r"));
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2 + 8) << table;
 
     const CliRun piped = RunCli("return");
