@@ -22,14 +22,15 @@ constexpr int kTextHeight = 13;
 constexpr int kNoteHeight = 9;
 constexpr int kHeadingHeight = 16;
 
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
+const QColor kLime = ToQColor(Colour::Lime);
+const QColor kYellow = ToQColor(Colour::Yellow);
+const QColor kRed = ToQColor(Colour::Red);
+const QColor kWhite = ToQColor(Colour::White);
 
 // The figures come from the rules, so that the screen cannot state other
 // pays than the game makes.
 std::string Times(Points factor) { return "x " + std::to_string(factor); }
+std::string Caption(Line line) { return std::string(InfoOf(line).caption); }
 
 struct LabelSpec {
     const char* name;
@@ -49,26 +50,26 @@ struct HeadingSpec {
 
 const LabelSpec kLabels[] = {
     {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, kNoteHeight},
-    {"Label3", {8, 96, 109, 16}, "Jacks or Better", kLime},
+    {"Label3", {8, 96, 109, 16}, Caption(Line::JacksOrBetter), kLime},
     {"Label13", {128, 96, 22, 16}, Times(InfoOf(Line::JacksOrBetter).multiplier), kYellow},
-    {"Label4", {8, 128, 69, 16}, "Two Pairs", kLime},
+    {"Label4", {8, 128, 69, 16}, Caption(Line::TwoPairs), kLime},
     {"Label14", {128, 128, 22, 16}, Times(InfoOf(Line::TwoPairs).multiplier), kYellow},
-    {"Label5", {8, 160, 107, 16}, "Three of a Kind", kLime},
+    {"Label5", {8, 160, 107, 16}, Caption(Line::ThreeOfAKind), kLime},
     {"Label15", {128, 160, 22, 16}, Times(InfoOf(Line::ThreeOfAKind).multiplier), kYellow},
-    {"Label6", {8, 192, 58, 16}, "Straight", kLime},
+    {"Label6", {8, 192, 58, 16}, Caption(Line::Straight), kLime},
     {"Label16", {128, 192, 22, 16}, Times(InfoOf(Line::Straight).multiplier), kYellow},
-    {"Label7", {8, 224, 39, 16}, "Flush", kLime},
+    {"Label7", {8, 224, 39, 16}, Caption(Line::Flush), kLime},
     {"Label17", {128, 224, 22, 16}, Times(InfoOf(Line::Flush).multiplier), kYellow},
-    {"Label8", {8, 256, 76, 16}, "Full House", kLime},
+    {"Label8", {8, 256, 76, 16}, Caption(Line::FullHouse), kLime},
     {"Label18", {128, 256, 31, 16}, Times(InfoOf(Line::FullHouse).multiplier), kYellow},
-    {"Label9", {8, 288, 99, 16}, "Four of a Kind", kLime},
+    {"Label9", {8, 288, 99, 16}, Caption(Line::FourOfAKind), kLime},
     {"Label19", {128, 288, 31, 16}, Times(InfoOf(Line::FourOfAKind).multiplier), kYellow},
-    {"Label10", {8, 320, 101, 16}, "Straight Flush", kLime},
+    {"Label10", {8, 320, 101, 16}, Caption(Line::StraightFlush), kLime},
     {"Label20", {128, 320, 40, 16}, Times(InfoOf(Line::StraightFlush).multiplier), kYellow},
-    {"Label11", {8, 352, 83, 16}, "Royal Flush", kLime},
+    {"Label11", {8, 352, 83, 16}, Caption(Line::RoyalFlush), kLime},
     {"Label21", {128, 352, 40, 16}, Times(InfoOf(Line::RoyalFlush).multiplier), kYellow},
     {"Label24", {8, 408, 105, 16}, "All above plus ", kLime},
-    {"Label12", {8, 448, 97, 16}, "Five of a Kind", kLime},
+    {"Label12", {8, 448, 97, 16}, Caption(Line::FiveOfAKind), kLime},
     {"Label22", {128, 448, 49, 16}, Times(InfoOf(Line::FiveOfAKind).multiplier), kYellow},
     {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases " + std::to_string(kJackpotPerJolly) + " Points.", kLime},
     {"Label2", {208, 392, 282, 16}, "You win Jackpot when you get a Poker.", kLime},

@@ -8,6 +8,7 @@
 
 #include "platform/Widgets.h"
 #include "table/TableFlow.h"
+#include "table/TableView.h"
 
 #include <algorithm>
 #include <vector>
@@ -61,7 +62,7 @@ void TMagicNumber::Build() {
         const int i = n - kFirstNumber;
         auto* ball = new PictureBox(this, QString("Image%1").arg(n),
                                     QRect(i * kBallStep, kBallTop, kBallSize, kBallSize));
-        ball->SetPicture(ScreenPicture(NumberResource(n)));
+        ball->SetPicture(ScreenPicture(QString::fromStdString(MagicNumberPicture(n))));
         Clickable(ball, [this, n] { ChooseMagicNumber(n); });
         ball->setAccessibleName(QString("Magic number %1").arg(n));
         numbers_[i] = ball;
@@ -102,8 +103,6 @@ PictureBox* TMagicNumber::NumberPicture(int n) const {
     if (n < kFirstNumber || n > kLastNumber) return nullptr;
     return numbers_[n - kFirstNumber];
 }
-
-QString TMagicNumber::NumberResource(int n) { return QString(":/chooser/Image%1.gif").arg(n); }
 
 void TMagicNumber::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

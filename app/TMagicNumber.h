@@ -31,8 +31,6 @@ public:
 
     // The picture of number n (2 .. 9), Image2 .. Image9.
     PictureBox* NumberPicture(int n) const;
-    // The chooser's own picture of number n, also shown on the table's clover.
-    static QString NumberResource(int n);
 
     // The number the arrow keys have ringed, or 0 before the first arrow key.
     int Highlighted() const { return highlighted_; }

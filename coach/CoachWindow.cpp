@@ -147,21 +147,10 @@ QTableWidgetItem* Cell(const QString& text, const QString& spoken) {
 
 // ---- card and hold texts
 
-QString CoachCardText(int card) {
-    static constexpr std::array<const char*, 13> kRanks{"A", "2", "3", "4", "5", "6", "7",
-                                                        "8", "9", "10", "J", "Q", "K"};
-    static const std::array<QString, 4> kSuits{QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                                               QStringLiteral("\u2663"), QStringLiteral("\u2660")};
-    if (card == kJolly) return QStringLiteral("W");
-    if (card == kBadJolly) return QStringLiteral("BJ");
-    if (card < 1 || card > 52) return {};
-    return QLatin1String(kRanks[(card - 1) % 13]) + kSuits[(card - 1) / 13];
-}
-
 QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (mask & (1u << slot)) kept << CoachCardText(cards[slot]);
+        if (mask & (1u << slot)) kept << QString::fromStdString(CardInSigns(cards[slot]));
     return kept.isEmpty() ? QStringLiteral("none: draw five") : kept.join(QLatin1Char(' '));
 }
 
@@ -590,7 +579,7 @@ void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
         {"jackpot after, expected", &CoachCall::ExpectedJackpot, false},
     }};
     QStringList turned;
-    for (int card : d.Turned) turned << CoachCardText(card);
+    for (int card : d.Turned) turned << QString::fromStdString(CardInSigns(card));
     const QString where = QStringLiteral("Stake %1, credit %2, jackpot %3%4")
                               .arg(d.Stake)
                               .arg(d.Credit)

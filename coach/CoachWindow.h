@@ -124,9 +124,7 @@ private:
     std::vector<Points> credit_;
 };
 
-// A card as the coach writes it: "J♠", "10♥", "W" for the jolly, "BJ" for the bad jolly.
-QString CoachCardText(int card);
-// The cards a hold keeps, "J♠ W 9♠", or "none: draw five".
+// The cards a hold keeps in signs (CardInSigns), "J♠ W 9♠", or "none: draw five".
 QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask);
 // The same in words for a screen reader: "keep jack of spades, jolly, nine of spades".
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask);

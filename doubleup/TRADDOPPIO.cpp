@@ -13,16 +13,10 @@ namespace quintavo {
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-constexpr std::array<int, kDoublePositions> kCardLeft{7, 144, 280, 416, 552};
-constexpr int kCardTop = 184;
-constexpr QSize kCardSize(130, 140);
-
-constexpr std::string_view kCardBackPicture = "BASE";
+const QColor kYellow = ToQColor(Colour::Yellow);
+const QColor kRed = ToQColor(Colour::Red);
+const QColor kAqua = ToQColor(Colour::Aqua);
+const QColor kWhite = ToQColor(Colour::White);
 
 QString Spoken(Mood mood) {
     switch (mood) {
@@ -56,7 +50,7 @@ void TRADDOPPIO::Build() {
     // Created in the screen's order: a later element lies above an earlier one.
     for (int k = 0; k < kDoublePositions; ++k) {
         Image1to5[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 1),
-                                      QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
+                                      CardPlace(k));
         Image1to5[k]->hide();
     }
     label1 = new TextLabel(this, QStringLiteral("label1"), QRect(208, 96, 281, 57), 48, kYellow, Qt::AlignCenter);
@@ -64,7 +58,7 @@ void TRADDOPPIO::Build() {
     label1->setText(QStringLiteral("0"));
     for (int k = 0; k < kDoublePositions; ++k) {
         Image6to10[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6),
-                                       QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
+                                       CardPlace(k));
     }
     Image11 = new PictureBox(this, QStringLiteral("Image11"), QRect(0, 392, 160, 80));
     Image11->SetPictureResource(QStringLiteral(":/doubleup/Image11.jpg"));

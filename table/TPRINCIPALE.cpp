@@ -16,8 +16,6 @@ namespace quintavo {
 
 namespace {
 
-QColor ToQColor(Colour colour) { return QColor::fromRgb(Rgb(colour)); }
-
 const QColor kLime = ToQColor(Colour::Lime);
 const QColor kYellow = ToQColor(Colour::Yellow);
 const QColor kRed = ToQColor(Colour::Red);
@@ -25,7 +23,6 @@ const QColor kWhite = ToQColor(Colour::White);
 const QColor kAqua = ToQColor(Colour::Aqua);
 const QColor kBlack = ToQColor(Colour::Black);
 
-constexpr int kSlotLeft[kSlots] = {7, 144, 280, 416, 552};
 constexpr int kPlateLeft[kSlots] = {8, 144, 280, 416, 552};
 constexpr int kCaptionLeft[kSlots] = {6, 143, 279, 415, 551};
 const char* const kCardNames[kSlots] = {"IMAGE1", "Image2", "Image3", "Image4", "Image5"};
@@ -91,7 +88,7 @@ void TPRINCIPALE::Build() {
 
     for (int slot = 0; slot < kSlots; ++slot) {
         cards_[slot] = Clickable(new PictureBox(this, QString::fromLatin1(kCardNames[slot]),
-                                                QRect(kSlotLeft[slot], 184, 130, 140)),
+                                                CardPlace(slot)),
                                  kCardClick[slot]);
     }
     for (int slot = 0; slot < kSlots; ++slot)
