@@ -155,9 +155,9 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::Refresh() {
     if (!ElementsReady()) return;
     const DoubleUpView& v = flow_.View();
-    ShowFigure(stake_, *label1, v.label1, "Stake");
-    ShowFigure(credit_, *Label22, v.Label22, "Credit");
-    ShowFigure(jackpot_, *Label29, v.Label29, "Jackpot");
+    ShowFigure(stake_, *label1, v.Stake, "Stake");
+    ShowFigure(credit_, *Label22, v.Credit, "Credit");
+    ShowFigure(jackpot_, *Label29, v.Jackpot, "Jackpot");
 
     for (int k = 0; k < kDoublePositions; ++k) {
         const int card = v.Cards[k];
@@ -181,21 +181,21 @@ void TRADDOPPIO::Refresh() {
         }
     }
 
-    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->setEnabled(v.buttonsEnabled);
-    DOUBLELIGHT->setVisible(v.doubleLightShown);
+    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->setEnabled(v.ButtonsEnabled);
+    DOUBLELIGHT->setVisible(v.LowOrHighShown);
 
-    ShowAnimation(YOUWIN, v.YOUWIN);
-    ShowAnimation(youlost, v.youlost);
-    if (v.youlostRewound && !v.youlost.animating && youlost->CurrentFrame() != 0) youlost->SetFrame(0);
-    ShowAnimation(jollywin, v.jollywin);
+    ShowAnimation(YOUWIN, v.Win);
+    ShowAnimation(youlost, v.Loss);
+    if (v.LossRewound && !v.Loss.animating && youlost->CurrentFrame() != 0) youlost->SetFrame(0);
+    ShowAnimation(jollywin, v.Jolly);
 
     if (boys_.Changed(v.Boys)) {
-        Image15->SetPicture(store_.Picture(v.Image15()));
-        Image16->SetPicture(store_.Picture(v.Image16()));
+        Image15->SetPicture(store_.Picture(v.LeftBoyPicture()));
+        Image16->SetPicture(store_.Picture(v.RightBoyPicture()));
         SetSpokenName(Image15, Spoken(v.Boys));
         SetSpokenName(Image16, Spoken(v.Boys));
     }
-    Image16->setVisible(v.Image16Shown);
+    Image16->setVisible(v.RightBoyShown);
 }
 
 void TRADDOPPIO::showEvent(QShowEvent* event) {

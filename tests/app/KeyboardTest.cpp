@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, AWholeGameFromTheChooserToGameOverThroughADoubleUp) {
     Type(Qt::Key_Left);  // low on the two: won, the stake doubles to 4
     EXPECT_EQ(program->DoubleUp().State().Stake, 4);
     Type(Qt::Key_H);  // refused while YOU WIN shows, as the click is
-    EXPECT_FALSE(program->DoubleUp().View().faceShown()[1]);
+    EXPECT_FALSE(program->DoubleUp().View().Revealed[1]);
     After(1000);
     Type(Qt::Key_Right);  // high on the queen: 8
     After(1000);
@@ -127,9 +127,9 @@ TEST_F(KeyboardTest, KeysReachingACoveredTableGoToTheScreenOverIt) {
     EXPECT_FALSE(program->INFO().isVisible());
     EXPECT_FALSE(table.GameIsOver());
     EXPECT_EQ(table.State().Bet(), 1);
-    EXPECT_FALSE(program->DoubleUp().View().faceShown()[0]);
+    EXPECT_FALSE(program->DoubleUp().View().Revealed[0]);
     QTest::keyClick(tableWindow, Qt::Key_L);  // the double-up's Low
-    EXPECT_TRUE(program->DoubleUp().View().faceShown()[0]);
+    EXPECT_TRUE(program->DoubleUp().View().Revealed[0]);
     EXPECT_EQ(Focused(), Handle(program->RADDOPPIO()));
 
     clock->RunUntilIdle(Millis(1000));

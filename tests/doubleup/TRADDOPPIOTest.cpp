@@ -39,7 +39,7 @@ TEST_F(TRADDOPPIOTest, LowClickReachesTheFlowOnlyWhileEnabled) {
     ASSERT_TRUE(form->Image11->isEnabled());
 
     Click(form->Image11);
-    EXPECT_TRUE(flow.View().faceShown()[0]);
+    EXPECT_TRUE(flow.View().Revealed[0]);
     EXPECT_TRUE(form->Image1to5[0]->isVisible());
     EXPECT_FALSE(form->Image6to10[0]->HasPicture()) << "the back is emptied";
     EXPECT_EQ(form->label1->text(), "60");
@@ -50,14 +50,14 @@ TEST_F(TRADDOPPIOTest, LowClickReachesTheFlowOnlyWhileEnabled) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 
     Click(form->Image11);  // disabled: the click never reaches the flow
-    EXPECT_FALSE(flow.View().faceShown()[1]);
+    EXPECT_FALSE(flow.View().Revealed[1]);
 
     Wait(1000);  // the tick refreshes the form
     EXPECT_TRUE(form->Image11->isEnabled());
     EXPECT_FALSE(form->YOUWIN->isVisible());
     EXPECT_TRUE(form->DOUBLELIGHT->isVisible());
     Click(form->Image12);  // High on a queen
-    EXPECT_TRUE(flow.View().faceShown()[1]);
+    EXPECT_TRUE(flow.View().Revealed[1]);
     EXPECT_EQ(form->label1->text(), "120");
 }
 
@@ -147,9 +147,9 @@ public:
     std::string Outcome() {
         const DoubleUpView& v = flow.View();
         std::ostringstream out;
-        out << "stake " << v.label1 << " credit " << v.Label22 << " turned";
-        for (bool shown : v.faceShown()) out << shown;
-        out << " buttons " << v.buttonsEnabled << " collecting " << flow.Collecting() << " sounds "
+        out << "stake " << v.Stake << " credit " << v.Credit << " turned";
+        for (bool shown : v.Revealed) out << shown;
+        out << " buttons " << v.ButtonsEnabled << " collecting " << flow.Collecting() << " sounds "
             << sound.events.size();
         return out.str();
     }
