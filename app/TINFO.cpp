@@ -18,35 +18,21 @@ namespace quintavo {
 
 namespace {
 
-constexpr int kTextHeight = 13;
 constexpr int kNoteHeight = 9;
 constexpr int kHeadingHeight = 16;
 
-const QColor kLime = ToQColor(Colour::Lime);
-const QColor kYellow = ToQColor(Colour::Yellow);
-const QColor kRed = ToQColor(Colour::Red);
-const QColor kWhite = ToQColor(Colour::White);
+constexpr Colour kLime = Colour::Lime;
+constexpr Colour kYellow = Colour::Yellow;
+constexpr Colour kRed = Colour::Red;
+constexpr Colour kWhite = Colour::White;
 
 // The figures come from the rules, so that the screen cannot state other
 // pays than the game makes.
 std::string Times(Points factor) { return "x " + std::to_string(factor); }
 std::string Caption(Line line) { return std::string(InfoOf(line).caption); }
 
-struct LabelSpec {
-    const char* name;
-    QRect box;
-    std::string text;
-    QColor colour;
-    int height = kTextHeight;
-};
-
-struct HeadingSpec {
-    const char* name;
-    QRect box;
-    const char* text;
-    QColor colour;
-    QColor shadow;
-};
+using LabelSpec = TINFO::LabelSpec;
+using HeadingSpec = TINFO::HeadingSpec;
 
 const LabelSpec kLabels[] = {
     {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, kNoteHeight},
@@ -126,29 +112,36 @@ void FitHeading(ShadowLabel& heading) {
 
 }  // namespace
 
+const TINFO::Row TINFO::kTitle[] = {
+    {.name = "Image2", .box = {190, 7, 313, 161}, .picture = &TINFO::image2_, .click = &TINFO::Image2Click,
+     .hint = "CLOSE", .spoken = "Close the rules"},
+};
+
+const TINFO::Row TINFO::kJollies[] = {
+    {.name = "Image3", .box = {128, 392, 49, 49}, .picture = &TINFO::image3_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Jolly card"},
+    {.name = "Image5", .box = {512, 352, 49, 49}, .picture = &TINFO::image5_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Jolly card"},
+    {.name = "Image4", .box = {512, 416, 49, 49}, .picture = &TINFO::image4_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Bad jolly card"},
+};
+
+std::span<const TINFO::LabelSpec> TINFO::Labels() { return kLabels; }
+std::span<const TINFO::HeadingSpec> TINFO::Headings() { return kHeadings; }
+
 TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent)
-    : Screen("INFO", QSize(692, 473), parent), store_(store) {
+    : Screen("INFO", kTableSize, parent), store_(store) {
     setAccessibleName("Rules");
     MakeElements(elements);
 }
 
 void TINFO::Build() {
-    image2_ = Clickable(new PictureBox(this, "Image2", QRect(190, 7, 313, 161)), &TINFO::Image2Click);
-    image2_->SetHint("CLOSE");
-    image2_->setAccessibleName("Close the rules");
-
+    MakeRows<TINFO>(kTitle);
     for (const auto& h : kHeadings)
-        FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
-
-    image3_ = new PictureBox(this, "Image3", QRect(128, 392, 49, 49), Fit::KeepAspectCentred);
-    image5_ = new PictureBox(this, "Image5", QRect(512, 352, 49, 49), Fit::KeepAspectCentred);
-    image4_ = new PictureBox(this, "Image4", QRect(512, 416, 49, 49), Fit::KeepAspectCentred);
-    image3_->setAccessibleName("Jolly card");
-    image5_->setAccessibleName("Jolly card");
-    image4_->setAccessibleName("Bad jolly card");
-
+        FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, ToQColor(h.colour), ToQColor(h.shadow)));
+    MakeRows<TINFO>(kJollies);
     for (const auto& l : kLabels) {
-        auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* label = new TextLabel(this, l.name, l.box, l.height, ToQColor(l.colour), Qt::AlignLeft | Qt::AlignVCenter);
         label->setText(QString::fromStdString(l.text));
         FitLabel(*label, width());
     }

@@ -49,15 +49,15 @@ TMagicNumber::TMagicNumber(QWidget* parent) : Screen("MagicNumber", QSize(442, 1
     MakeElements(Elements::Now);
 }
 
-void TMagicNumber::Build() {
-    auto* title = new PictureBox(this, "Image1", QRect(72, 16, 300, 65));
-    title->SetPicture(ScreenPicture(":/chooser/Image1.jpg"));
-    auto* banner = new PictureBox(this, "Image13", QRect(8, 96, 430, 50), Fit::KeepAspectCentred);
-    banner->SetPicture(ScreenPicture(":/chooser/Image13.jpg"));
-    setAccessibleName("Quintavo: choose a magic number");
-    title->setAccessibleName("Quintavo");
-    banner->setAccessibleName("Choose your magic number");
+const TMagicNumber::Row TMagicNumber::kTitles[] = {
+    {.name = "Image1", .box = {72, 16, 300, 65}, .resource = ":/chooser/Image1.jpg", .spoken = "Quintavo"},
+    {.name = "Image13", .box = {8, 96, 430, 50}, .resource = ":/chooser/Image13.jpg", .fit = Fit::KeepAspectCentred,
+     .spoken = "Choose your magic number"},
+};
 
+void TMagicNumber::Build() {
+    setAccessibleName("Quintavo: choose a magic number");
+    MakeRows<TMagicNumber>(kTitles);
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
         const int i = n - kFirstNumber;
         auto* ball = new PictureBox(this, QString("Image%1").arg(n),
@@ -68,12 +68,16 @@ void TMagicNumber::Build() {
         numbers_[i] = ball;
     }
     ring_ = new HighlightRing(this);
+    SetKeys(Keys());
+}
 
-    // A number key is the click on its ball; the arrows move a ring over the
-    // balls and Enter or Space clicks the ringed one. Each goes through the
-    // ball, so a key picks nothing that a click could not.
+// A number key is the click on its ball; the arrows move a ring over the
+// balls and Enter or Space clicks the ringed one. Each goes through the
+// ball, so a key picks nothing that a click could not.
+std::vector<KeyBinding> TMagicNumber::Keys() {
     std::vector<KeyBinding> keys;
-    for (int n = kFirstNumber; n <= kLastNumber; ++n) keys.push_back({Qt::Key_0 + n, {NumberPicture(n)}});
+    for (int n = kFirstNumber; n <= kLastNumber; ++n)
+        keys.push_back({Qt::Key_0 + n, {NumberPicture(n)}});
     const auto pickRinged = [this] {
         if (highlighted_) NumberPicture(highlighted_)->Press();
     };
@@ -83,8 +87,9 @@ void TMagicNumber::Build() {
     keys.push_back({Qt::Key_Left, {}, [this] {
                         Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
                     }, Qt::NoModifier, /*repeats=*/true});
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) keys.push_back({key, {}, pickRinged});
-    SetKeys(std::move(keys));
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        keys.push_back({key, {}, pickRinged});
+    return keys;
 }
 
 void TMagicNumber::AttachTable(TableFlow& flow, QWidget& tableScreen) {
