@@ -147,11 +147,12 @@ void TINFO::Build() {
     }
 
     // Escape, Enter and Space are the click on the title picture that closes the screen.
+    static constexpr const char* kClose = "the title picture (closes the rules)";
     SetKeys({
-        {Qt::Key_Escape, {image2_}},
-        {Qt::Key_Return, {image2_}},
-        {Qt::Key_Enter, {image2_}},
-        {Qt::Key_Space, {image2_}},
+        {Qt::Key_Escape, kClose, {image2_}},
+        {Qt::Key_Return, kClose, {image2_}},
+        {Qt::Key_Enter, kClose, {image2_}},
+        {Qt::Key_Space, kClose, {image2_}},
     });
 }
 

@@ -77,18 +77,18 @@ void TMagicNumber::Build() {
 std::vector<KeyBinding> TMagicNumber::Keys() {
     std::vector<KeyBinding> keys;
     for (int n = kFirstNumber; n <= kLastNumber; ++n)
-        keys.push_back({Qt::Key_0 + n, {NumberPicture(n)}});
+        keys.push_back({Qt::Key_0 + n, "that number's ball", {NumberPicture(n)}});
     const auto pickRinged = [this] {
         if (highlighted_) NumberPicture(highlighted_)->Press();
     };
-    keys.push_back({Qt::Key_Right, {}, [this] {
+    keys.push_back({Qt::Key_Right, "rings the next ball to the right (a white ring)", {}, [this] {
                         Highlight(highlighted_ ? std::min(highlighted_ + 1, int(kLastNumber)) : int(kFirstNumber));
                     }, Qt::NoModifier, /*repeats=*/true});
-    keys.push_back({Qt::Key_Left, {}, [this] {
+    keys.push_back({Qt::Key_Left, "rings the next ball to the left", {}, [this] {
                         Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
                     }, Qt::NoModifier, /*repeats=*/true});
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
-        keys.push_back({key, {}, pickRinged});
+        keys.push_back({key, "the ringed ball", {}, pickRinged});
     return keys;
 }
 

@@ -247,9 +247,10 @@ void CoachWindow::Build() {
     // Escape and C close the coach wherever its keyboard is, before a list
     // takes C for a search by letter; the other keys are the lists' and the switch's.
     const auto close = [this] { hide(); };
+    static constexpr const char* kClose = "closes the coach (when a click gave it the keys)";
     SetKeys({
-        {Qt::Key_Escape, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
-        {Qt::Key_C, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+        {Qt::Key_Escape, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+        {Qt::Key_C, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
     });
     Draw(CoachView{});
 }

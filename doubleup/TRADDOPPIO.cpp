@@ -94,17 +94,17 @@ void TRADDOPPIO::Build() {
     // Each key is the click on its button, so it is refused wherever the
     // click is (the buttons are disabled during a display).
     SetKeys({
-        {Qt::Key_L, {image11_}},
-        {Qt::Key_Left, {image11_}},
-        {Qt::Key_H, {image12_}},
-        {Qt::Key_Right, {image12_}},
-        {Qt::Key_2, {image13_}},
-        {Qt::Key_Slash, {image13_}},
-        {Qt::Key_T, {image29_}},
-        {Qt::Key_Return, {image29_}},
-        {Qt::Key_Enter, {image29_}},
+        {Qt::Key_L, "Low", {image11_}},
+        {Qt::Key_Left, "Low", {image11_}},
+        {Qt::Key_H, "High", {image12_}},
+        {Qt::Key_Right, "High", {image12_}},
+        {Qt::Key_2, "\u00bd", {image13_}},
+        {Qt::Key_Slash, "\u00bd", {image13_}},
+        {Qt::Key_T, "Take", {image29_}},
+        {Qt::Key_Return, "Take", {image29_}},
+        {Qt::Key_Enter, "Take", {image29_}},
         // The coach changes nothing in the double-up, so no display refuses it.
-        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
+        {Qt::Key_C, kToggleCoach, {}, [this] { ToggleCoach.Emit(); }},
     });
 
     image29_->SetPicture(store_.Picture("TAKE"));

@@ -29,9 +29,11 @@ inline constexpr QSize kTableSize(692, 473);
 // What one key does on a screen: the click on the first of its elements that
 // is shown (two controls may share a place and a key), through
 // PictureBox::Press, so the key is refused wherever the click is. A key with
-// no element of its own runs an action instead.
+// no element of its own runs an action instead. What it does is said in
+// words for the player, as the README's table of keys has it.
 struct KeyBinding {
     int key;
+    const char* does;  // "the bet coin", "Take": what the key is the click on, or what it does
     std::vector<PictureBox*> elements;
     std::function<void()> action = {};
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // beyond those that only choose a character
@@ -41,6 +43,10 @@ struct KeyBinding {
     // child has it first and the screen only what the child leaves.
     bool beforeChildren = false;
 };
+
+// What C does on the table and on the double-up.
+inline constexpr const char* kToggleCoach =
+    "opens or closes the coach beside the table (no click of its own; the game keeps the keys)";
 
 // One element of a screen as data, a row of the screen's table of elements.
 // The member the form keeps it in says what it is: the one of `picture`,
@@ -92,6 +98,12 @@ public:
 
     // Children made after the window is shown would stay hidden: they are made first.
     void setVisible(bool visible) override;
+
+    // The screen's keys, as it set them when it made its elements.
+    const std::vector<KeyBinding>& Bindings() {
+        EnsureBuilt();
+        return keys_;
+    }
 
     // Keeps a connection for as long as the screen lives: for the start
     // code's wiring whose listener acts on this screen.

@@ -195,28 +195,35 @@ void TPRINCIPALE::MakePanel() {
 // is refused wherever that click is (disabled, hidden, under the jackpot
 // banner, after game over). Where two controls share a place, the one shown.
 std::vector<KeyBinding> TPRINCIPALE::Keys() {
+    static constexpr const char* kCard = "the card of that slot (hold or release)";
+    static constexpr const char* kDeal = "Draw (deal), or Change (draw) while it shows";
+    static constexpr const char* kRules = "the question mark (rules)";
     return {
-        {Qt::Key_1, {cards_[0]}},
-        {Qt::Key_2, {cards_[1]}},
-        {Qt::Key_3, {cards_[2]}},
-        {Qt::Key_4, {cards_[3]}},
-        {Qt::Key_5, {cards_[4]}},
-        {Qt::Key_Return, {button7_, button2_}},
-        {Qt::Key_Enter, {button7_, button2_}},
-        {Qt::Key_Space, {button7_, button2_}},
-        {Qt::Key_B, {button1_}},
-        {Qt::Key_T, {take_}},
-        {Qt::Key_D, {button4_}},
-        {Qt::Key_F1, {image14_}},
-        {Qt::Key_Question, {image14_}},
-        {Qt::Key_M, {image16_, image15_}},
-        {Qt::Key_P, {image13_}},
+        {Qt::Key_1, kCard, {cards_[0]}},
+        {Qt::Key_2, kCard, {cards_[1]}},
+        {Qt::Key_3, kCard, {cards_[2]}},
+        {Qt::Key_4, kCard, {cards_[3]}},
+        {Qt::Key_5, kCard, {cards_[4]}},
+        {Qt::Key_Return, kDeal, {button7_, button2_}},
+        {Qt::Key_Enter, kDeal, {button7_, button2_}},
+        {Qt::Key_Space, kDeal, {button7_, button2_}},
+        {Qt::Key_B, "the bet coin", {button1_}},
+        {Qt::Key_T, "Take", {take_}},
+        {Qt::Key_D, "Double", {button4_}},
+        {Qt::Key_F1, kRules, {image14_}},
+        {Qt::Key_Question, kRules, {image14_}},
+        {Qt::Key_M, "the loudspeaker (music on or off)", {image16_, image15_}},
+        {Qt::Key_P, "the rabbit (picture or title)", {image13_}},
         // The hint has no control of its own; the flow refuses it where a card click is refused.
-        {Qt::Key_H, {}, [this] { HintKey(); }},
+        {Qt::Key_H,
+         "the hint: holds the cards the exact odds say to keep (no click of its own; refused wherever a card click "
+         "is, and under the jackpot banner)",
+         {},
+         [this] { HintKey(); }},
         // The coach changes nothing in the game, so no state refuses it.
-        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
+        {Qt::Key_C, kToggleCoach, {}, [this] { ToggleCoach.Emit(); }},
         // Nothing else ends the game from the keyboard.
-        {Qt::Key_Q, {image6_}, {}, Qt::ControlModifier},
+        {Qt::Key_Q, "the red cross: ends the game (Escape does not)", {image6_}, {}, Qt::ControlModifier},
     };
 }
 
