@@ -4,25 +4,26 @@
 # byte: a changed builder whose charts were not committed fails here. So is
 # the chart's data the game compiles in (odds/charts/magic-N.inc). The charts
 # the document states keep within their length and their error ceiling.
-#   strategy_doc_test.sh <quintavo-odds> <repository root> <magic-N | jacks-or-better-9-6>
-#                        <chart's error ceiling, %> <beginner's error ceiling, %>
+#   strategy_doc_test.sh <quintavo-odds> <repository root> <name> <compiled-in chart | ->
+#                        <chart's error ceiling, %> <beginner's error ceiling, %> <arguments...>
+# as a line of tools/charts.list names the chart and the arguments that make it.
 set -euo pipefail
-odds=${1:?usage: strategy_doc_test.sh <quintavo-odds> <repository root> <game> <ceiling> <beginner ceiling>}
+usage="usage: strategy_doc_test.sh <quintavo-odds> <repository root> <name> <compiled chart> <ceiling> <beginner ceiling> <arguments...>"
+odds=${1:?$usage}
 root=${2:?}
 game=${3:?}
-ceiling=${4:?}
-beginnerCeiling=${5:?}
-case "$game" in
-  magic-[2-9]) args=(--magic "${game#magic-}") ;;
-  jacks-or-better-9-6) args=(--game "$game") ;;
-  *) echo "FAIL: unknown game $game" >&2; exit 1 ;;
-esac
+compiled=${4:?}
+ceiling=${5:?}
+beginnerCeiling=${6:?}
+shift 6
+args=("$@")
+[ ${#args[@]} -gt 0 ] || { echo "$usage" >&2; exit 2; }
 committed="$root/docs/strategy/$game.md"
 made=$(mktemp)
 madeKeys=$(mktemp)
 trap 'rm -f "$made" "$madeKeys"' EXIT
 keys=()
-[[ $game == magic-* ]] && keys=(--keys "$madeKeys")
+[ "$compiled" != - ] && keys=(--keys "$madeKeys")
 "$odds" strategy "${args[@]}" --markdown "${keys[@]}" >"$made"
 same() {  # committed made command
   if ! cmp -s "$1" "$2"; then
@@ -33,8 +34,8 @@ same() {  # committed made command
   echo "PASS: ${1#"$root"/} matches byte for byte"
 }
 same "$committed" "$made" "quintavo-odds strategy ${args[*]} --markdown"
-if [[ $game == magic-* ]]; then
-  same "$root/odds/charts/$game.inc" "$madeKeys" "quintavo-odds strategy ${args[*]} --markdown --keys FILE"
+if [ "$compiled" != - ]; then
+  same "$root/$compiled" "$madeKeys" "quintavo-odds strategy ${args[*]} --markdown --keys FILE"
 fi
 
 # Each chart: its stated length, the rows of its table, its figures.
