@@ -138,10 +138,12 @@ TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent)
 void TINFO::Build() {
     MakeRows<TINFO>(kTitle);
     for (const auto& h : kHeadings)
-        FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, ToQColor(h.colour), ToQColor(h.shadow)));
+        FitHeading(
+            *new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, ToQColor(h.colour), ToQColor(h.shadow)));
     MakeRows<TINFO>(kJollies);
     for (const auto& l : kLabels) {
-        auto* label = new TextLabel(this, l.name, l.box, l.height, ToQColor(l.colour), Qt::AlignLeft | Qt::AlignVCenter);
+        auto* label =
+            new TextLabel(this, l.name, l.box, l.height, ToQColor(l.colour), Qt::AlignLeft | Qt::AlignVCenter);
         label->setText(QString::fromStdString(l.text));
         FitLabel(*label, width());
     }

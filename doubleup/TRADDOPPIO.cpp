@@ -8,6 +8,7 @@
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
+#include "table/TPRINCIPALE.h"
 
 namespace quintavo {
 
@@ -49,8 +50,8 @@ const TRADDOPPIO::Row TRADDOPPIO::kStake[] = {
 };
 
 const TRADDOPPIO::Row TRADDOPPIO::kButtonsAndDisplays[] = {
-    {.name = "Image11", .box = {0, 392, 160, 80}, .picture = &TRADDOPPIO::image11_, .resource = ":/doubleup/Image11.jpg",
-     .click = &TRADDOPPIO::Image11Click, .spoken = "Low"},
+    {.name = "Image11", .box = {0, 392, 160, 80}, .picture = &TRADDOPPIO::image11_,
+     .resource = ":/doubleup/Image11.jpg", .click = &TRADDOPPIO::Image11Click, .spoken = "Low"},
     {.name = "Image12", .box = {320, 392, 160, 80}, .picture = &TRADDOPPIO::image12_,
      .resource = ":/doubleup/Image12.jpg", .click = &TRADDOPPIO::Image12Click, .spoken = "High"},
     {.name = "Image29", .box = {480, 392, 160, 80}, .picture = &TRADDOPPIO::image29_,

@@ -44,10 +44,6 @@ struct KeyBinding {
     bool beforeChildren = false;
 };
 
-// What C does on the table and on the double-up.
-inline constexpr const char* kToggleCoach =
-    "opens or closes the coach beside the table (no click of its own; the game keeps the keys)";
-
 // One element of a screen as data, a row of the screen's table of elements.
 // The member the form keeps it in says what it is: the one of `picture`,
 // `label` and `animation` that is set; a label kept nowhere has a text, and
@@ -163,7 +159,8 @@ void Screen::MakeRows(std::span<const ElementRow<Form>> rows) {
         const QString name = QString::fromLatin1(row.name);
         QWidget* made = nullptr;
         if (row.label || row.text) {
-            auto* label = new TextLabel(this, name, row.box, row.pixels, ToQColor(row.colour), row.align, row.autoWidth);
+            auto* label =
+                new TextLabel(this, name, row.box, row.pixels, ToQColor(row.colour), row.align, row.autoWidth);
             if (!row.bold) label->setFont(GameFont(row.pixels, false));
             if (row.text) label->setText(QString::fromUtf8(row.text));
             if (row.click) Clickable(label, row.click);

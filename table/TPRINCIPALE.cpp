@@ -76,11 +76,12 @@ const TPRINCIPALE::Row TPRINCIPALE::kButtons[] = {
      .click = &TPRINCIPALE::Image26Click, .spoken = "Change"},
     {.name = "TAKE", .box = {480, 392, 160, 80}, .picture = &TPRINCIPALE::take_, .click = &TPRINCIPALE::Image27Click,
      .spoken = "Take"},
-    {.name = "Button4", .box = {248, 392, 160, 80}, .picture = &TPRINCIPALE::button4_, .resource = ":/table/Button4.jpg",
-     .click = &TPRINCIPALE::Image28Click, .spoken = "Double"},
+    {.name = "Button4", .box = {248, 392, 160, 80}, .picture = &TPRINCIPALE::button4_,
+     .resource = ":/table/Button4.jpg", .click = &TPRINCIPALE::Image28Click, .spoken = "Double"},
     {.name = "Button1", .box = {635, 392, 50, 80}, .picture = &TPRINCIPALE::button1_, .resource = ":/table/Button1.jpg",
      .click = &TPRINCIPALE::Image29Click},
-    {.name = "Image29", .box = {506, 0, 185, 177}, .picture = &TPRINCIPALE::image29_, .resource = ":/table/Image29.jpg"},
+    {.name = "Image29", .box = {506, 0, 185, 177}, .picture = &TPRINCIPALE::image29_,
+     .resource = ":/table/Image29.jpg"},
 };
 
 const TPRINCIPALE::Row TPRINCIPALE::kCreditAndClover[] = {

@@ -19,6 +19,10 @@ namespace quintavo {
 
 class TRISORSE;
 
+// What key C does on the table, and on the double-up over it.
+inline constexpr const char* kToggleCoach =
+    "opens or closes the coach beside the table (no click of its own; the game keeps the keys)";
+
 // The table screen (instance PRINCIPALE). Its click handlers only call the
 // flow; Refresh shows the flow's TableView, touching only what changed since
 // the last view shown, since it runs on every tick of the 1 ms jackpot pay-out.
