@@ -96,12 +96,6 @@ std::uint32_t Narrow(std::uint64_t value) {
 
 }  // namespace
 
-Pays GamePays() {
-    Pays pays{};
-    for (int i = 0; i < kLineCount; ++i) pays[i] = kPaytable[i].multiplier;
-    return pays;
-}
-
 std::vector<int> GameDeck() {
     std::vector<int> deck(kDeckSize);
     std::iota(deck.begin(), deck.end(), 1);
