@@ -7,14 +7,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "odds/CardNotation.h"
 #include "odds/Strategy.h"
 #include "odds/cli/Args.h"
+#include "odds/cli/FileReplacement.h"
 
 namespace quintavo::odds::cli {
 
@@ -35,11 +36,14 @@ const char* const kStrategyHelp =
         --lines L    at most L lines, 2 to 60 (default 60); the documents'
                      beginner's charts have 20
         --json       the same figures as JSON
-        --markdown   the document of docs/strategy: the chart of 60 lines
+        --markdown   the strategy document, as installed in
+                     )" QUINTAVO_DOC_DIR R"(/strategy: the chart of 60 lines
                      and the beginner's chart of 20, with how to read them
         --keys F     with --magic and --markdown: also write the chart of 60
-                     lines to file F as C++ data, the pattern keys that
-                     odds/charts/magic-N.inc holds for the game to show
+                     lines to file F as C++ data, the pattern keys the game
+                     shows it from (odds/charts/magic-N.inc in the source).
+                     F is replaced whole once the document is out; a
+                     folder, link, device or FIFO at F is refused at once
       A line names made hands, groups (a pair, three or four of one rank:
       jacks or better, tens or lower, the magic rank, or any), two pairs,
       paying hands from a line up ("Two Pairs or better: hold the cards
@@ -282,14 +286,9 @@ int StrategyCommand(const std::vector<std::string>& args) {
 
     const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
                                  : NineSixJacksOrBetter();
-    // Every argument checked: the keys go to a file beside the old one and replace it only when
-    // whole; a place that cannot be written is found before the seconds of work, not after.
-    const std::string keysPart = keysFile ? *keysFile + ".part" : std::string();
-    std::ofstream keys;
-    if (keysFile) {
-        keys.open(keysPart, std::ios::binary | std::ios::trunc);
-        if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(errno));
-    }
+    // Every argument checked: a place the keys cannot go is refused before the seconds of work.
+    std::optional<FileReplacement> keys;
+    if (keysFile) keys.emplace(*keysFile, "the chart's keys");
     Progress bar("strategy for " + g.name);
     // The exact values take about half the time, the search the rest.
     const StrategyBuilder builder(g, [&](double f) { bar(0.3 * f); });
@@ -333,17 +332,9 @@ int StrategyCommand(const std::vector<std::string>& args) {
         out << "The jackpot is not counted.\n";
         MistakesText(out, m);
     }
-    if (keysFile) {
-        // Written whole before the document is printed: a failure leaves no half-made run behind.
-        keys << KeysData(g.magicNumber, full);
-        keys.close();
-        if (!keys || std::rename(keysPart.c_str(), keysFile->c_str()) != 0) {
-            const int why = errno;
-            std::remove(keysPart.c_str());
-            Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(why));
-        }
-    }
-    std::cout << out.str();
+    // The keys replace the old file only once the document is out.
+    std::cout << out.str() << std::flush;
+    if (keys) keys->Commit(KeysData(g.magicNumber, full));
     return 0;
 }
 
