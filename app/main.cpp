@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "app/Startup.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ constexpr const char* kHelp =
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Any other argument is refused (exit status 2). The exact odds of the game\n"
-    "are given by quintavo-odds.\n";
+    "Any other argument is refused (exit status 2). Without a display the game\n"
+    "says so in one line and ends with status 3; when the system refuses it\n"
+    "memory or a thread (a limit such as ulimit -v), with status 1. The exact\n"
+    "odds of the game are given by quintavo-odds.\n";
 
 // A hostile argument must not flood or split the terminal line: control bytes
 // are escaped and only the start is shown.
@@ -62,7 +65,9 @@ int CommandLine(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (argc > 1) return CommandLine(argc, argv);
+    quintavo::BeforeApplication();
     QApplication app(argc, argv);
+    quintavo::ApplicationMade();
     quintavo::Program::SetUpApplication(app);
     quintavo::Program program;
     return program.Run();
