@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "odds/cli/Args.h"
 
 namespace {
 
@@ -25,29 +26,6 @@ constexpr const char* kHelp =
     "memory or a thread (a limit such as ulimit -v), with status 1. The exact\n"
     "odds of the game are given by quintavo-odds.\n";
 
-// A hostile argument must not flood or split the terminal line: control bytes
-// are escaped and only the start is shown.
-std::string Quoted(const char* arg) {
-    constexpr std::size_t kShown = 40;
-    const std::size_t length = std::strlen(arg);
-    std::size_t shown = length < kShown ? length : kShown;
-    // Never cut a UTF-8 character in two.
-    while (shown < length && shown > 0 && (static_cast<unsigned char>(arg[shown]) & 0xc0) == 0x80) --shown;
-    std::string out = "'";
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto c = static_cast<unsigned char>(arg[i]);
-        if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += shown < length ? "'..." : "'";
-    return out;
-}
-
 // Answered before QApplication exists, so they need no display.
 int CommandLine(int argc, char* argv[]) {
     const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
@@ -57,7 +35,7 @@ int CommandLine(int argc, char* argv[]) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const char* bad = help || version ? argv[2] : argv[1];
-    std::fprintf(stderr, "quintavo: unexpected argument %s; see quintavo --help\n", Quoted(bad).c_str());
+    std::fprintf(stderr, "quintavo: unexpected argument %s; see quintavo --help\n", quintavo::odds::cli::Quote(bad).c_str());
     return 2;
 }
 
