@@ -9,6 +9,11 @@
 set -uo pipefail
 
 odds=$(realpath "${1:?usage: odds_limits_test.sh <quintavo-odds>}")
+# AddressSanitizer reserves terabytes of address space up front: no memory limit can apply.
+if nm -D "$odds" 2>/dev/null | grep -q ' __asan_init'; then
+  echo "SKIP: $odds is built with AddressSanitizer, which a limit on address space stops at once"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ulimit -c 0
