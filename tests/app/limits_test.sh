@@ -12,7 +12,7 @@ set -uo pipefail
 
 game=$(realpath "${1:?usage: limits_test.sh <quintavo>}")
 # AddressSanitizer reserves terabytes of address space up front: no memory limit can apply.
-if nm -D "$game" 2>/dev/null | grep -q ' __asan_init'; then
+if [[ $(nm -D "$game" 2>/dev/null) == *" __asan_init"* ]]; then
   echo "SKIP: $game is built with AddressSanitizer, which a limit on address space stops at once"
   exit 77
 fi

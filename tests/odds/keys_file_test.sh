@@ -6,8 +6,8 @@
 # with the reason; files planted beside F are never followed nor touched; an
 # interrupted or failed run leaves the folder as it found it.
 #   keys_file_test.sh <quintavo-odds> <repository root> refusals|signals|runs
-# refusals and signals take a moment each; runs are six whole runs (about
-# 15 s of CPU each), started side by side.
+# refusals and signals take a moment each; runs are five whole runs (about
+# 15 s of CPU each, several times that with sanitizers), started side by side.
 set -uo pipefail
 
 odds=$(realpath "${1:?usage: keys_file_test.sh <quintavo-odds> <repository root> refusals|signals|runs}")
@@ -106,23 +106,23 @@ signals() {
 runs() {
   local long
   long=$(printf 'k%.0s' $(seq 252))
-  mkdir "$work/both" "$work/planted" "$work/fifo" "$work/long" "$work/full"
-  # Two runs on one file: each writes its own file and renames it whole.
+  mkdir "$work/both" "$work/planted" "$work/long" "$work/full"
+  # Two runs on one file: each writes its own file and renames it whole; a
+  # FIFO where the old program put its part file hangs neither.
   echo old >"$work/both/F"
+  mkfifo "$work/both/F.part"
   # Links and a FIFO where the old program put its part file; F with its own mode.
   echo victim >"$work/victim"
   echo old >"$work/planted/F"
   chmod 640 "$work/planted/F"
   ln -s ../victim "$work/planted/F.part"
   ln -s ../victim "$work/planted/.F.part"
-  mkfifo "$work/fifo/F.part"
   echo old >"$work/full/k"
 
   local -A args=(
     [both2]="--magic 2 --markdown --keys $work/both/F"
     [both7]="--magic 7 --markdown --keys $work/both/F"
     [planted]="--magic 3 --markdown --keys $work/planted/F"
-    [fifo]="--magic 4 --markdown --keys $work/fifo/F"
     [long]="--magic 5 --markdown --keys $work/long/$long"
     [full]="--magic 6 --markdown --keys $work/full/k"
   )
@@ -131,7 +131,7 @@ runs() {
     local out=$work/$name.out
     [ "$name" = full ] && out=/dev/full
     # shellcheck disable=SC2086
-    (timeout 900 "$odds" strategy ${args[$name]} >"$out" 2>"$work/$name.err"; echo $? >"$work/$name.status") &
+    (timeout 2400 "$odds" strategy ${args[$name]} >"$out" 2>"$work/$name.err"; echo $? >"$work/$name.status") &
   done
   wait
   local want
@@ -142,9 +142,10 @@ runs() {
       fail "$name: status $(cat "$work/$name.status"), not $want: $(head -c 300 "$work/$name.err")"
   done
 
-  # Two runs: F is one chart or the other, whole; nothing else is left.
+  # Two runs: F is one chart or the other, whole; the FIFO untouched, nothing else left.
   { whole "$work/both/F" 2 || whole "$work/both/F" 7; } || fail "two runs on one F left neither chart: $(tail -2 "$work/both/F")"
-  [ "$(listing "$work/both" | cut -d' ' -f1)" = "./F" ] || fail "two runs on one F left: $(listing "$work/both")"
+  [ "$(listing "$work/both" | cut -d' ' -f1,2 | tr '\n' ' ')" = "./F f ./F.part p " ] ||
+    fail "two runs on one F left: $(listing "$work/both")"
   # Planted links: neither followed nor moved; F a regular file, with its mode.
   [ "$(cat "$work/victim")" = victim ] || fail "a link planted beside F was followed"
   [ -L "$work/planted/F.part" ] && [ -L "$work/planted/.F.part" ] || fail "a link planted beside F was moved"
@@ -152,9 +153,6 @@ runs() {
     fail "F is not the whole chart as a regular file beside planted links: $(listing "$work/planted")"
   [ "$(stat -c %a "$work/planted/F")" = 640 ] || fail "F lost its mode 640: $(stat -c %a "$work/planted/F")"
   [ "$(find "$work/planted" -mindepth 1 | wc -l)" = 3 ] || fail "a file was left beside F: $(listing "$work/planted")"
-  # A FIFO beside F: untouched, and no hang.
-  [ -p "$work/fifo/F.part" ] && whole "$work/fifo/F" 4 || fail "a FIFO beside F: $(listing "$work/fifo")"
-  [ "$(find "$work/fifo" -mindepth 1 | wc -l)" = 2 ] || fail "a file was left beside F: $(listing "$work/fifo")"
   # A name of 252 bytes, which the folder takes.
   whole "$work/long/$long" 5 || fail "the chart did not reach a file of a 252-byte name: $(cat "$work/long.err")"
   [ "$(find "$work/long" -mindepth 1 | wc -l)" = 1 ] || fail "a file was left beside the long name"

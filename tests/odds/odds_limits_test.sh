@@ -10,7 +10,7 @@ set -uo pipefail
 
 odds=$(realpath "${1:?usage: odds_limits_test.sh <quintavo-odds>}")
 # AddressSanitizer reserves terabytes of address space up front: no memory limit can apply.
-if nm -D "$odds" 2>/dev/null | grep -q ' __asan_init'; then
+if [[ $(nm -D "$odds" 2>/dev/null) == *" __asan_init"* ]]; then
   echo "SKIP: $odds is built with AddressSanitizer, which a limit on address space stops at once"
   exit 77
 fi
