@@ -14,6 +14,7 @@
 #include "app/TMagicNumber.h"
 #include "platform/DataPaths.h"
 #include "platform/FilePanelSaver.h"
+#include "platform/Language.h"
 #include "platform/PictureStore.h"
 #include "platform/QtClock.h"
 #include "platform/QtErrorBox.h"
@@ -48,6 +49,7 @@ private:
 };
 
 void Program::SetUpApplication(QApplication& app) {
+    UseSystemLanguage(app);
     QCoreApplication::setApplicationName(QStringLiteral("Quintavo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintavo"));
     // The launcher's name: a Wayland shell matches the window to it by this app id.

@@ -45,8 +45,9 @@ public:
         std::unique_ptr<PanelSaver> saver;  // empty: saves store pictures to the picture folder
     };
 
-    // Application-wide settings: the name shown on the taskbar, the launcher
-    // the window belongs to (org.quintavo.Quintavo.desktop), the icon, and
+    // Application-wide settings: the language (the system's, with its
+    // translations), the name shown on the taskbar, the launcher the window
+    // belongs to (org.quintavo.Quintavo.desktop), the icon, and
     // an end decided by the chooser alone (the chooser is hidden while the
     // table shows, and hiding a window must not end the game).
     static void SetUpApplication(QApplication& app);

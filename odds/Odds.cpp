@@ -15,6 +15,7 @@
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
 #include "rules/Hand.h"
+#include "rules/Jackpot.h"
 #include "rules/Magic.h"
 
 namespace quintavo::odds {
@@ -26,7 +27,6 @@ __extension__ typedef __int128 Int128;
 constexpr int kMaxDeck = kDeckSize;
 constexpr int kNoLine = kLineCount;
 constexpr int kFour = Index(Line::FourOfAKind);
-constexpr int kRoyal = Index(Line::RoyalFlush);
 
 // C(i, k) for i 0..53, k 0..5.
 struct Binomials {
@@ -97,12 +97,6 @@ std::uint32_t Narrow(std::uint64_t value) {
 
 }  // namespace
 
-Pays GamePays() {
-    Pays pays{};
-    for (int i = 0; i < kLineCount; ++i) pays[i] = kPaytable[i].multiplier;
-    return pays;
-}
-
 std::vector<int> GameDeck() {
     std::vector<int> deck(kDeckSize);
     std::iota(deck.begin(), deck.end(), 1);
@@ -117,7 +111,7 @@ std::vector<int> FrenchDeck() {
 
 // ---- categories
 
-HandCategories::HandCategories(std::vector<int> deck) : deck_(std::move(deck)) {
+HandCategories::HandCategories(std::vector<int> deck) : dealCache_(std::make_shared<DealCache>()), deck_(std::move(deck)) {
     std::sort(deck_.begin(), deck_.end());
     if (deck_.size() < 2 * kSlots || deck_.size() > static_cast<std::size_t>(kMaxDeck))
         throw std::invalid_argument("a deck needs 10 to 53 cards, not " + std::to_string(deck_.size()));
@@ -255,6 +249,27 @@ void Exclude(T (&value)[kHolds]) {
             if (!(mask & bit)) value[mask] -= value[mask | bit];
 }
 
+// The hands around one set of cards as an analysis of a hand reads them:
+// by line, the pay with the bonus in all, and the Fours holding the jolly.
+// Twelve lanes of 32 bits: differences taken modulo 2^32 come out exact,
+// since every result is a count or pay of hands that fits in 32 bits.
+struct alignas(16) Lanes {
+    static constexpr int kPay = kLineCount, kFourWithJolly = kLineCount + 1, kCount = kLineCount + 2;
+    union {
+        std::uint32_t v[kCount];
+        // Three vectors of four, so the differences go four lanes at a time.
+        __extension__ std::uint32_t __attribute__((vector_size(16))) quad[kCount / 4];
+    };
+
+    Lanes& operator-=(const Lanes& o) {
+        quad[0] -= o.quad[0];
+        quad[1] -= o.quad[1];
+        quad[2] -= o.quad[2];
+        return *this;
+    }
+};
+static_assert(Lanes::kCount == 12);
+
 }  // namespace
 
 struct Analyzer::Tables {
@@ -270,6 +285,7 @@ struct Analyzer::Tables {
     std::vector<std::uint16_t> magicLines;
     std::vector<Tally> tally;                        // sets of 0..3 cards
     std::vector<std::array<std::uint32_t, 2>> totals;  // pay with bonus, pay without, per set
+    std::vector<Lanes> lanes;                        // what an analysis reads of each set of 0..3 cards
     std::array<std::int64_t, kSlots + 1> scale{};    // lcm of the draw counts / draws discarding d cards
     std::int64_t common = 1;                         // that lcm
 
@@ -335,6 +351,46 @@ struct Analyzer::Tables {
         }
     }
 
+    // The same as Lanes, for an analysis: what the hands around the set
+    // with the colex index `index` of `size` cards (picked by `mask` of five
+    // ascending positions p) hold.
+    void LanesOf(const HandCategories& cats, const int (&p)[kSlots], std::int64_t index, unsigned mask, Lanes& out) const {
+        const int size = Cards(mask);
+        if (size < kSlots - 1) {
+            out = lanes[static_cast<std::size_t>(offset[size] + index)];
+            return;
+        }
+        out = Lanes{};
+        if (size == kSlots) {
+            int magicCount = 0;
+            for (int i = 0; i < kSlots; ++i) magicCount += magic[p[i]];
+            const std::uint8_t code = cats.Code(index);
+            const int line = code & HandCategories::kLineMask;
+            if (line == kNoLine) return;
+            out.v[line] = 1;
+            out.v[Lanes::kPay] = payOf[line][magicCount];
+            out.v[Lanes::kFourWithJolly] = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
+            return;
+        }
+        int q[kSlots - 1];
+        for (int i = 0, k = 0; i < kSlots; ++i)
+            if (mask & (1u << i)) q[k++] = p[i];
+        const HandCategories::AroundFour& around = cats.Around(index);
+        const int magicCount = magic[q[0]] + magic[q[1]] + magic[q[2]] + magic[q[3]];
+        std::uint32_t pay = 0;
+        for (int i = 0; i < kLineCount; ++i) {
+            out.v[i] = around.count[i];
+            pay += around.count[i] * payOf[i][magicCount];
+        }
+        if (!magicLines.empty()) {
+            std::uint16_t lines = magicLines[static_cast<std::size_t>(index)];
+            for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
+                if (const int line = lines & 0xF; line != kNoLine) pay += payOf[line][magicCount + 1] - payOf[line][magicCount];
+        }
+        out.v[Lanes::kPay] = pay;
+        out.v[Lanes::kFourWithJolly] = around.fourWithJolly;
+    }
+
     static std::int64_t BonusPay(const WideTally& t) { return std::accumulate(t.pay.begin(), t.pay.end(), std::int64_t{0}); }
     std::int64_t PlainPay(const WideTally& t) const {
         std::int64_t sum = 0;
@@ -351,8 +407,9 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     if (!categories_) throw std::invalid_argument("no hand categories");
     if (magicNumber != 0 && (magicNumber < 2 || magicNumber > 9))
         throw std::invalid_argument("the magic number is 2 to 9, or 0 for none");
+    // A set of four cards meets at most 49 fifth cards, each paying up to 16 times its line.
     for (const Points p : pays)
-        if (p < 0 || p > std::numeric_limits<std::uint32_t>::max() / 16)
+        if (p < 0 || p > std::numeric_limits<std::uint32_t>::max() / 16 / 49)
             throw std::invalid_argument("a line pays 0 or more points, and not absurdly many");
     Tables& t = *t_;
     const HandCategories& cats = *categories_;
@@ -363,9 +420,7 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
 
     for (int line = 0; line < kLineCount; ++line)
         for (int m = 0; m < kSlots; ++m) {
-            // As ApplyMagicBonus: the lit line times 2^count, Royal Flush excepted.
-            const Points factor = line == kRoyal ? 1 : Points{1} << m;
-            t.payOf[line][m] = Narrow(static_cast<std::uint64_t>(pays[line] * factor));
+            t.payOf[line][m] = Narrow(static_cast<std::uint64_t>(pays[line] * MagicFactor(LineAt(line), m)));
         }
 
     const char letter = MagicLetter(magicNumber);
@@ -384,7 +439,13 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     // hand then arrives once for each of its 5-k other cards. Sets of four
     // come from the categories, the rest from the level above.
     for (int k = kSlots - 2; k >= 0; --k) {
-        std::vector<WideTally> sums(static_cast<std::size_t>(C(n, k)));
+        // Counts stay below 2^32 even five times over; pays may not.
+        struct LevelSum {
+            std::array<std::uint32_t, kLineCount> count{};
+            std::array<std::uint64_t, kLineCount> pay{};
+            std::uint32_t fourWithJolly = 0;
+        };
+        std::vector<LevelSum> sums(static_cast<std::size_t>(C(n, k)));
         int p[kSlots - 1] = {0, 1, 2, 3};
         std::int64_t index = 0;
         do {
@@ -398,20 +459,36 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
             } else {
                 from.Add(t.tally[static_cast<std::size_t>(t.offset[k + 1] + index)]);
             }
-            for (int drop = 0; drop <= k; ++drop) sums[static_cast<std::size_t>(subset[all ^ (1u << drop)])].Add(from);
+            for (int drop = 0; drop <= k; ++drop) {
+                LevelSum& sum = sums[static_cast<std::size_t>(subset[all ^ (1u << drop)])];
+                for (int line = 0; line < kLineCount; ++line) {
+                    sum.count[line] += static_cast<std::uint32_t>(from.count[line]);
+                    sum.pay[line] += static_cast<std::uint64_t>(from.pay[line]);
+                }
+                sum.fourWithJolly += static_cast<std::uint32_t>(from.fourWithJolly);
+            }
             ++index;
         } while (NextSet(p, k + 1, n));
         for (std::size_t i = 0; i < sums.size(); ++i) {
             Tally& out = t.tally[static_cast<std::size_t>(t.offset[k]) + i];
-            const WideTally& sum = sums[i];
+            const LevelSum& sum = sums[i];
             for (int line = 0; line < kLineCount; ++line) {
-                out.count[line] = Narrow(static_cast<std::uint64_t>(sum.count[line] / (kSlots - k)));
-                out.pay[line] = Narrow(static_cast<std::uint64_t>(sum.pay[line] / (kSlots - k)));
+                out.count[line] = sum.count[line] / static_cast<std::uint32_t>(kSlots - k);
+                out.pay[line] = Narrow(sum.pay[line] / static_cast<std::uint64_t>(kSlots - k));
             }
-            out.fourWithJolly = Narrow(static_cast<std::uint64_t>(sum.fourWithJolly / (kSlots - k)));
+            out.fourWithJolly = sum.fourWithJolly / static_cast<std::uint32_t>(kSlots - k);
         }
     }
 
+    t.lanes.resize(t.tally.size());
+    for (std::size_t i = 0; i < t.tally.size(); ++i) {
+        const Tally& from = t.tally[i];
+        Lanes& to = t.lanes[i];
+        std::uint64_t pay = 0;
+        for (int line = 0; line < kLineCount; ++line) to.v[line] = from.count[line], pay += from.pay[line];
+        to.v[Lanes::kPay] = Narrow(pay);
+        to.v[Lanes::kFourWithJolly] = from.fourWithJolly;
+    }
     t.totals.resize(t.tally.size());
     for (std::size_t i = 0; i < t.tally.size(); ++i) {
         WideTally wide;
@@ -437,6 +514,7 @@ const Pays& Analyzer::LinePays() const { return t_->pays; }
 
 std::size_t Analyzer::MemoryBytes() const {
     return sizeof(Tables) + t_->tally.size() * sizeof(Tally) + t_->totals.size() * sizeof(t_->totals[0]) +
+           t_->lanes.size() * sizeof(Lanes) +
            t_->magic.size() + t_->magicPositions.size() * sizeof(int) + t_->magicLines.size() * sizeof(t_->magicLines[0]);
 }
 
@@ -461,8 +539,8 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
 
     std::int64_t index[kHolds];
     SubsetIndices(p, kSlots, index);
-    WideTally value[kHolds];
-    for (unsigned mask = 0; mask < kHolds; ++mask) t.AddContaining(cats, p, index, mask, value[mask]);
+    Lanes value[kHolds];
+    for (unsigned mask = 0; mask < kHolds; ++mask) t.LanesOf(cats, p, index[mask], mask, value[mask]);
     Exclude(value);
 
     const int jollyPosition = cats.PositionOf(kJolly);
@@ -475,21 +553,18 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
                 held |= 1u << order[i];
                 holdsJolly = holdsJolly || p[i] == jollyPosition;
             }
-        const WideTally& v = value[sorted];
+        const Lanes& v = value[sorted];
         HoldOdds& h = out.holds[held];
         h.held = held;
         h.draws = C(t.unseen, kSlots - Cards(sorted));
-        Points pay = 0;
-        for (int i = 0; i < kLineCount; ++i) {
-            h.lineDraws[i] = v.count[i];
-            pay += v.pay[i];
-        }
-        h.payoutSum = stake.bet * pay;
+        for (int i = 0; i < kLineCount; ++i) h.lineDraws[i] = v.v[i];
+        h.payoutSum = stake.bet * Points{v.v[Lanes::kPay]};
         if (stake.jackpot) {
             const Points pool = *stake.jackpot;
-            const Points paid = std::max<Points>(pool, 1);
-            h.payoutSum += v.count[kFour] * paid;
-            if (!holdsJolly) h.payoutSum += v.fourWithJolly * (pool + kJackpotPerJolly - paid);
+            const Points paid = JackpotPaid(pool);
+            h.payoutSum += Points{v.v[kFour]} * paid;
+            // A jolly drawn feeds the pool before the hand pays it.
+            if (!holdsJolly) h.payoutSum += Points{v.v[Lanes::kFourWithJolly]} * (JackpotPaid(pool + kJackpotPerJolly) - paid);
         }
     }
     out.best = 0;
@@ -640,16 +715,34 @@ std::vector<WeightedDeal> Deals(const HandCategories& categories, Enumeration ho
     return out;
 }
 
+struct HandCategories::DealList {
+    std::vector<Deal> deals;
+};
+
+struct DealCache {
+    std::once_flag once[2];
+    HandCategories::DealList list[2];  // every deal, suit classes
+};
+
+const HandCategories::DealList& HandCategories::Deals(bool suitClasses) const {
+    const int which = suitClasses && SuitSymmetric(*this) ? 1 : 0;
+    std::call_once(dealCache_->once[which], [&] {
+        dealCache_->list[which].deals = which ? SuitClasses(*this) : EveryDeal(*this);
+    });
+    return dealCache_->list[which];
+}
+
 GameReturn Analyzer::WholeGame(Enumeration how) const {
     const Tables& t = *t_;
     const HandCategories& cats = *categories_;
-    const std::vector<Deal> deals =
-        how == Enumeration::SuitClasses && SuitSymmetric(cats) ? SuitClasses(cats) : EveryDeal(cats);
+    const std::vector<Deal>& deals = cats.Deals(how == Enumeration::SuitClasses).deals;
 
     LineSums bonus, plain;
     // Weights of every set of up to four cards, summed over all deals.
     const std::size_t sets = static_cast<std::size_t>(t.offset[kSlots - 1] + C(cats.Size(), kSlots - 1));
-    std::vector<std::int64_t> bonusWeight(sets), plainWeight(sets);
+    // Both weights of a set side by side: the two best holds of a deal touch
+    // the same sets, mostly, and one cache line serves both.
+    std::vector<std::array<std::int64_t, 2>> weight(sets);
     // The totals of four-card sets, read five times a deal, are made once
     // for this enumeration and dropped after it.
     std::vector<std::array<std::uint32_t, 2>> fourTotals(static_cast<std::size_t>(C(cats.Size(), kSlots - 1)));
@@ -657,10 +750,20 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         int q[kSlots - 1] = {0, 1, 2, 3};
         std::size_t i = 0;
         do {
-            WideTally four;
-            t.AddFour(cats, q, static_cast<std::int64_t>(i), four);
-            fourTotals[i++] = {Narrow(static_cast<std::uint64_t>(Tables::BonusPay(four))),
-                               Narrow(static_cast<std::uint64_t>(t.PlainPay(four)))};
+            const HandCategories::AroundFour& around = cats.Around(static_cast<std::int64_t>(i));
+            const int magicCount = t.magic[q[0]] + t.magic[q[1]] + t.magic[q[2]] + t.magic[q[3]];
+            std::uint64_t bonusPay = 0, plainPay = 0;
+            for (int line = 0; line < kLineCount; ++line) {
+                bonusPay += std::uint64_t{around.count[line]} * t.payOf[line][magicCount];
+                plainPay += std::uint64_t{around.count[line]} * static_cast<std::uint64_t>(t.pays[line]);
+            }
+            if (!t.magicLines.empty()) {
+                std::uint16_t lines = t.magicLines[i];
+                for (std::size_t m = 0; m < t.magicPositions.size(); ++m, lines >>= 4)
+                    if (const int line = lines & 0xF; line != kNoLine)
+                        bonusPay += t.payOf[line][magicCount + 1] - t.payOf[line][magicCount];
+            }
+            fourTotals[i++] = {Narrow(bonusPay), Narrow(plainPay)};
         } while (NextSet(q, kSlots - 1, cats.Size()));
     }
     std::int64_t weights = 0;
@@ -705,22 +808,33 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         // A hold's lines are a signed sum of the tallies of the sets between
         // it and the hand: gather each set's weight over all deals, and read
         // the tallies once at the end.
-        const auto addHold = [&](unsigned hold, std::vector<std::int64_t>& weightOf, LineSums& sums, const Pays* plainPays) {
+        const auto addHold = [&](unsigned hold, int which, bool both) {
             const std::int64_t scale = t.scale[kSlots - Cards(hold)] * deal.weight;
             for (unsigned mask = hold;; mask = (mask + 1) | hold) {
                 const std::int64_t signedScale = (Cards(mask ^ hold) & 1) ? -scale : scale;
                 const int size = Cards(mask);
-                if (size == kSlots) AddLines(sums, whole, signedScale, plainPays);
-                else weightOf[static_cast<std::size_t>(t.offset[size] + index[mask])] += signedScale;
+                if (size == kSlots) {
+                    if (which == 0 || both) AddLines(bonus, whole, signedScale, nullptr);
+                    if (which == 1 || both) AddLines(plain, whole, signedScale, &t.pays);
+                } else {
+                    auto& w = weight[static_cast<std::size_t>(t.offset[size] + index[mask])];
+                    w[which] += signedScale;
+                    if (both) w[1] += signedScale;
+                }
                 if (mask == kHolds - 1) break;
             }
         };
-        addHold(best(withBonus), bonusWeight, bonus, nullptr);
-        addHold(best(without), plainWeight, plain, &t.pays);
+        const unsigned bestBonus = best(withBonus), bestPlain = best(without);
+        if (bestBonus == bestPlain) {
+            addHold(bestBonus, 0, true);
+        } else {
+            addHold(bestBonus, 0, false);
+            addHold(bestPlain, 1, false);
+        }
     }
     const auto addSet = [&](std::size_t set, const WideTally& tally) {
-        AddLines(bonus, tally, bonusWeight[set], nullptr);
-        AddLines(plain, tally, plainWeight[set], &t.pays);
+        AddLines(bonus, tally, weight[set][0], nullptr);
+        AddLines(plain, tally, weight[set][1], &t.pays);
     };
     for (std::size_t set = 0; set < t.tally.size(); ++set) {
         WideTally tally;
@@ -729,7 +843,7 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     }
     int q[kSlots - 1] = {0, 1, 2, 3};
     for (std::size_t set = t.tally.size(); set < sets; ++set, NextSet(q, kSlots - 1, cats.Size()))
-        if (bonusWeight[set] || plainWeight[set]) {
+        if (weight[set][0] || weight[set][1]) {
             WideTally tally;
             t.AddFour(cats, q, static_cast<std::int64_t>(set - t.tally.size()), tally);
             addSet(set, tally);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,7 +19,8 @@ namespace quintavo::odds {
 
 // Pay of each line for a bet of one point, indexed by Index(Line).
 using Pays = std::array<Points, kLineCount>;
-Pays GamePays();  // 1100, 500, 100, 40, 10, 7, 5, 3, 2, 1
+// The game's own: its payout column at a bet of 1 (1100, 500, 100 ... 1).
+constexpr Pays GamePays() { return kBaseColumn; }
 
 std::vector<int> GameDeck();    // card numbers 1..53
 std::vector<int> FrenchDeck();  // 1..52, no jolly
@@ -59,7 +61,13 @@ public:
     static constexpr std::uint8_t kLineMask = 0x0F;
     static constexpr std::uint8_t kJollyBit = 0x10;
 
+    // One deal of each suit class (or every deal), as WholeGame counts them:
+    // made on first need and kept, since every magic number counts the same.
+    struct DealList;
+    const DealList& Deals(bool suitClasses) const;
+
 private:
+    std::shared_ptr<struct DealCache> dealCache_;
     std::vector<int> deck_;
     std::array<int, 55> position_{};
     std::vector<std::uint8_t> codes_;

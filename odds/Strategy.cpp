@@ -5,7 +5,9 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -102,18 +104,30 @@ bool StraightShape(Shape s) {
 }
 
 // The tie rule: for straight draws, the set that fits more runs of five
-// ranks; then the held cards ranking highest, from the top card down; then
-// the set in the earlier slots.
+// ranks, then more runs whose straight would hold a card of the magic rank
+// (it doubles the straight); then the held cards ranking highest, from the
+// top card down; then the set in the earlier slots.
 bool Prefer(const HandInfo& h, Shape shape, unsigned a, unsigned b) {
     if (StraightShape(shape)) {
-        const auto runs = [&](unsigned m) {
+        const auto rankBits = [&](unsigned m) {
             unsigned bits = 0;
             for (int i = 0; i < kSlots; ++i)
                 if ((m & (1u << i)) && h.rank[i] >= 0) bits |= 1u << h.rank[i];
-            return RunsHolding(bits);
+            return bits;
         };
-        const int ra = runs(a), rb = runs(b);
+        const unsigned ba = rankBits(a), bb = rankBits(b);
+        const int ra = RunsHolding(ba), rb = RunsHolding(bb);
         if (ra != rb) return ra > rb;
+        if (h.magicNumber) {
+            const unsigned magic = 1u << (h.magicNumber - 1);
+            const auto doubled = [&](unsigned bits) {
+                int n = 0;
+                for (const unsigned run : kRuns) n += (bits & run) == bits && (run & magic);
+                return n;
+            };
+            const int da = doubled(ba), db = doubled(bb);
+            if (da != db) return da > db;
+        }
     }
     const auto sorted = [&](unsigned m) {
         std::array<int, kSlots> v{};
@@ -298,12 +312,6 @@ void Fits(const HandInfo& h, unsigned held, Emit&& emit) {
     });
 }
 
-std::string Plural(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-const char* RankLetter(int royalBit) { return "TJQKA" + royalBit; }
-
 }  // namespace
 
 // ---- patterns
@@ -346,71 +354,179 @@ Pattern Pattern::FromKey(std::uint64_t k) {
     return p;
 }
 
-std::string NameOf(const Pattern& p) {
-    std::string s;
-    const std::string withJolly = p.jolly ? " with the jolly" : "";
-    const auto draw = [&](const std::string& what) {
-        s = std::to_string(p.cards) + " to " + what;
-        // Four cards with three runs hold the jolly beside three in a row: open, and one way more.
-        if (p.runs > 0 && p.cards == 4) s += p.runs >= 3 ? ", open, fitting " + Plural(p.runs, "straight", "straights")
-                                             : p.runs == 2 ? ", open" : ", inside";
-        else if (p.runs > 0) s += ", fitting " + Plural(p.runs, "straight", "straights");
-        s += withJolly;
-        if (p.magicRuns == 0) s += ", none through the magic rank";
-        else if (p.magicRuns > 0 && p.magicRuns == p.runs) s += p.runs == 1 ? ", through the magic rank" : ", all through the magic rank";
-        else if (p.magicRuns > 0) s += ", " + std::to_string(p.magicRuns) + " through the magic rank";
-        if (p.highs == 0) s += ", no high card";
-        else if (p.highs > 0) s += ", " + Plural(p.highs, "high card", "high cards");
+namespace {
+
+constexpr const char* kEnglish[kPhrases] = {
+    "Nothing: draw five new cards",
+    "Jolly alone",
+    "Magic cards alone",
+    "Jolly + magic cards",
+    "Magic cards if any, else draw five",
+    "Jolly + magic cards if any",
+    "Dealt {line}: hold all five",
+    "Dealt {line} with the jolly: hold all five",
+    "Dealt straight or better: hold all five",
+    "Dealt straight or better with the jolly: hold all five",
+    "Dealt {line} or better: hold the cards that pay",
+    "Any dealt paying hand: hold the cards that pay",
+    "Pair",
+    "Any pair",
+    "Three of a kind",
+    "Four of a kind",
+    "Five of a kind",
+    "Two pairs",
+    "{ranks} alone",
+    "{ranks}, suited",
+    "{ranks}, unsuited",
+    "1 high card",
+    "{n} high cards, suited",
+    "{n} high cards, unsuited",
+    "{n} to a royal flush",
+    "{n} to a straight flush",
+    "{n} to a flush",
+    "{n} to a straight",
+    " of jacks or better",
+    " of tens or lower",
+    " of the magic rank",
+    ", with the jolly",
+    ", 1 way to fill",
+    ", {n} ways to fill",
+    ", needing a magic card",
+    ", needing no magic card",
+    ", all needing a magic card",
+    ", {n} needing a magic card",
+    ", none needing a magic card",
+    ", no high card",
+    ", 1 high card",
+    ", {n} high cards",
+    " + magic cards",
+    " + magic cards if any",
+    " (no magic card held)",
+    " (1 magic card held)",
+    " ({n} magic cards held)",
+    " (no magic card in the hand)",
+    " (1 magic card held, no other in the hand)",
+    " ({n} magic cards held, no other in the hand)",
+    "five of a kind",
+    "royal flush",
+    "straight flush",
+    "four of a kind",
+    "full house",
+    "flush",
+    "straight",
+    "three of a kind",
+    "two pairs",
+    "jacks or better",
+    "ten",
+    "jack",
+    "queen",
+    "king",
+    "ace",
+    ", ",
+    " and ",
+};
+
+static_assert(kEnglish[kPhrases - 1] != nullptr, "a template for every phrase");
+
+constexpr Phrase Plus(Phrase p, int k) { return static_cast<Phrase>(static_cast<int>(p) + k); }
+
+}  // namespace
+
+const char* EnglishTemplate(Phrase phrase) { return kEnglish[static_cast<int>(phrase)]; }
+
+std::vector<Words> WordsOf(const Pattern& p) {
+    std::vector<Words> w;
+    const auto add = [&](Phrase phrase, int n = 0) { w.push_back({phrase, n}); };
+    const auto draw = [&](Phrase head) {
+        add(head, p.cards);
+        if (p.runs == 1) add(Phrase::OneWayToFill);
+        else if (p.runs > 1) add(Phrase::WaysToFill, p.runs);
+        if (p.jolly) add(Phrase::WithJolly);
+        if (p.magicRuns >= 0 && p.runs == 1) add(p.magicRuns ? Phrase::NeedingMagic : Phrase::NeedingNoMagic);
+        else if (p.magicRuns == 0) add(Phrase::NoneNeedingMagic);
+        else if (p.magicRuns > 0 && p.magicRuns == p.runs) add(Phrase::AllNeedingMagic);
+        else if (p.magicRuns > 0) add(Phrase::SomeNeedingMagic, p.magicRuns);
+        if (p.highs == 0) add(Phrase::NoHighCard);
+        else if (p.highs == 1) add(Phrase::OneHigh);
+        else if (p.highs > 1) add(Phrase::Highs, p.highs);
     };
     switch (p.shape) {
         case Shape::Nothing:
-            s = p.jolly ? "The jolly alone" : "Nothing: draw five new cards";
-            if (p.plusMagic) s = p.jolly ? "The jolly and the magic cards" : "The magic cards alone";
-            if (p.keepMagic) s = p.jolly ? "The jolly + any magic cards" : "Any magic cards, or draw five";
+            add(p.plusMagic   ? (p.jolly ? Phrase::JollyMagic : Phrase::MagicAlone)
+                : p.keepMagic ? (p.jolly ? Phrase::JollyMagicIfAny : Phrase::MagicIfAnyElseDrawFive)
+                              : (p.jolly ? Phrase::JollyAlone : Phrase::DrawFive));
             break;
         case Shape::MadeHand:
-            s = (p.line < 0 ? std::string("Straight or better") : std::string(kPaytable[p.line].caption)) + withJolly +
-                ": hold all five";
+            if (p.line < 0) add(p.jolly ? Phrase::DealtStraightOrBetterWithJolly : Phrase::DealtStraightOrBetter);
+            else add(p.jolly ? Phrase::DealtLineWithJolly : Phrase::DealtLine, p.line);
             break;
-        case Shape::Group: {
-            static constexpr const char* kKinds[] = {"", "", "Pair", "Three of a kind", "Four of a kind", "Five of a kind"};
-            static constexpr const char* kClasses[] = {" of jacks or better", " of the magic rank", " of tens or lower", ""};
-            s = std::string(p.cards == 2 && p.rankClass == RankClass::Any ? "Any pair" : kKinds[p.cards]) +
-                kClasses[static_cast<int>(p.rankClass)] + withJolly;
+        case Shape::Group:
+            if (p.cards == 2 && p.rankClass == RankClass::Any) add(Phrase::AnyPair);
+            else add(p.cards == 2 ? Phrase::Pair : Plus(Phrase::ThreeOfAKind, p.cards - 3));
+            if (p.rankClass == RankClass::High) add(Phrase::OfHighRanks);
+            else if (p.rankClass == RankClass::Low) add(Phrase::OfLowRanks);
+            else if (p.rankClass == RankClass::Magic) add(Phrase::OfMagicRank);
+            if (p.jolly) add(Phrase::WithJolly);
             break;
-        }
-        case Shape::TwoPairs:
-            s = "Two pairs";
-            break;
+        case Shape::TwoPairs: add(Phrase::TwoPairs); break;
         case Shape::Paying:
-            s = p.line == Index(Line::JacksOrBetter) ? std::string("Any paying hand")
-                                                     : std::string(kPaytable[p.line].caption) + " or better";
-            s += ": hold the cards that pay";
+            if (p.line == Index(Line::JacksOrBetter)) add(Phrase::PayingAny);
+            else add(Phrase::PayingFrom, p.line);
             break;
-        case Shape::HighCards: {
+        case Shape::HighCards:
             if (p.ranks == 0) {
-                s = p.cards == 1 ? "1 high card" : Plural(p.cards, "high card", "high cards") + (p.suited ? ", suited" : ", unsuited");
-                break;
+                if (p.cards == 1) add(Phrase::OneHighCard);
+                else add(p.suited ? Phrase::HighCardsSuited : Phrase::HighCardsUnsuited, p.cards);
+            } else {
+                add(std::popcount(p.ranks) == 1 ? Phrase::RanksAlone : p.suited ? Phrase::RanksSuited : Phrase::RanksUnsuited,
+                    p.ranks);
             }
-            for (int b = 4; b >= 0; --b)
-                if (p.ranks & (1u << b)) s += RankLetter(b)[0];
-            s += std::popcount(p.ranks) >= 2 ? (p.suited ? " suited" : " unsuited") : " alone";
             break;
-        }
-        case Shape::RoyalDraw: draw("a royal flush"); break;
-        case Shape::StraightFlushDraw: draw("a straight flush"); break;
-        case Shape::FlushDraw: draw("a flush"); break;
-        case Shape::StraightDraw: draw("a straight"); break;
+        case Shape::RoyalDraw: draw(Phrase::ToRoyalFlush); break;
+        case Shape::StraightFlushDraw: draw(Phrase::ToStraightFlush); break;
+        case Shape::FlushDraw: draw(Phrase::ToFlush); break;
+        case Shape::StraightDraw: draw(Phrase::ToStraight); break;
     }
-    if (p.plusMagic && p.shape != Shape::Nothing) s += " + magic cards";
-    if (p.keepMagic && p.shape != Shape::Nothing) s += " + any magic cards";
+    if (p.shape != Shape::Nothing) {
+        if (p.plusMagic) add(Phrase::PlusMagic);
+        if (p.keepMagic) add(Phrase::PlusMagicIfAny);
+    }
     if (p.magic >= 0 && p.allMagic)
-        s += p.magic == 0 ? " [no magic card in the hand]"
-                          : " [" + Plural(p.magic, "magic card", "magic cards") + " held, none thrown]";
+        add(p.magic == 0 ? Phrase::NoMagicInHand : p.magic == 1 ? Phrase::OneMagicHeldNoOther : Phrase::MagicHeldNoOther, p.magic);
     else if (p.magic >= 0)
-        s += " [" + Plural(p.magic, "magic card", "magic cards") + " held]";
-    return s;
+        add(p.magic == 0 ? Phrase::NoMagicHeld : p.magic == 1 ? Phrase::OneMagicHeld : Phrase::MagicHeld, p.magic);
+    return w;
 }
+
+std::string Render(const std::vector<Words>& words, const std::function<std::string(Phrase)>& templateOf) {
+    const auto text = [&](Phrase phrase) { return templateOf ? templateOf(phrase) : std::string(EnglishTemplate(phrase)); };
+    std::string out;
+    for (const Words& w : words) {
+        std::string t = text(w.phrase);
+        std::string fill;
+        std::size_t at;
+        if ((at = t.find("{n}")) != std::string::npos) {
+            t.replace(at, 3, std::to_string(w.n));
+        } else if ((at = t.find("{line}")) != std::string::npos) {
+            t.replace(at, 6, text(Plus(Phrase::LineFiveOfAKind, std::clamp(w.n, 0, kLineCount - 1))));
+        } else if ((at = t.find("{ranks}")) != std::string::npos) {
+            // Highest first: "ace, king and jack".
+            std::vector<int> ranks;
+            for (int b = 4; b >= 0; --b)
+                if (w.n & (1 << b)) ranks.push_back(b);
+            for (std::size_t i = 0; i < ranks.size(); ++i) {
+                if (i > 0) fill += text(i + 1 == ranks.size() ? Phrase::ListAnd : Phrase::ListComma);
+                fill += text(Plus(Phrase::RankTen, ranks[i]));
+            }
+            t.replace(at, 7, fill);
+        }
+        out += t;
+    }
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+std::string NameOf(const Pattern& p) { return Render(WordsOf(p)); }
 
 namespace {
 
@@ -451,14 +567,36 @@ StrategyGame NineSixJacksOrBetter() {
     return {"9/6 Jacks or Better", FrenchDeck(), Pays{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}, 0};
 }
 
+long double WorstLimitFor(int lines) { return lines >= 60 ? 0.5L : lines >= 20 ? 1.0L : 2.0L; }
+
+std::vector<ChartTier> TiersOf(const StrategyGame& game) {
+    std::vector<int> lengths = {60, 40, 20, 10};
+    if (game.magicNumber == 0) lengths = {60, 40, 30, 20, 15, 10};
+    std::vector<ChartTier> tiers;
+    for (const int n : lengths) tiers.push_back({n, WorstLimitFor(n)});
+    return tiers;
+}
+
+std::string TierName(int lines) { return std::to_string(lines) + " lines"; }
+
 // ---- the builder
+
+namespace {
+// Cards held by each hold: a table, as the build targets no processor with a popcount.
+constexpr std::array<std::uint8_t, kHolds> kHeldCards = [] {
+    std::array<std::uint8_t, kHolds> n{};
+    for (unsigned m = 1; m < kHolds; ++m) n[m] = static_cast<std::uint8_t>(n[m >> 1] + (m & 1));
+    return n;
+}();
+}  // namespace
 
 struct StrategyBuilder::Data {
     StrategyGame game;
     std::vector<WeightedDeal> deals;
     std::int64_t totalWeight = 0;
     std::int64_t scale = 1;             // common denominator of every hold's draws
-    std::vector<std::int64_t> value;    // deal * 32 + hold: payout sum over draws, times scale / draws
+    std::array<std::int64_t, kSlots + 1> factor{};  // scale / draws, by cards held
+    std::vector<std::uint32_t> payout;  // deal * 32 + hold: payout summed over the hold's draws, per point bet
     std::vector<std::uint8_t> best;     // best hold of each deal
     std::vector<Pattern> patterns;
     std::unordered_map<std::uint64_t, int> ids;
@@ -467,9 +605,11 @@ struct StrategyBuilder::Data {
     std::vector<std::uint32_t> dealStart, fits;
     // Per pattern, the deals it fits: deal << 5 | hold.
     std::vector<std::uint32_t> patternStart, fitted;
-    std::vector<std::int64_t> fittedWorth;  // the same order: weight times the value of the hold
 
-    std::int64_t V(std::size_t deal, unsigned hold) const { return value[deal * kHolds + hold]; }
+    // The hold's expected payout per point bet, times scale.
+    std::int64_t V(std::size_t deal, unsigned hold) const {
+        return std::int64_t{payout[deal * kHolds + hold]} * factor[kHeldCards[hold]];
+    }
 };
 
 namespace {
@@ -485,7 +625,10 @@ constexpr int kShortChart = 30;  // lines; the search treats charts this short d
 // times scaled value stays far below 2^63.
 class Search {
 public:
-    Search(const Data& d, std::vector<int> order) : d_(d), order_(std::move(order)) {
+    // `limit`: the most a deal may lose against its best hold, times scale;
+    // a chart that loses more on a deal pays a penalty there far above what
+    // any line gains, so the search keeps within it wherever it can.
+    Search(const Data& d, std::vector<int> order, std::int64_t limit) : d_(d), order_(std::move(order)), limit_(limit) {
         pos_.assign(d.patterns.size(), kAbsent);
         cost_.assign(d.patterns.size(), 0);
         users_.assign(d.patterns.size(), 0);
@@ -531,7 +674,7 @@ public:
             const int other = first ? top2_[deal] : top1_[deal];
             const std::int64_t otherWorth = first ? worth2_[deal] : worth1_[deal];
             const int at = pos_[other] - (posX < pos_[other]);
-            gain_[at] += d_.fittedWorth[i] - otherWorth;
+            gain_[at] += Worth(deal, d_.fitted[i] & 31) - otherWorth;
         }
         // Placed at k (before the line now at k), x takes every deal whose
         // first other line is at k or below; "draw five" stays last.
@@ -563,7 +706,7 @@ public:
                 continue;
             }
             const unsigned hold = d_.fitted[i] & 31;
-            const std::int64_t worth = d_.fittedWorth[i];
+            const std::int64_t worth = Worth(deal, hold);
             if (pos_[x] < pos_[top1_[deal]])
                 Set(deal, x, hold, worth, top1_[deal], hold1_[deal], worth1_[deal]);
             else if (top2_[deal] < 0 || pos_[x] < pos_[top2_[deal]])
@@ -585,7 +728,7 @@ public:
         int at = static_cast<int>(order_.size()) - 1;
         for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
             const std::size_t deal = d_.fitted[i] >> 5;
-            if (const std::int64_t gain = d_.fittedWorth[i] - worth1_[deal]; gain > 0) {
+            if (const std::int64_t gain = Worth(deal, d_.fitted[i] & 31) - worth1_[deal]; gain > 0) {
                 sum += gain;
                 at = std::min(at, pos_[top1_[deal]]);
             }
@@ -679,7 +822,38 @@ public:
         return {cheapest, at};
     }
 
+    // The deal that the chart now loses most on beyond the limit, or -1.
+    std::ptrdiff_t WorstBeyondLimit() const {
+        if (limit_ == LLONG_MAX) return -1;
+        std::ptrdiff_t worst = -1;
+        std::int64_t most = limit_;
+        for (std::size_t deal = 0; deal < top1_.size(); ++deal)
+            if (const std::int64_t loss = d_.V(deal, d_.best[deal]) - d_.V(deal, hold1_[deal]); loss > most)
+                most = loss, worst = static_cast<std::ptrdiff_t>(deal);
+        return worst;
+    }
+    bool WithinLimit(std::size_t deal, unsigned hold) const {
+        return d_.V(deal, d_.best[deal]) - d_.V(deal, hold) <= limit_;
+    }
+
+    // What a deal adds to the total when the chart holds `hold`.
+    std::int64_t Worth(std::size_t deal, unsigned hold) const {
+        const std::int64_t v = d_.V(deal, hold);
+        const std::int64_t worth = d_.deals[deal].weight * v;
+        const std::int64_t loss = d_.V(deal, d_.best[deal]) - v;
+        if (loss <= limit_) return worth;
+        // At least a point bet's worth of penalty, growing with the excess (a
+        // broken royal flush weighs far more than a slip), up to a hundred
+        // points a deal, so that the sums stay far below 2^63.
+        return worth - kPenalty * std::min(loss - limit_ + d_.scale, 100 * d_.scale);
+    }
+
 private:
+    // A deal beyond the limit counts as 500 deals losing a point bet or more:
+    // enough that a long chart keeps every deal within it, and not so much
+    // that a short one, which cannot, gives up its whole return trying.
+    static constexpr std::int64_t kPenalty = 500;
+
     void Positions() {
         for (int i = 0; i < static_cast<int>(order_.size()); ++i) pos_[order_[i]] = i;
     }
@@ -704,8 +878,7 @@ private:
                 p2 = p, t2 = id, f2 = d_.fits[i];
             }
         }
-        const std::int64_t w = d_.deals[deal].weight;
-        Set(deal, t1, f1 & 31, w * d_.V(deal, f1 & 31), t2, f2 & 31, w * d_.V(deal, f2 & 31));
+        Set(deal, t1, f1 & 31, Worth(deal, f1 & 31), t2, f2 & 31, Worth(deal, f2 & 31));
     }
     // A deal's first two lines, with the sums that depend on them.
     void Set(std::size_t deal, int t1, unsigned h1, std::int64_t w1, int t2, unsigned h2, std::int64_t w2) {
@@ -728,6 +901,7 @@ private:
 
     const Data& d_;
     std::vector<int> order_;
+    std::int64_t limit_;
     std::vector<int> pos_;
     std::vector<int> top1_, top2_;
     std::vector<std::uint8_t> hold1_, hold2_;
@@ -764,12 +938,11 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
     const Analyzer analyzer(categories, game.pays, game.magicNumber);
     d.deals = odds::Deals(*categories);
     const int unseen = categories->Size() - kSlots;
-    std::array<std::int64_t, kSlots + 1> factor{};  // scale / draws, by cards kept
     for (int k = 0; k <= kSlots; ++k) d.scale = std::lcm(d.scale, Binomial(unseen, kSlots - k));
-    for (int k = 0; k <= kSlots; ++k) factor[k] = d.scale / Binomial(unseen, kSlots - k);
+    for (int k = 0; k <= kSlots; ++k) d.factor[k] = d.scale / Binomial(unseen, kSlots - k);
 
     const std::size_t n = d.deals.size();
-    d.value.resize(n * kHolds);
+    d.payout.resize(n * kHolds);
     d.best.resize(n);
     d.dealStart.reserve(n + 1);
     d.dealStart.push_back(0);
@@ -778,8 +951,11 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
         const WeightedDeal& w = d.deals[deal];
         d.totalWeight += w.weight;
         const HandOdds odds = analyzer.Analyze(w.hand);
-        for (unsigned m = 0; m < kHolds; ++m)
-            d.value[deal * kHolds + m] = odds.holds[m].payoutSum * factor[std::popcount(m)];
+        for (unsigned m = 0; m < kHolds; ++m) {
+            if (odds.holds[m].payoutSum > std::numeric_limits<std::uint32_t>::max())
+                throw std::overflow_error("the pays are too large for a chart: a hold's payouts pass 2^32 points");
+            d.payout[deal * kHolds + m] = static_cast<std::uint32_t>(odds.holds[m].payoutSum);
+        }
         d.best[deal] = static_cast<std::uint8_t>(odds.best);
 
         const HandInfo h = Inspect(w.hand, game.magicNumber);
@@ -829,11 +1005,6 @@ StrategyBuilder::StrategyBuilder(const StrategyGame& game, const std::function<v
     for (std::size_t deal = 0; deal < n; ++deal)
         for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
             d.fitted[next[d.fits[i] >> 5]++] = static_cast<std::uint32_t>(deal) << 5 | (d.fits[i] & 31);
-    d.fittedWorth.resize(d.fitted.size());
-    for (std::size_t i = 0; i < d.fitted.size(); ++i) {
-        const std::size_t deal = d.fitted[i] >> 5;
-        d.fittedWorth[i] = d.deals[deal].weight * d.V(deal, d.fitted[i] & 31);
-    }
     if (progress) progress(1.0);
 }
 
@@ -844,6 +1015,7 @@ StrategyBuilder& StrategyBuilder::operator=(StrategyBuilder&&) noexcept = defaul
 const StrategyGame& StrategyBuilder::Game() const { return d_->game; }
 std::int64_t StrategyBuilder::DealCount() const { return static_cast<std::int64_t>(d_->deals.size()); }
 int StrategyBuilder::Candidates() const { return static_cast<int>(d_->patterns.size()); }
+const std::vector<Pattern>& StrategyBuilder::CandidatePatterns() const { return d_->patterns; }
 
 namespace {
 
@@ -982,6 +1154,44 @@ void Compact(const Data& d, Search& s) {
     }
 }
 
+// Line x at its best place, the cheapest lines out until the chart fits,
+// then the lines settle into their best places: a mend often needs another
+// line to move out of its way.
+void Admit(Search& s, int x, int maxLines) {
+    s.Place(x, s.BestPlace(x).second);
+    s.DropUnused();
+    while (static_cast<int>(s.Order().size()) > maxLines) {
+        s.RemoveCheapest();
+        s.DropUnused();
+    }
+    s.Improve(nullptr, 3);
+    s.DropUnused();
+}
+
+// Deals beyond the limit, worst first: of the patterns that would hold the
+// deal within it, the one whose admission leaves the best total goes in.
+// Until no deal is beyond the limit, or no pattern mends the worst one.
+void Mend(const Data& d, Search& s, int maxLines) {
+    for (int step = 0; step < 4 * maxLines; ++step) {
+        const std::ptrdiff_t deal = s.WorstBeyondLimit();
+        if (deal < 0) return;
+        const std::size_t at = static_cast<std::size_t>(deal);
+        std::int64_t bestTotal = s.Total();
+        int bestX = -1;
+        for (std::uint32_t i = d.dealStart[at]; i < d.dealStart[at + 1]; ++i) {
+            const int x = static_cast<int>(d.fits[i] >> 5);
+            if (x == d.drawFive || !s.WithinLimit(at, d.fits[i] & 31)) continue;
+            s.Mark();
+            Admit(s, x, maxLines);
+            if (s.Total() > bestTotal) bestTotal = s.Total(), bestX = x;
+            s.Undo();
+        }
+        if (bestX < 0) return;
+        s.Mark();
+        Admit(s, bestX, maxLines);
+    }
+}
+
 // Cuts a chart down to maxLines, the cheapest line first, reordering as it
 // goes, then tries each left-out pattern in place of the cheapest line.
 Chart Finish(const Data& d, Search& s, int maxLines, bool merge, const std::function<void(double)>& progress) {
@@ -1051,6 +1261,53 @@ std::pair<Chart, std::int64_t> FinishBest(const Data& d, const Search& from, int
     return best;
 }
 
+// The same chart with its lines in the order of their values (the mean over
+// the deals each takes), as far as the chart allows: a line moves past
+// another only when no deal fits both, so every deal keeps its line and its
+// hold. A learner then meets no line above a better one without a reason.
+Chart Settle(const Data& d, const Chart& chart) {
+    const std::size_t size = chart.size();
+    if (size > 64) return chart;
+    std::vector<int> ids;
+    for (const Pattern& p : chart) ids.push_back(d.ids.at(p.Key()));
+    std::vector<std::uint64_t> linesOf(d.deals.size(), 0);  // per deal, the lines it fits
+    for (std::size_t i = 0; i < size; ++i)
+        for (std::uint32_t f = d.patternStart[ids[i]]; f < d.patternStart[ids[i] + 1]; ++f)
+            linesOf[d.fitted[f] >> 5] |= std::uint64_t{1} << i;
+    std::vector<std::uint64_t> meets(size, 0);  // per line, the lines it shares a deal with
+    std::vector<long double> sum(size, 0), weight(size, 0);
+    for (std::size_t deal = 0; deal < d.deals.size(); ++deal) {
+        const std::uint64_t m = linesOf[deal];
+        if (!m) continue;
+        for (std::uint64_t rest = m; rest; rest &= rest - 1) meets[std::countr_zero(rest)] |= m;
+        const int first = std::countr_zero(m);
+        unsigned hold = 0;
+        for (std::uint32_t f = d.dealStart[deal]; f < d.dealStart[deal + 1]; ++f)
+            if (static_cast<int>(d.fits[f] >> 5) == ids[first]) hold = d.fits[f] & 31;
+        const long double w = static_cast<long double>(d.deals[deal].weight);
+        sum[first] += w * static_cast<long double>(d.V(deal, hold));
+        weight[first] += w;
+    }
+    // Each time, of the lines with no line above them left to place that
+    // they meet, the most valuable; the chart's own order between equals.
+    Chart settled;
+    std::uint64_t placed = 0;
+    while (settled.size() < size) {
+        int pick = -1;
+        long double pickValue = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (placed >> i & 1) continue;
+            const std::uint64_t above = meets[i] & ((std::uint64_t{1} << i) - 1) & ~placed;
+            if (above) continue;
+            const long double value = weight[i] > 0 ? sum[i] / weight[i] : 0;
+            if (pick < 0 || value > pickValue) pick = static_cast<int>(i), pickValue = value;
+        }
+        placed |= std::uint64_t{1} << pick;
+        settled.push_back(chart[static_cast<std::size_t>(pick)]);
+    }
+    return settled;
+}
+
 }  // namespace
 
 namespace {
@@ -1074,112 +1331,212 @@ bool Specific(const Pattern& p, int magicNumber) {
 
 }  // namespace
 
-Chart StrategyBuilder::Build(int maxLines, const std::function<void(double)>& progress) const {
-    if (maxLines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
-    const Data& d = *d_;
-    const int count = static_cast<int>(d.patterns.size());
-    std::vector<char> specific(count), all(count, 1);
-    for (int x = 0; x < count; ++x) specific[x] = Specific(d.patterns[x], d.game.magicNumber);
-    // Start from the specific patterns, the best paying holds first.
-    // The mean value of a pattern's holds over the deals it fits, negated to sort best first.
-    const auto meanValue = [&](int x) {
-        long double sum = 0, weight = 0;
-        for (std::uint32_t i = d.patternStart[x]; i < d.patternStart[x + 1]; ++i) {
-            const std::size_t deal = d.fitted[i] >> 5;
-            sum += static_cast<long double>(d.deals[deal].weight) * static_cast<long double>(d.V(deal, d.fitted[i] & 31));
-            weight += static_cast<long double>(d.deals[deal].weight);
-        }
-        return -sum / weight;
-    };
-    std::vector<std::pair<long double, int>> byValue;
-    for (int x = 0; x < count; ++x)
-        if (x != d.drawFive && specific[x]) byValue.emplace_back(meanValue(x), x);
-    std::sort(byValue.begin(), byValue.end());
+namespace {
+std::int64_t ScaledLimit(const Data& d, long double worstLimit) {
+    if (!(worstLimit >= 0)) throw std::invalid_argument("a chart's worst deal is bounded by 0 or more");
+    if (worstLimit >= kNoLimit) return LLONG_MAX;
+    return static_cast<std::int64_t>(worstLimit * static_cast<long double>(d.scale));
+}
+}  // namespace
 
-    // A second start: each specific pattern against each other, over the
-    // deals both fit; the pattern that wins more of these duels goes first.
-    std::vector<int> index(count, -1), chosen;
-    for (const auto& [v, x] : byValue) index[x] = static_cast<int>(chosen.size()), chosen.push_back(x);
-    const std::size_t k = chosen.size();
-    const bool longChart = maxLines > kShortChart;
-    std::vector<std::int64_t> duel(longChart ? k * k : 0, 0);  // duel[a * k + b]: what a gains over b
-    std::vector<std::pair<int, unsigned>> here;
-    for (std::size_t deal = 0; longChart && deal < d.deals.size(); ++deal) {
-        here.clear();
-        for (std::uint32_t i = d.dealStart[deal]; i < d.dealStart[deal + 1]; ++i)
-            if (const int at = index[d.fits[i] >> 5]; at >= 0) here.emplace_back(at, d.fits[i] & 31);
-        const std::int64_t w = d.deals[deal].weight;
-        for (std::size_t i = 0; i < here.size(); ++i)
-            for (std::size_t j = i + 1; j < here.size(); ++j) {
-                const std::int64_t gain = w * (d.V(deal, here[i].second) - d.V(deal, here[j].second));
-                duel[here[i].first * k + here[j].first] += gain;
-                duel[here[j].first * k + here[i].first] -= gain;
-            }
-    }
-    std::vector<std::pair<int, int>> wins;  // (-wins, place by value)
-    for (std::size_t a = 0; longChart && a < k; ++a) {
-        int score = 0;
-        for (std::size_t b = 0; b < k; ++b) score += (duel[a * k + b] > 0) - (duel[a * k + b] < 0);
-        wins.emplace_back(-score, static_cast<int>(a));
-    }
-    std::sort(wins.begin(), wins.end());
+namespace {
 
-    // A third start from loose patterns, which one line can say for many
-    // specific ones: short charts need them.
-    std::vector<char> loose(count);
-    std::vector<int> looseOrder;
-    {
+// The searches a chart starts from, before it is cut to its length: 0 the
+// specific patterns by value, 1 the same by duels, 2 the loose patterns by
+// value; each made once, on first need, and shared by every length.
+class Starts {
+public:
+    explicit Starts(const Data& d) : d_(d) {
+        const int count = static_cast<int>(d.patterns.size());
+        specific_.resize(count);
+        all_.assign(count, 1);
+        for (int x = 0; x < count; ++x) specific_[x] = Specific(d.patterns[x], d.game.magicNumber);
+        // The specific patterns, the best paying holds first.
+        std::vector<std::pair<long double, int>> byValue;
+        for (int x = 0; x < count; ++x)
+            if (x != d.drawFive && specific_[x]) byValue.emplace_back(MeanValue(x), x);
+        std::sort(byValue.begin(), byValue.end());
+        for (const auto& [v, x] : byValue) chosen_.push_back(x);
+        // Loose patterns, which one line can say for many specific ones:
+        // short charts need them.
+        loose_.resize(count);
         std::vector<std::pair<long double, int>> looseByValue;
         for (int x = 0; x < count; ++x) {
             const Pattern& p = d.patterns[x];
-            loose[x] = x != d.drawFive && p.magic < 0 && p.highs < 0 && (p.runs == 0 || p.cards == 4) &&
-                       (p.line < 0 || p.shape == Shape::Paying) && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
-            if (loose[x]) looseByValue.emplace_back(meanValue(x), x);
+            loose_[x] = x != d.drawFive && p.magic < 0 && p.highs < 0 && (p.runs == 0 || p.cards == 4) &&
+                        (p.line < 0 || p.shape == Shape::Paying) && p.rankClass != RankClass::Low && p.rankClass != RankClass::High;
+            if (loose_[x]) looseByValue.emplace_back(MeanValue(x), x);
         }
         std::sort(looseByValue.begin(), looseByValue.end());
-        for (const auto& [v, x] : looseByValue) looseOrder.push_back(x);
+        for (const auto& [v, x] : looseByValue) looseOrder_.push_back(x);
     }
 
     // Long charts have gained most from the duels' order and short ones from
     // the loose patterns (over every magic number); the order by value stays
     // with both, as the standard game gains most from it.
-    std::vector<int> startsTried = {0, longChart ? 1 : 2};
-    if (startsTried[1] == 2 && looseOrder.empty()) startsTried.pop_back();
-    const int starts = static_cast<int>(startsTried.size());
+    std::vector<int> For(int maxLines) const {
+        std::vector<int> starts = {0, maxLines > kShortChart ? 1 : 2};
+        if (starts[1] == 2 && looseOrder_.empty()) starts.pop_back();
+        return starts;
+    }
+
+    // The improved search of a start, without a bound on any deal.
+    const Search& Get(int start, const std::function<void(double)>& progress) {
+        if (!made_[start]) {
+            std::vector<int> order = start == 0 ? chosen_ : start == 1 ? ByDuels() : looseOrder_;
+            order.push_back(d_.drawFive);
+            made_[start].emplace(d_, std::move(order), LLONG_MAX);
+            int passes = 0;
+            const auto tick = [&] {
+                if (progress) progress(std::min(1.0, ++passes / 8.0));
+            };
+            made_[start]->Improve(start < 2 ? &specific_ : &loose_, 30, tick);
+            made_[start]->Improve(&all_, 30, tick);
+        }
+        if (progress) progress(1.0);
+        return *made_[start];
+    }
+    bool Made(int start) const { return made_[start].has_value(); }
+
+private:
+    // The mean value of a pattern's holds over the deals it fits, negated to sort best first.
+    long double MeanValue(int x) const {
+        long double sum = 0, weight = 0;
+        for (std::uint32_t i = d_.patternStart[x]; i < d_.patternStart[x + 1]; ++i) {
+            const std::size_t deal = d_.fitted[i] >> 5;
+            sum += static_cast<long double>(d_.deals[deal].weight) * static_cast<long double>(d_.V(deal, d_.fitted[i] & 31));
+            weight += static_cast<long double>(d_.deals[deal].weight);
+        }
+        return -sum / weight;
+    }
+
+    // Each specific pattern against each other, over the deals both fit;
+    // the pattern that wins more of these duels goes first.
+    std::vector<int> ByDuels() const {
+        std::vector<int> index(d_.patterns.size(), -1);
+        for (std::size_t i = 0; i < chosen_.size(); ++i) index[chosen_[i]] = static_cast<int>(i);
+        const std::size_t k = chosen_.size();
+        std::vector<std::int64_t> duel(k * k, 0);  // duel[a * k + b]: what a gains over b
+        std::vector<std::pair<int, unsigned>> here;
+        for (std::size_t deal = 0; deal < d_.deals.size(); ++deal) {
+            here.clear();
+            for (std::uint32_t i = d_.dealStart[deal]; i < d_.dealStart[deal + 1]; ++i)
+                if (const int at = index[d_.fits[i] >> 5]; at >= 0) here.emplace_back(at, d_.fits[i] & 31);
+            const std::int64_t w = d_.deals[deal].weight;
+            for (std::size_t i = 0; i < here.size(); ++i)
+                for (std::size_t j = i + 1; j < here.size(); ++j) {
+                    const std::int64_t gain = w * (d_.V(deal, here[i].second) - d_.V(deal, here[j].second));
+                    duel[here[i].first * k + here[j].first] += gain;
+                    duel[here[j].first * k + here[i].first] -= gain;
+                }
+        }
+        std::vector<std::pair<int, int>> wins;  // (-wins, place by value)
+        for (std::size_t a = 0; a < k; ++a) {
+            int score = 0;
+            for (std::size_t b = 0; b < k; ++b) score += (duel[a * k + b] > 0) - (duel[a * k + b] < 0);
+            wins.emplace_back(-score, static_cast<int>(a));
+        }
+        std::sort(wins.begin(), wins.end());
+        std::vector<int> order;
+        for (const auto& [score, at] : wins) order.push_back(chosen_[at]);
+        return order;
+    }
+
+    const Data& d_;
+    std::vector<char> specific_, all_, loose_;
+    std::vector<int> chosen_, looseOrder_;
+    std::array<std::optional<Search>, 3> made_;
+};
+
+// The best chart of at most maxLines lines from the starts that serve its
+// length, searched without a bound; then, given a limit, the same chart
+// mended until no deal loses more than the limit, wherever a way is found.
+Chart BuildFrom(const Data& d, Starts& starts, int maxLines, std::int64_t limit,
+                const std::function<void(double)>& progress) {
+    const std::vector<int> tried = starts.For(maxLines);
+    const double mend = limit == LLONG_MAX ? 0.0 : 0.25;
+    const double span = (1.0 - mend) / static_cast<double>(tried.size());
+    const auto report = [&](double f) {
+        if (progress) progress(f);
+    };
     std::int64_t bestTotal = 0;
     Chart best;
-    for (int tried = 0; tried < starts; ++tried) {
-        const int start = startsTried[tried];
-        std::vector<int> order;
-        if (start < 2)
-            for (std::size_t i = 0; i < k; ++i) order.push_back(chosen[start == 1 ? wins[i].second : static_cast<int>(i)]);
-        else
-            order = looseOrder;
-        order.push_back(d.drawFive);
-        Search s(d, std::move(order));
-        const double from = static_cast<double>(tried) / starts, span = 1.0 / starts;
-        int passes = 0;
-        const auto tick = [&] {
-            if (progress) progress(from + span * 0.5 * std::min(1.0, ++passes / 8.0));
-        };
-        s.Improve(start < 2 ? &specific : &loose, 30, tick);
-        s.Improve(&all, 30, tick);
-        auto [chart, total] = FinishBest(d, s, maxLines, [&](double f) {
-            if (progress) progress(from + span * (0.5 + 0.5 * f));
-        });
-        if (tried == 0 || total > bestTotal) bestTotal = total, best = std::move(chart);
+    for (std::size_t t = 0; t < tried.size(); ++t) {
+        const double from = span * static_cast<double>(t);
+        const double made = starts.Made(tried[t]) ? 0.0 : 0.5;
+        const Search& start = starts.Get(tried[t], [&](double f) { report(from + span * made * f); });
+        auto [chart, total] = FinishBest(d, start, maxLines, [&](double f) { report(from + span * (made + (1 - made) * f)); });
+        if (t == 0 || total > bestTotal) bestTotal = total, best = std::move(chart);
     }
-    return best;
+    if (limit != LLONG_MAX) {
+        // The lines move to their best places under the bound, then each
+        // deal still beyond it is mended, worst first.
+        std::vector<int> order;
+        for (const Pattern& p : best) order.push_back(d.ids.at(p.Key()));
+        if (order.empty() || order.back() != d.drawFive) order.push_back(d.drawFive);
+        Search s(d, std::move(order), limit);
+        s.Improve(nullptr, 20);
+        s.DropUnused();
+        report(1 - mend / 2);
+        Mend(d, s, maxLines);
+        s.Improve(nullptr, 20);
+        s.DropUnused();
+        best.clear();
+        for (const int x : s.Order())
+            if (s.Used(x)) best.push_back(d.patterns[x]);
+    }
+    report(1.0);
+    return Settle(d, best);
 }
 
-Chart StrategyBuilder::Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress) const {
+}  // namespace
+
+Chart StrategyBuilder::Build(int maxLines, long double worstLimit, const std::function<void(double)>& progress) const {
+    if (maxLines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
+    Starts starts(*d_);
+    return BuildFrom(*d_, starts, maxLines, ScaledLimit(*d_, worstLimit), progress);
+}
+
+Chart StrategyBuilder::Shorten(const Chart& chart, int maxLines, long double worstLimit,
+                               const std::function<void(double)>& progress) const {
     if (maxLines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
     const Data& d = *d_;
     std::vector<int> order;
     for (const Pattern& p : chart)
         if (const auto it = d.ids.find(p.Key()); it != d.ids.end() && it->second != d.drawFive) order.push_back(it->second);
     order.push_back(d.drawFive);
-    return FinishBest(d, Search(d, std::move(order)), maxLines, progress).first;
+    return Settle(d, FinishBest(d, Search(d, std::move(order), ScaledLimit(d, worstLimit)), maxLines, progress).first);
+}
+
+std::vector<Chart> StrategyBuilder::BuildTiers(const std::vector<ChartTier>& tiers,
+                                               const std::function<void(double)>& progress) const {
+    for (const ChartTier& t : tiers)
+        if (t.lines < 2) throw std::invalid_argument("a chart needs at least 2 lines");
+    // Longer charts take longer to build: weigh each tier's part by its lines.
+    double all = 0, done = 0;
+    for (const ChartTier& t : tiers) all += t.lines + 20;
+    Starts starts(*d_);
+    std::vector<Chart> charts;
+    for (const ChartTier& tier : tiers) {
+        const double part = (tier.lines + 20) / all;
+        const double cut = charts.empty() ? 0.0 : 0.2;
+        Chart best = BuildFrom(*d_, starts, tier.lines, ScaledLimit(*d_, tier.worstLimit), [&](double f) {
+            if (progress) progress(done + part * (1 - cut) * f);
+        });
+        // The longer tier's chart cut down may do better: within the bound first, then returning more.
+        if (!charts.empty()) {
+            const Chart shorter = Shorten(charts.back(), tier.lines, tier.worstLimit, [&](double f) {
+                if (progress) progress(done + part * (1 - cut + cut * f));
+            });
+            const ChartMeasure a = Measure(best, 0), b = Measure(shorter, 0);
+            const bool aWithin = a.worstCost <= tier.worstLimit, bWithin = b.worstCost <= tier.worstLimit;
+            if (aWithin != bWithin ? bWithin : b.returnPercent > a.returnPercent) best = shorter;
+        }
+        charts.push_back(std::move(best));
+        done += part;
+    }
+    if (progress) progress(1.0);
+    return charts;
 }
 
 ChartMeasure StrategyBuilder::Measure(const Chart& chart, int mistakes) const {
@@ -1220,11 +1577,8 @@ ChartMeasure StrategyBuilder::Measure(const Chart& chart, int mistakes) const {
         if (weightOf[i]) line.value = static_cast<long double>(sumOf[i]) / scale / static_cast<long double>(weightOf[i]);
         m.lines.push_back(line);
     }
-    const std::size_t k = std::min<std::size_t>(losses.size(), static_cast<std::size_t>(std::max(0, mistakes)));
-    std::partial_sort(losses.begin(), losses.begin() + static_cast<std::ptrdiff_t>(k), losses.end(),
-                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
-    for (std::size_t i = 0; i < k; ++i) {
-        const std::size_t deal = losses[i].second;
+    const auto costliest = [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; };
+    const auto mistake = [&](std::size_t deal) {
         Mistake x;
         x.hand = d.deals[deal].hand;
         x.share = static_cast<long double>(d.deals[deal].weight) / all;
@@ -1233,8 +1587,16 @@ ChartMeasure StrategyBuilder::Measure(const Chart& chart, int mistakes) const {
         x.heldValue = static_cast<long double>(d.V(deal, x.held)) / scale;
         x.best = d.best[deal];
         x.bestValue = static_cast<long double>(d.V(deal, x.best)) / scale;
-        m.mistakes.push_back(x);
+        return x;
+    };
+    if (!losses.empty()) {
+        const auto worst = std::min_element(losses.begin(), losses.end(), costliest);
+        m.worst = mistake(worst->second);
+        m.worstCost = static_cast<long double>(worst->first) / scale;
     }
+    const std::size_t k = std::min<std::size_t>(losses.size(), static_cast<std::size_t>(std::max(0, mistakes)));
+    std::partial_sort(losses.begin(), losses.begin() + static_cast<std::ptrdiff_t>(k), losses.end(), costliest);
+    for (std::size_t i = 0; i < k; ++i) m.mistakes.push_back(mistake(losses[i].second));
     return m;
 }
 

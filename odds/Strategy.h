@@ -62,7 +62,57 @@ struct Pattern {
     static Pattern FromKey(std::uint64_t key);
 };
 
-// "4 to a royal flush with the jolly", "Pair of jacks or better + magic cards".
+// ---- names
+//
+// A line's name is made of phrases, each an English template with at most
+// one placeholder, rendered in order and joined as they stand (a phrase
+// after the first brings its own ", " or " + "):
+//   {n}      a number: "{n} to a flush" -> "4 to a flush"
+//   {line}   a paytable line, by the Line* phrases: "Dealt {line}: hold all five"
+//   {ranks}  high cards named by the Rank* phrases, joined by ListComma and
+//            ListAnd: "{ranks}, suited" -> "King and queen, suited"
+// The first letter of a name is made a capital. NameOf renders the English
+// templates; a screen that shows lines in another language renders the same
+// WordsOf through its own templates (for instance each English template
+// through its translator), so nothing here needs to know of that. Every
+// pattern has a name of its own: no two patterns render alike.
+enum class Phrase : std::uint8_t {
+    // Heads: what the hand has.
+    DrawFive, JollyAlone, MagicAlone, JollyMagic, MagicIfAnyElseDrawFive, JollyMagicIfAny,
+    DealtLine, DealtLineWithJolly, DealtStraightOrBetter, DealtStraightOrBetterWithJolly,
+    PayingFrom, PayingAny,
+    Pair, AnyPair, ThreeOfAKind, FourOfAKind, FiveOfAKind, TwoPairs,
+    RanksAlone, RanksSuited, RanksUnsuited, OneHighCard, HighCardsSuited, HighCardsUnsuited,
+    ToRoyalFlush, ToStraightFlush, ToFlush, ToStraight,
+    // Details, each with its own leading ", ".
+    OfHighRanks, OfLowRanks, OfMagicRank,
+    WithJolly, OneWayToFill, WaysToFill,
+    NeedingMagic, NeedingNoMagic, AllNeedingMagic, SomeNeedingMagic, NoneNeedingMagic,
+    NoHighCard, OneHigh, Highs,
+    // The magic rank's cards, each with its own leading " + " or " (".
+    PlusMagic, PlusMagicIfAny,
+    NoMagicHeld, OneMagicHeld, MagicHeld, NoMagicInHand, OneMagicHeldNoOther, MagicHeldNoOther,
+    // Filling {line} and {ranks}.
+    LineFiveOfAKind, LineRoyalFlush, LineStraightFlush, LineFourOfAKind, LineFullHouse, LineFlush,
+    LineStraight, LineThreeOfAKind, LineTwoPairs, LineJacksOrBetter,
+    RankTen, RankJack, RankQueen, RankKing, RankAce, ListComma, ListAnd,
+};
+inline constexpr int kPhrases = static_cast<int>(Phrase::ListAnd) + 1;
+
+struct Words {
+    Phrase phrase = Phrase::DrawFive;
+    int n = 0;  // {n}; the line index 0..9 for {line}; for {ranks}, bit 0 ten .. bit 4 ace
+
+    bool operator==(const Words&) const = default;
+};
+
+std::vector<Words> WordsOf(const Pattern& p);
+// The English template of a phrase: "{n} to a straight flush".
+const char* EnglishTemplate(Phrase phrase);
+// Renders phrases through `templateOf` (the English ones when empty).
+std::string Render(const std::vector<Words>& words, const std::function<std::string(Phrase)>& templateOf = {});
+
+// "4 to a royal flush, with the jolly", "Two pairs + magic cards (1 magic card held)".
 std::string NameOf(const Pattern& p);
 
 // The slots the line holds (bit i: slot i + 1), or nothing when it does not
@@ -112,8 +162,31 @@ struct ChartMeasure {
     long double returnPercent = 0;   // of the bet, following the chart over every deal; jackpot not counted
     long double perfectPercent = 0;  // the same for perfect play
     long double ErrorPercent() const { return perfectPercent - returnPercent; }
+    // The chart's worst deal: the most that following it costs on any one
+    // deal against its best hold, in expected payout per point bet.
+    long double worstCost = 0;
+    Mistake worst;                   // that deal (the first of them, when several cost as much)
     std::vector<Mistake> mistakes;   // costliest first
 };
+
+// No bound on what a chart may cost on one deal.
+inline constexpr long double kNoLimit = 1e9L;
+
+// A length of chart that the documents and the coach offer, from the
+// beginner's 10 lines to 60, with the most it may cost on any one deal.
+struct ChartTier {
+    int lines = 60;                  // at most; fewer where nothing better is found to add
+    long double worstLimit = kNoLimit;  // per point bet
+};
+// What a chart of so many lines may cost on one deal at most: 0.5 from 60
+// lines, 1 from 20, 2 below (a chart that short cannot keep every deal
+// within 1 without giving up far more on average).
+long double WorstLimitFor(int lines);
+// The tiers of a game, longest first: 60, 40, 20 and 10 lines; for Jacks or
+// Better also 30 and 15, the lengths other trainers publish.
+std::vector<ChartTier> TiersOf(const StrategyGame& game);
+// "10 lines".
+std::string TierName(int lines);
 
 // The exact value of all 32 holds of every deal, with the chart lines each
 // deal fits, made once; charts are then built and measured from that.
@@ -128,16 +201,29 @@ public:
     const StrategyGame& Game() const;
     std::int64_t DealCount() const;  // suit classes
     int Candidates() const;          // patterns that apply to at least one deal
+    const std::vector<Pattern>& CandidatePatterns() const;
 
     // An ordered chart of at most maxLines lines (2 or more), the last one
     // "draw five" when any deal needs it; every line takes some deal. The
     // search starts from the specific patterns ordered by value and by duels
     // (over the deals two patterns share, which holds more), and from loose
-    // patterns; the best chart found is kept.
-    Chart Build(int maxLines, const std::function<void(double)>& progress = {}) const;
+    // patterns; the best chart found is kept. `worstLimit` bounds what the
+    // chart may cost on any one deal, per point bet: the search pays a
+    // penalty far above any line's gain for each deal beyond it, so it keeps
+    // within the bound wherever it finds a way (Measure tells whether it did).
+    // Lines that no deal fits both stand in the order of their values.
+    Chart Build(int maxLines, long double worstLimit = kNoLimit, const std::function<void(double)>& progress = {}) const;
     // A shorter chart cut from a longer one, reordered.
-    Chart Shorten(const Chart& chart, int maxLines, const std::function<void(double)>& progress = {}) const;
+    Chart Shorten(const Chart& chart, int maxLines, long double worstLimit = kNoLimit,
+                  const std::function<void(double)>& progress = {}) const;
     ChartMeasure Measure(const Chart& chart, int mistakes = 10) const;
+
+    // A chart for each tier, longest first, in the order given: each the
+    // better of a chart built to its length and the next longer one cut down
+    // (better: within the tier's bound, then returning more). `progress`
+    // hears the fraction of all tiers done.
+    std::vector<Chart> BuildTiers(const std::vector<ChartTier>& tiers,
+                                  const std::function<void(double)>& progress = {}) const;
 
     struct Data;
 

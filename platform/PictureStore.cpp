@@ -34,6 +34,14 @@ QImage DecodeJpeg(const QByteArray& jpeg) {
     return image;
 }
 
+QString PictureResource(const QString& resource, int scale, const QString& language) {
+    const QString scaled = ScaledResource(resource, scale);
+    if (language.isEmpty() || language == QLatin1String("en") || !scaled.startsWith(QLatin1String(":/")))
+        return scaled;
+    const QString own = QStringLiteral(":/l10n/%1/%2").arg(language, scaled.mid(2));
+    return QFile::exists(own) ? own : scaled;
+}
+
 namespace {
 
 // The bytes of a built-in file, without a copy where the resource is stored
@@ -75,17 +83,18 @@ const std::vector<std::string>& TRISORSE::Names() {
 
 TRISORSE::TRISORSE(QWidget* parent) : TRISORSE(PictureScale(), parent) {}
 
-TRISORSE::TRISORSE(int scale, QWidget* parent, Decode decode) : QWidget(parent), scale_(scale > 1 ? 2 : 1) {
+TRISORSE::TRISORSE(int scale, QWidget* parent, Decode decode, const QString& language)
+    : QWidget(parent), scale_(scale > 1 ? 2 : 1) {
     setObjectName(QStringLiteral("RISORSE"));
     setVisible(false);
     for (const std::string& name : Names()) {
         const QString resource = QStringLiteral(":/store/%1.jpg").arg(QString::fromStdString(name));
         auto entry = std::make_unique<Entry>();
         entry->name = name;
-        entry->jpeg = ResourceBytes(resource);
-        entry->source = scale_ == 1 ? entry->jpeg : ResourceBytes(ScaledResource(resource, scale_));
+        entry->jpeg = ResourceBytes(PictureResource(resource, 1, language));
+        entry->source = scale_ == 1 ? entry->jpeg : ResourceBytes(PictureResource(resource, scale_, language));
         // The pictures are built into the program: one missing is a build fault.
-        Q_ASSERT_X(!entry->source.isEmpty(), "TRISORSE", qPrintable(ScaledResource(resource, scale_)));
+        Q_ASSERT_X(!entry->source.isEmpty(), "TRISORSE", qPrintable(PictureResource(resource, scale_, language)));
         byName_.emplace(name, entry.get());
         entries_.push_back(std::move(entry));
     }

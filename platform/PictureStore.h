@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Language.h"
+
 namespace quintavo {
 
 // The artwork set the screens ask for: 2 (the "@2x" pictures, drawn at twice
@@ -28,13 +30,19 @@ int PictureScale();
 // ":/table/Button2@2x.jpg".
 QString ScaledResource(const QString& resource, int scale);
 
+// The resource of a picture in a language and a set: the language's own
+// drawing of a picture with words where it has one (":/table/Button2.jpg" in
+// Italian at 2 is ":/l10n/it/table/Button2@2x.jpg"), else the English one.
+QString PictureResource(const QString& resource, int scale, const QString& language);
+
 // Decodes a JPEG with TurboJPEG; a null image when the data is not a JPEG.
 QImage DecodeJpeg(const QByteArray& jpeg);
 
 // The picture store; never shown. Every store picture is decoded once, in the
-// set that PictureScale names, on a worker thread that starts with the store,
-// so that the screens are built and the chooser shown meanwhile. A picture
-// asked for before the worker reached it is decoded there and then.
+// set that PictureScale names and the game's language, on a worker thread
+// that starts with the store, so that the screens are built and the chooser
+// shown meanwhile. A picture asked for before the worker reached it is
+// decoded there and then.
 class TRISORSE : public QWidget {
     Q_OBJECT
 public:
@@ -42,14 +50,16 @@ public:
     explicit TRISORSE(QWidget* parent = nullptr);
     // A given set (1 or 2), whatever the screens. WhenStarted leaves the
     // worker to StartDecoding; pictures asked for before are decoded at once.
-    TRISORSE(int scale, QWidget* parent, Decode decode = Decode::Now);
+    // In a language (GameLanguage by default): its drawings of the pictures
+    // with words, the English ones of the others.
+    TRISORSE(int scale, QWidget* parent, Decode decode = Decode::Now, const QString& language = GameLanguage());
     ~TRISORSE() override;
 
     // The name must be a store name; any other is a programming error. At
     // scale 2 the pixmap has twice the pixels and a device pixel ratio of 2.
     const QPixmap& Picture(std::string_view name) const;
-    // The stored 1x bytes, unchanged whatever the set shown: what a saved
-    // panel picture holds.
+    // The stored 1x bytes (in the store's language), unchanged whatever the
+    // set shown: what a saved panel picture holds.
     QByteArray Jpeg(std::string_view name) const;
     bool Has(std::string_view name) const;
     int Scale() const { return scale_; }

@@ -251,7 +251,9 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 // ---- GifAnimator
 
 GifAnimator::GifAnimator(QWidget* parent, const QString& objectName, QRect geometry, const QString& resource)
-    : QLabel(parent), scale_(PictureScale()), movie_(new QMovie(ScaledResource(resource, scale_), QByteArray(), this)) {
+    : QLabel(parent),
+      scale_(PictureScale()),
+      movie_(new QMovie(PictureResource(resource, scale_, GameLanguage()), QByteArray(), this)) {
     Place(this, objectName, geometry);
     setAlignment(Qt::AlignCenter);
     // The frames fill the box, so a frame's changed part maps onto the box in proportion.
@@ -411,9 +413,14 @@ void SetSpokenName(QWidget* widget, const QString& name) {
 
 // ---- screen pictures
 
+QRect CardPlace(int k) {
+    static constexpr int kLeft[] = {7, 144, 280, 416, 552};
+    return QRect(kLeft[k], 184, 130, 140);
+}
+
 QPixmap ScreenPicture(const QString& resource) {
     const int scale = PictureScale();
-    const QString path = ScaledResource(resource, scale);
+    const QString path = PictureResource(resource, scale, GameLanguage());
     QImage image;
     QString error;
     if (path.endsWith(QLatin1String(".jpg"))) {

@@ -36,10 +36,8 @@ int MagicMarkFor(std::optional<Line> lit, int magicCount) {
 }
 
 void ApplyMagicBonus(TableState& s) {
-    if (!s.LitLine || *s.LitLine == Line::RoyalFlush) return;
-    const int count = MagicCount(s);
-    if (count == 0) return;
-    s.PayoutOf(*s.LitLine) *= MagicFactor(count);  // once, with the full factor
+    if (!s.LitLine) return;
+    s.PayoutOf(*s.LitLine) *= MagicFactor(*s.LitLine, MagicCount(s));  // once, with the full factor
 }
 
 std::bitset<4> MarksOfLine(Line line) {

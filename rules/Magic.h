@@ -12,6 +12,8 @@ int MagicCount(const TableState& s);      // cards of the magic rank in HandCode
 inline constexpr int kMaxMagicCount = 4;
 // What a win is multiplied by for `count` cards of the magic rank: 2, 4, 8, 16.
 constexpr Points MagicFactor(int count) { return Points{1} << count; }
+// The same for a lit line: a Royal Flush is never multiplied.
+constexpr Points MagicFactor(Line line, int count) { return line == Line::RoyalFlush ? 1 : MagicFactor(count); }
 
 // The mark ShowMagicBonus starts: 1..4 (MagicAni1..MagicAni4), or 0 for none.
 int MagicMarkFor(std::optional<Line> lit, int magicCount);

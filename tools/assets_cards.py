@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Card pictures of the picture store: 52 suit balls, the jolly, the bad jolly, the back."""
+from functools import lru_cache
+
 from PIL import Image, ImageChops, ImageDraw
 
+import assets_draw
 import assets_jester
 from assets_draw import (COND_BOLD, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, NAVY, NIGHT, ORANGE, PURPLE, RED,
                          SANS_BOLD, WHITE, YELLOW, canvas, darken, ellipse_mask, emoji_raw, fancy_text, fill,
                          finish, fit_font, font, glow, lighten, mix, over, paste_centre, rgrad, rrect_mask, s,
                          sbox, shadow, sphere, text_mask, vgrad, blur)
+from assets_words import differs, word
 
 W, H = 130, 140
 
@@ -99,7 +103,10 @@ def number_card(n):
     return finish(img, W, H)
 
 
-def sign_board(img, cx, cy, w, h, text, board, ink, tilt=0):
+def sign_board(img, cx, cy, w, h, text, board, ink, tilt=0, ink_top=None):
+    """A tilted board with a word; ink_top (final pixels, if given) is the
+    highest the letters may reach, so that an accent stays clear of the hands
+    on the board's edge."""
     size = img.size
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
     box = sbox(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
@@ -109,6 +116,8 @@ def sign_board(img, cx, cy, w, h, text, board, ink, tilt=0):
     edge = ImageChops.subtract(m, inner)
     over(lay, fill(edge, darken(board, 0.5)))
     f = fit_font(SANS_BOLD, text, s(w - 10), s(h * 0.62))
+    while ink_top is not None and f.size > 4 and s(cy + 0.5) + f.getbbox(text, anchor="mm")[1] < s(ink_top):
+        f = font(SANS_BOLD, f.size - max(1, f.size // 40))
     fancy_text(lay, (s(cx), s(cy + 0.5)), text, f, [(0, lighten(ink, 0.2)), (1, darken(ink, 0.2))],
                outline=(255, 255, 255), outline_w=s(0.6), bevel=False)
     if tilt:
@@ -134,7 +143,9 @@ def hands(img, xs, y, colour=(250, 250, 250)):
         over(img, shadow(lay, (s(0.5), s(1.5)), s(1.2), 0.6), lay)
 
 
-def jolly_card():
+@lru_cache(maxsize=None)
+def _jolly_ground(out):
+    """The jolly without its sign, once for every language (out: the output scale)."""
     img = card_base(PURPLE)
     size = img.size
     # a golden spotlight behind the jester
@@ -144,7 +155,15 @@ def jolly_card():
     lay = Image.new("RGBA", size, (0, 0, 0, 0))
     paste_centre(lay, j, s(W / 2), s(52))
     over(img, glow(lay, (255, 230, 150), s(3), 1.0), lay)
-    sign_board(img, W / 2, 112, 100, 30, "JOLLY", (255, 214, 80), (150, 20, 120), tilt=-4)
+    return img
+
+
+def jolly_card(lang="en"):
+    img = _jolly_ground(assets_draw.OUT).copy()
+    # No higher than the English word reaches: the hands grip the board's top edge.
+    english = fit_font(SANS_BOLD, "JOLLY", s(90), s(30 * 0.62))
+    top = (s(112 + 0.5) + english.getbbox("JOLLY", anchor="mm")[1]) / assets_draw.SCALE
+    sign_board(img, W / 2, 112, 100, 30, word(lang, "JOLLY"), (255, 214, 80), (150, 20, 120), tilt=-4, ink_top=top)
     hands(img, (W / 2 - 34, W / 2 + 32), 101)
     return finish(img, W, H)
 
@@ -171,6 +190,17 @@ def back_card():
     hl = ellipse_mask(size, sbox(W / 2 - 30, BALL_CY - 47, W / 2 + 14, BALL_CY - 24))
     over(img, fill(blur(hl, s(2.5)).point(lambda v: v * 45 // 100), (255, 255, 255)))
     return finish(img, W, H)
+
+
+# The pictures that hold words: name, how to draw it in a language, its words.
+WORDED = {
+    "store/JOLLY.jpg": (jolly_card, ("JOLLY",)),
+}
+
+
+def worded_pictures(lang):
+    """The pictures whose words read otherwise in lang, drawn in lang."""
+    return {rel: draw(lang) for rel, (draw, words) in WORDED.items() if differs(lang, words)}
 
 
 def pictures():

@@ -254,6 +254,26 @@ def fit_font(path, text, max_w, max_h):
     return font(path, 4)
 
 
+def fit_width(path, text, px, max_w, narrow=None):
+    """The font of px final pixels, smaller where text (or any of a tuple of
+    lines) is wider than max_w final pixels; where it must shrink and a
+    narrow face is given, the face that keeps the bigger letters."""
+    lines = (text,) if isinstance(text, str) else text
+
+    def fitted(face):
+        size = s(px)
+        while size > 4:
+            f = font(face, size)
+            if all(f.getbbox(line, anchor="mm")[2] - f.getbbox(line, anchor="mm")[0] <= s(max_w) for line in lines):
+                return f
+            size -= max(1, size // 40)
+        return font(face, 4)
+    f = fitted(path)
+    if narrow is None or f.size == font(path, s(px)).size:
+        return f
+    return max(f, fitted(narrow), key=lambda candidate: candidate.size)
+
+
 def fancy_text(img, xy, text, fnt, stops, outline=None, outline_w=0, glow_col=None,
                glow_r=0, glow_strength=1.0, shadow_off=None, anchor="mm", spacing=0, bevel=True):
     """Gradient-filled text with optional outline, glow, drop shadow and a top sheen."""

@@ -2,14 +2,18 @@
 """Panel pictures (313x161) and the double-up characters (180x160)."""
 import math
 import random
+from functools import lru_cache
 
 from PIL import Image, ImageChops, ImageDraw, ImageOps
 
+import assets_draw
+
 from assets_draw import (GOLD, GOLD_DARK, GOLD_LIGHT, RED, SANS_BOLD, SERIF_BOLD, SERIF_BOLD_ITALIC, blur,
-                         canvas, darken, ellipse_mask, emoji, fancy_text, fill, finish, fit_font, font, glow,
+                         canvas, darken, ellipse_mask, emoji, fancy_text, fill, finish, fit_font, fit_width, font, glow,
                          hgrad, layer, lighten, mix, over, paste_centre, rgrad, rrect_mask, s, sbox, shadow,
                          sphere, text_mask, tint, vgrad)
 import assets_jester
+from assets_words import differs, word
 
 PW, PH = 313, 161
 
@@ -147,7 +151,9 @@ def curtains(img):
     d.line([(0, s(4)), (size[0], s(4))], fill=GOLD + (255,), width=s(1.5))
 
 
-def stage():
+@lru_cache(maxsize=None)
+def _stage_ground(out):
+    """The stage without its words, once for every language (out: the output scale)."""
     img = canvas(PW, PH, (0, 0, 0))
     size = img.size
     over(img, vgrad(size, [(0, (30, 8, 30)), (0.7, (12, 4, 20)), (1, (5, 2, 8))]))
@@ -168,12 +174,20 @@ def stage():
     put_emoji(img, "\u2753", PW / 2 + 40, 66, 22, shade=False, recolour=((110, 60, 0), (250, 200, 20), (255, 250, 210)),
               angle=-12)
     curtains(img)
-    f = fit_font(SERIF_BOLD_ITALIC, "Treasure Show", s(190), s(26))
-    fancy_text(img, (s(PW / 2), s(36)), "Treasure Show", f,
+    return img
+
+
+def stage(lang="en"):
+    img = _stage_ground(assets_draw.OUT).copy()
+    title = word(lang, "Treasure Show")
+    f = fit_font(SERIF_BOLD_ITALIC, title, s(190), s(26))
+    fancy_text(img, (s(PW / 2), s(36)), title, f,
                [(0, (255, 252, 220)), (0.45, (255, 210, 70)), (1, (190, 110, 0))],
                outline=(60, 10, 0), outline_w=s(1.2), glow_col=(255, 170, 40), glow_r=s(4), shadow_off=(s(1), s(2)))
-    f2 = font(SANS_BOLD, s(10))
-    fancy_text(img, (s(PW / 2), s(150)), "100  \u2022  300  \u2022  700  credits", f2,
+    line = "100  \u2022  300  \u2022  700  " + word(lang, "credits")
+    # between the curtains, which reach 38 pixels in at the foot
+    f2 = fit_width(SANS_BOLD, line, 10, PW - 2 * 44)
+    fancy_text(img, (s(PW / 2), s(150)), line, f2,
                [(0, (255, 255, 255)), (1, (255, 220, 120))], outline=(0, 0, 0), outline_w=s(1), bevel=False)
     frame_border(img)
     return finish(img, PW, PH)
@@ -303,7 +317,15 @@ def palace():
     return finish(img, PW, PH)
 
 
-def lost_all():
+def _text_width(path, lines, px):
+    """The width of the widest line at px, in final pixels."""
+    f = font(path, s(px))
+    return max(f.getbbox(line, anchor="mm")[2] - f.getbbox(line, anchor="mm")[0] for line in lines) / assets_draw.SCALE
+
+
+@lru_cache(maxsize=None)
+def _lost_ground(out):
+    """The jester on red, once for every language (out: the output scale)."""
     img = canvas(PW, PH, (0, 0, 0))
     size = img.size
     over(img, rgrad(size, (s(PW / 2), s(PH / 2)), s(200),
@@ -312,8 +334,15 @@ def lost_all():
     lay = layer(img)
     paste_centre(lay, j, s(246), s(76))
     over(img, glow(lay, (255, 60, 40), s(6), 1.0), lay)
-    for text, y, px in (("GAME", 52, 50), ("OVER", 112, 50)):
-        f = font(SANS_BOLD, s(px))
+    return img
+
+
+def lost_all(lang="en"):
+    img = _lost_ground(assets_draw.OUT).copy()
+    # Two lines left of the jester, one size for both, no wider than the English.
+    lines = tuple(word(lang, "GAME OVER").split(" ", 1))
+    f = fit_width(SANS_BOLD, lines, 50, _text_width(SANS_BOLD, ("GAME", "OVER"), 50))
+    for text, y in zip(lines, (52, 112)):
         fancy_text(img, (s(110), s(y)), text, f,
                    [(0, (255, 210, 200)), (0.45, (240, 30, 30)), (1, (120, 0, 0))],
                    outline=(20, 0, 0), outline_w=s(1.6), glow_col=(255, 30, 20), glow_r=s(6), glow_strength=1.0,
@@ -518,6 +547,18 @@ def character(mood):
             d.line([(s(x), s(cy + 24)), (s(x), s(cy + 36))], fill=(60, 10, 10, 255), width=s(0.8))
         put_emoji(img, "\U0001F4A2", cx + 36, cy - 34, 22, shade=False)
     return finish(img, CW, CH)
+
+
+# The pictures that hold words: name, how to draw it in a language, its words.
+WORDED = {
+    "store/STAGE.jpg": (stage, ("Treasure Show", "credits")),
+    "store/LOSTALL.jpg": (lost_all, ("GAME OVER",)),
+}
+
+
+def worded_pictures(lang):
+    """The pictures whose words read otherwise in lang, drawn in lang."""
+    return {rel: draw(lang) for rel, (draw, words) in WORDED.items() if differs(lang, words)}
 
 
 def pictures():

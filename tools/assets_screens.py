@@ -2,15 +2,19 @@
 """Pictures of the table, the chooser, the double-up screen, the plates and the program icon."""
 import math
 import random
+from functools import lru_cache
 
 from PIL import Image, ImageChops, ImageDraw
+
+import assets_draw
 
 from assets_draw import (BLUE, BROWN, COND_BOLD, CYAN, DARK_RED, GOLD, GOLD_DARK, GOLD_LIGHT, GREEN, LIME,
                          NAVY, NIGHT, ORANGE, PURPLE, RED, SANS_BOLD, SERIF_BOLD, SERIF_BOLD_ITALIC, WHITE,
                          YELLOW, ball, blur, canvas, darken, ellipse_mask, emoji, fancy_text, fill, finish,
-                         fit_font, font, glow, hgrad, layer, lighten, mix, over, oval_plate, paste_centre, px,
+                         fit_font, fit_width, font, glow, hgrad, layer, lighten, mix, over, oval_plate, paste_centre, px,
                          rgrad, rrect_mask, s, sbox, shadow, sphere, text_mask, tint, vgrad)
 import assets_cards
+from assets_words import differs, word
 
 
 # ------------------------------------------------------------------ plates
@@ -26,8 +30,37 @@ PLATE_BODIES = {
 }
 
 
-def plate(word):
-    return oval_plate(160, 80, PLATE_BODIES[word], word, text_col=(255, 255, 255), widest="Change")
+# The plates with a word: they share one size of letters, the size that fits
+# the widest word of the language.
+PLATE_WORDS = ("Draw", "Change", "Double", "Take", "Low", "High")
+
+
+def plate_widest(lang, face=SANS_BOLD):
+    f = font(face, 100)
+
+    def width(text):
+        left, _, right, _ = f.getbbox(text, anchor="mm")
+        return right - left
+    return max((word(lang, w) for w in PLATE_WORDS), key=width)
+
+
+def plate_face(lang):
+    """Bold, or the condensed bold where the language's widest word is wider
+    than the English one (its letters then stay bigger)."""
+    f = font(SANS_BOLD, 100)
+
+    def width(text):
+        left, _, right, _ = f.getbbox(text, anchor="mm")
+        return right - left
+    return COND_BOLD if width(plate_widest(lang)) > width(plate_widest("en")) else SANS_BOLD
+
+
+def plate(key, lang="en"):
+    if key not in PLATE_WORDS:  # a sign, not a word: sized as the English plates
+        return oval_plate(160, 80, PLATE_BODIES[key], key, text_col=(255, 255, 255), widest="Change")
+    face = plate_face(lang)
+    return oval_plate(160, 80, PLATE_BODIES[key], word(lang, key), text_col=(255, 255, 255),
+                      widest=plate_widest(lang, face), font_path=face)
 
 
 def bottone():
@@ -212,21 +245,33 @@ def dollar_row(img, xs, cy, colour, px):
                    outline=darken(colour, 0.6), outline_w=s(0.8))
 
 
-def jackpot_banner():
-    w, h = 690, 80
+JACKPOT_W, JACKPOT_H = 690, 80
+
+
+@lru_cache(maxsize=None)
+def _jackpot_ground(out):
+    """The banner without its word, once for every language (out: the output scale)."""
+    w, h = JACKPOT_W, JACKPOT_H
     img = canvas(w, h, (0, 0, 0))
     size = img.size
     over(img, rgrad(size, (s(w / 2), s(h / 2)), s(260), [(0, (10, 20, 60, 255)), (1, (0, 0, 0, 255))], squash=0.2))
     dollar_row(img, [28, 78, 128], 41, (255, 30, 30), 54)
     dollar_row(img, [w - 128, w - 78, w - 28], 41, (40, 240, 60), 54)
-    f = fit_font(SANS_BOLD, "JACKPOT !!!", s(400), s(52))
-    fancy_text(img, (s(w / 2), s(h / 2 + 1)), "JACKPOT !!!", f,
+    return img
+
+
+def jackpot_banner(lang="en"):
+    w, h = JACKPOT_W, JACKPOT_H
+    img = _jackpot_ground(assets_draw.OUT).copy()
+    text = word(lang, "JACKPOT !!!")
+    f = fit_font(SANS_BOLD, text, s(400), s(52))
+    fancy_text(img, (s(w / 2), s(h / 2 + 1)), text, f,
                [(0, (200, 230, 255)), (0.45, (60, 140, 255)), (0.55, (20, 70, 220)), (1, (60, 120, 255))],
                outline=(230, 240, 255), outline_w=s(1.2), glow_col=(40, 110, 255), glow_r=s(7), glow_strength=1.4)
     return finish(img, w, h)
 
 
-def bet_coin():
+def bet_coin(lang="en"):
     w, h = 50, 80
     img = canvas(w, h, (0, 0, 0))
     size = img.size
@@ -251,7 +296,7 @@ def bet_coin():
     hl = ellipse_mask(size, sbox(cx - 13, cy - 18, cx + 6, cy - 8))
     over(lay, fill(blur(hl, s(2)).point(lambda v: v // 2), (255, 255, 255)))
     over(img, glow(lay, (255, 200, 40), s(3), 0.8), lay)
-    fancy_text(img, (s(cx), s(65)), "Bet", font(SANS_BOLD, s(17)),
+    fancy_text(img, (s(cx), s(65)), word(lang, "Bet"), fit_width(SANS_BOLD, word(lang, "Bet"), 17, w - 4, narrow=COND_BOLD),
                [(0, (255, 255, 255)), (1, (255, 210, 60))], outline=(90, 50, 0), outline_w=s(1),
                glow_col=(255, 180, 0), glow_r=s(2), glow_strength=0.9)
     return finish(img, w, h)
@@ -336,7 +381,7 @@ def chooser_title():
     return finish(img, w, h)
 
 
-def chooser_banner():
+def chooser_banner(lang="en"):
     w, h = 430, 50
     img = canvas(w, h, (0, 0, 0))
     size = img.size
@@ -345,7 +390,7 @@ def chooser_banner():
     over(img, fill(m, vgrad(size, [(0, (70, 40, 150)), (0.5, (35, 15, 90)), (1, (15, 5, 45))])))
     ring = ImageChops.subtract(m, rrect_mask(size, sbox(5, 6, w - 5, h - 6), s(18)))
     over(img, fill(ring, hgrad(size, [(0, GOLD_DARK), (0.5, GOLD_LIGHT), (1, GOLD_DARK)])))
-    text = "Choose your Magic Number"
+    text = word(lang, "Choose your Magic Number")
     f = fit_font(SANS_BOLD, text, s(340), s(24))
     fancy_text(img, (s(w / 2), s(h / 2)), text, f,
                [(0, (255, 255, 255)), (0.5, (255, 230, 120)), (1, (255, 170, 20))],
@@ -403,17 +448,18 @@ def suit_strip():
     return finish(img, w, h)
 
 
-def double_light():
+def double_light(lang="en"):
     w, h = 300, 80
     img = canvas(w, h, (0, 0, 0))
-    f = fit_font(SANS_BOLD, "Low or High?", s(280), s(46))
-    fancy_text(img, (s(w / 2), s(h / 2)), "Low or High?", f,
+    text = word(lang, "Low or High?")
+    f = fit_font(SANS_BOLD, text, s(280), s(46))
+    fancy_text(img, (s(w / 2), s(h / 2)), text, f,
                [(0, (255, 230, 150)), (0.45, (255, 150, 20)), (1, (220, 80, 0))],
                outline=(80, 25, 0), outline_w=s(1.2), glow_col=(255, 120, 0), glow_r=s(5), glow_strength=1.1)
     return finish(img, w, h)
 
 
-def you_win_frames():
+def you_win_frames(lang="en"):
     w, h = 300, 80
     frames = []
     rnd = random.Random(11)
@@ -427,8 +473,9 @@ def you_win_frames():
                 d.line([(s(x - ln), s(y)), (s(x + ln), s(y))], fill=(255, 240, 160, 255), width=s(0.8))
                 d.line([(s(x), s(y - ln)), (s(x), s(y + ln))], fill=(255, 240, 160, 255), width=s(0.8))
                 d.ellipse(sbox(x - 1.2, y - 1.2, x + 1.2, y + 1.2), fill=(255, 255, 255, 255))
-        f = fit_font(SANS_BOLD, "YOU WIN", s(270), s(54))
-        fancy_text(img, (s(w / 2), s(h / 2)), "YOU WIN", f,
+        text = word(lang, "YOU WIN")
+        f = fit_font(SANS_BOLD, text, s(270), s(54))
+        fancy_text(img, (s(w / 2), s(h / 2)), text, f,
                    [(0, lighten((255, 240, 60), 0.6 * level)), (0.5, (255, 220, 0)), (1, (230, 150, 0))],
                    outline=(110, 60, 0), outline_w=s(1.3), glow_col=(255, 210, 0), glow_r=s(3 + 6 * level),
                    glow_strength=0.6 + 1.0 * level)
@@ -493,6 +540,27 @@ def program_icon():
     hl = ellipse_mask(size, sbox(6, 3, 17, 8))
     over(img, fill(blur(hl, s(1)).point(lambda v: v * 45 // 100), (255, 255, 255)))
     return finish(img, w, w)
+
+
+# The pictures that hold words: name, how to draw it in a language, its words.
+WORDED = {
+    "store/TAKE.jpg": (lambda lang: plate("Take", lang), PLATE_WORDS),
+    "table/Button2.jpg": (lambda lang: plate("Draw", lang), PLATE_WORDS),
+    "table/Button7.jpg": (lambda lang: plate("Change", lang), PLATE_WORDS),
+    "table/Button4.jpg": (lambda lang: plate("Double", lang), PLATE_WORDS),
+    "doubleup/Image11.jpg": (lambda lang: plate("Low", lang), PLATE_WORDS),
+    "doubleup/Image12.jpg": (lambda lang: plate("High", lang), PLATE_WORDS),
+    "table/Button1.jpg": (bet_coin, ("Bet",)),
+    "table/JACKIMG.jpg": (jackpot_banner, ("JACKPOT !!!",)),
+    "chooser/Image13.jpg": (chooser_banner, ("Choose your Magic Number",)),
+    "doubleup/DOUBLELIGHT.jpg": (double_light, ("Low or High?",)),
+    "doubleup/YOUWIN.gif": (you_win_frames, ("YOU WIN",)),
+}
+
+
+def worded_pictures(lang):
+    """The pictures whose words read otherwise in lang, drawn in lang."""
+    return {rel: draw(lang) for rel, (draw, words) in WORDED.items() if differs(lang, words)}
 
 
 def pictures():

@@ -2,14 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws every picture and synthesizes every sound of the game into assets/.
 
-    /usr/bin/python3 tools/make_assets.py            # everything
+    /usr/bin/python3 tools/make_assets.py            # everything, every language
     /usr/bin/python3 tools/make_assets.py pictures   # or: sounds, icons
+    /usr/bin/python3 tools/make_assets.py pictures --lang it   # one language's pictures
     /usr/bin/python3 tools/make_assets.py --sheet /tmp/sheet.png   # a contact sheet to look at
 
 Every picture comes twice: name.jpg at its size on screen and name@2x.jpg,
 the same drawing at twice the pixels, for screens scaled above 100 %. The
 desktop icons (icons/) are the program icon drawn at each size the desktop
 asks for, plus an SVG.
+
+The pictures are drawn in English under pictures/; a picture that holds
+words is drawn again in each other language whose words differ, under
+pictures/l10n/<language>/ with the same name (assets_words.py has the words).
+The icons and sounds hold no words: they come with English (--lang en).
 
 Needs Debian's python3 with Pillow, fonts-dejavu and fonts-noto-color-emoji.
 The output is committed; the build itself needs no Python. Every run gives
@@ -30,6 +36,7 @@ import assets_draw  # noqa: E402
 import assets_scenes  # noqa: E402
 import assets_screens  # noqa: E402
 import assets_sounds  # noqa: E402
+from assets_words import LANGUAGES  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
@@ -74,7 +81,7 @@ def write_pictures(pics, out_dir, scale=1):
 
 
 def draw_and_write(job):
-    what, scale, out = job
+    what, scale, langs, out = job
     if what == "icons":
         write_icons(os.path.join(out, "icons"))
     elif what == "sounds":
@@ -82,7 +89,12 @@ def draw_and_write(job):
     else:
         assets_draw.set_output_scale(scale)
         module = next(m for m in PICTURE_MODULES if m.__name__ == what)
-        write_pictures(module.pictures(), os.path.join(out, "pictures"), scale)
+        # English first: the other languages draw on the grounds it leaves cached.
+        for lang in langs:
+            if lang == "en":
+                write_pictures(module.pictures(), os.path.join(out, "pictures"), scale)
+            else:
+                write_pictures(module.worded_pictures(lang), os.path.join(out, "pictures", "l10n", lang), scale)
 
 
 ICON_SVG = """<?xml version="1.0" encoding="UTF-8"?>
@@ -169,18 +181,22 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("what", nargs="?", choices=["all", "pictures", "icons", "sounds"], default="all")
     ap.add_argument("--out", default=ASSETS, help="output folder (default: assets/)")
-    ap.add_argument("--sheet", help="also write a contact sheet PNG here (1x)")
+    ap.add_argument("--lang", choices=("all",) + LANGUAGES, default="all",
+                    help="the language of the pictures (default: every language)")
+    ap.add_argument("--sheet", help="also write a contact sheet PNG here (1x; with --lang, that language's pictures)")
     ap.add_argument("--jobs", type=int, default=2, help="processes drawing at once")
     args = ap.parse_args()
+    langs = LANGUAGES if args.lang == "all" else (args.lang,)
     jobs = []
     if args.what in ("all", "pictures"):
         # Each module's pictures name files of their own; the dearest first.
-        jobs += [(module.__name__, scale, args.out) for scale in sorted(SCALES, reverse=True) for module in PICTURE_MODULES]
-    if args.what in ("all", "sounds"):
-        jobs.append(("sounds", 1, args.out))
-    if args.what in ("all", "icons"):
-        jobs.append(("icons", 1, args.out))
-    if args.jobs > 1:
+        jobs += [(module.__name__, scale, langs, args.out)
+                 for scale in sorted(SCALES, reverse=True) for module in PICTURE_MODULES]
+    if "en" in langs and args.what in ("all", "sounds"):
+        jobs.append(("sounds", 1, (), args.out))
+    if "en" in langs and args.what in ("all", "icons"):
+        jobs.append(("icons", 1, (), args.out))
+    if args.jobs > 1 and len(jobs) > 1:
         # A fresh process per job: the drawing keeps its output scale and caches in globals.
         with multiprocessing.Pool(min(args.jobs, len(jobs)), maxtasksperchild=1) as pool:
             pool.map(draw_and_write, jobs, chunksize=1)
@@ -188,7 +204,14 @@ def main():
         for job in jobs:
             draw_and_write(job)
     if args.sheet:
-        contact_sheet(all_pictures(1), args.sheet)
+        if args.lang in ("all", "en"):
+            contact_sheet(all_pictures(1), args.sheet)
+        else:
+            assets_draw.set_output_scale(1)
+            pics = {}
+            for module in PICTURE_MODULES:
+                pics.update(module.worded_pictures(args.lang))
+            contact_sheet(pics, args.sheet)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "odds/Odds.h"
@@ -81,6 +82,43 @@ void BM_WholeGameEnumerationOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(analyzer.WholeGame());
 }
 BENCHMARK(BM_WholeGameEnumerationOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole game for one number (its tallies and the pass over every deal)
+// and one hand's 32 holds, each as a ratio to the exhaustive evaluation of
+// all 2 869 685 hands timed in the same iteration: figures that a busy
+// machine slows alike.
+void BM_AgainstEveryHand(benchmark::State& state) {
+    const std::vector<Hand> hands = SomeHands(4096);
+    std::vector<double> gameRatio, handRatio;
+    double game = 0, hand = 0, every = 0;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(HandCategories(GameDeck()));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(Analyzer(Categories(), GamePays(), 7).WholeGame());
+        const auto t2 = Clock::now();
+        for (const Hand& h : hands) benchmark::DoNotOptimize(Prepared().Analyze(h, Stake{5, Points{300}}));
+        const auto t3 = Clock::now();
+        const double e = std::chrono::duration<double>(t1 - t0).count();
+        const double g = std::chrono::duration<double>(t2 - t1).count();
+        const double h = std::chrono::duration<double>(t3 - t2).count() / static_cast<double>(hands.size());
+        gameRatio.push_back(g / e);
+        handRatio.push_back(h / e);
+        game += g, hand += h, every += e;
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game/every"] = median(gameRatio);
+    state.counters["hand/every"] = median(handRatio);
+    state.counters["game_ms"] = 1000 * game / n;
+    state.counters["hand_us"] = 1e6 * hand / n;
+    state.counters["every_ms"] = 1000 * every / n;
+}
+BENCHMARK(BM_AgainstEveryHand)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // All eight numbers, categories included, on both cores.
 void BM_AllEightTwoThreads(benchmark::State& state) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "odds/cli/StrategyCommand.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,63 +11,62 @@
 #include <sstream>
 
 #include "odds/CardNotation.h"
+#include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
 #include "odds/cli/Args.h"
 #include "odds/cli/FileReplacement.h"
+#include "odds/cli/Output.h"
 
 namespace quintavo::odds::cli {
 
 const char* const kStrategyHelp =
-    R"(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown [--keys F]]
-      A strategy chart: numbered lines of hand patterns, best first; hold
-      the cards of the first line the dealt hand matches. Built from the
-      exact value of every hold of every deal, then measured exactly: the
-      return of a player who follows the chart, perfect play's return, the
-      error between them in percent of the bet (the jackpot is not counted),
-      and the deals where the chart costs most. Each line shows its value:
-      the mean expected payout of its hold, per point bet, over the deals it
-      takes. Takes some seconds (a progress bar on stderr when it is a
-      terminal).
+    R"help(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown [--keys F]]
+      A strategy chart: numbered lines of hand patterns; hold the cards of
+      the first line the dealt hand matches. Built from the exact value of
+      every hold of every deal, then measured exactly: the return of a
+      player who follows the chart, perfect play's return, the error between
+      them in percent of the bet (the jackpot is not counted), the worst
+      deal (the most the chart costs on any one deal, per point bet) and the
+      deals where it costs most. A chart keeps its worst deal within 0.5
+      from 60 lines, 1 from 20 lines and 2 below wherever the search finds a
+      way. Each line shows its value: the mean expected payout of its hold,
+      per point bet, over the deals it takes. Takes some seconds (a progress
+      bar on stderr when it is a terminal).
         --magic N    the game with magic number N, 2 to 9
         --game G     another game; jacks-or-better-9-6 is 52 cards, no jolly,
                      no bonus, paying 800/50/25/9/6/4/3/2/1
-        --lines L    at most L lines, 2 to 60 (default 60); the documents'
-                     beginner's charts have 20
+        --lines L    at most L lines, 2 to 60 (default 60)
         --json       the same figures as JSON
-        --markdown   the strategy document, as installed in
-                     )" QUINTAVO_DOC_DIR R"(/strategy: the chart of 60 lines
-                     and the beginner's chart of 20, with how to read them
-        --keys F     with --magic and --markdown: also write the chart of 60
-                     lines to file F as C++ data, the pattern keys the game
-                     shows it from (odds/charts/magic-N.inc in the source).
+        --markdown   the document of docs/strategy (installed in
+                     )help" QUINTAVO_DOC_DIR R"help(/strategy): charts of
+                     60, 40, 20 and 10 lines (Jacks or Better also 30 and
+                     15), with how to read them
+        --keys F     with --magic and --markdown: also write the charts to
+                     file F as C++ data, the pattern keys that
+                     odds/charts/magic-N.inc holds for the game to show.
                      F is replaced whole once the document is out; a
                      folder, link, device or FIFO at F is refused at once
-      A line names made hands, groups (a pair, three or four of one rank:
-      jacks or better, tens or lower, the magic rank, or any), two pairs,
-      paying hands from a line up ("Two Pairs or better: hold the cards
-      that pay"), high cards (named, or counted: "2 high cards, suited"),
-      and draws of 3 or 4 cards to a royal flush, straight flush, flush or
-      straight (open or inside, how many runs of five ranks they fit, how
-      many of those need the magic rank, how many high cards), the jolly
+      A line names dealt hands ("Dealt flush: hold all five", "Dealt two
+      pairs or better: hold the cards that pay"), groups (a pair, three or
+      four of one rank: jacks or better, tens or lower, the magic rank, or
+      any), two pairs, high cards (named, "King and queen, suited", or
+      counted, "2 high cards, suited"), and 3 or 4 cards to a royal flush,
+      straight flush, flush or straight ("2 ways to fill": two straights
+      would take the cards; "needing a magic card": a way that a card of
+      the magic rank fills, doubling the straight; high cards), the jolly
       counting as one of the cards when held. "+ magic cards" holds the
-      magic rank's cards too, "+ any magic cards" the same if there are
-      any, "[k magic cards held]" asks for exactly k of them in the hold.
-      Where a line fits in several ways: the straight draw fitting more
-      runs, then the highest cards, then the leftmost.
-)";
+      magic rank's cards too, "+ magic cards if any" the same if there are
+      any; "(1 magic card held)" asks for exactly that many in the hold, "no
+      other in the hand" for none thrown. Where a line fits in several ways:
+      the straight that fills more ways, then more through a magic card,
+      then the highest cards, then the leftmost.
+)help";
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int kMaxLines = 60;
-constexpr int kBeginnerLines = 20;
 constexpr int kMistakes = 10;
-
-std::string Fixed(long double v, int places) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Lf", places, v);
-    return buf;
-}
 
 std::string Cards(const Hand& hand, unsigned mask) {
     std::string s;
@@ -77,37 +74,6 @@ std::string Cards(const Hand& hand, unsigned mask) {
         if (mask & (1u << i)) s += (s.empty() ? "" : " ") + NotationOf(hand[i]);
     return s.empty() ? "nothing" : s;
 }
-
-std::string Padded(std::string s, std::size_t width) {
-    // Card names may carry multi-byte suit signs: pad by characters.
-    std::size_t chars = 0;
-    for (const unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    if (chars < width) s.append(width - chars, ' ');
-    return s;
-}
-
-// A bar on stderr while the chart is made, only on a terminal.
-class Progress {
-public:
-    explicit Progress(std::string what) : what_(std::move(what)), shown_(isatty(STDERR_FILENO)) {}
-    ~Progress() {
-        if (shown_ && drawn_) std::cerr << "\r" << std::string(72, ' ') << "\r" << std::flush;
-    }
-    void operator()(double fraction) {
-        if (!shown_) return;
-        const int filled = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 30);
-        if (drawn_ && filled == last_) return;
-        last_ = filled;
-        drawn_ = true;
-        std::cerr << "\r[" << std::string(filled, '#') << std::string(30 - filled, '.') << "] " << what_ << std::flush;
-    }
-
-private:
-    std::string what_;
-    bool shown_;
-    bool drawn_ = false;
-    int last_ = -1;
-};
 
 std::string Describe(const StrategyGame& g) {
     if (g.magicNumber)
@@ -163,100 +129,100 @@ Json MeasureJson(const ChartMeasure& m) {
             {"returnPercent", std::stod(Fixed(m.returnPercent, 6))},
             {"perfectPercent", std::stod(Fixed(m.perfectPercent, 6))},
             {"errorPercent", std::stod(Fixed(m.ErrorPercent(), 6))},
+            {"worstCost", std::stod(Fixed(m.worstCost, 6))},
             {"mistakes", mistakes}};
 }
 
 void ChartText(std::ostream& out, const ChartMeasure& m) {
-    out << " #  Line" << std::string(62, ' ') << "Value   Deals %\n";
-    for (std::size_t i = 0; i < m.lines.size(); ++i) {
-        char row[64];
-        std::snprintf(row, sizeof row, "%10s %9s\n", Fixed(m.lines[i].value, 4).c_str(),
-                      Fixed(100 * m.lines[i].share, 4).c_str());
-        char number[24];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
-        out << number << "  " << Padded(m.lines[i].name, 64) << row;
-    }
+    // The columns widen to the longest line's name, so Value and Deals stay in line.
+    std::vector<std::vector<std::string>> rows = {{"#", "Line", "Value", "Deals %"}};
+    for (std::size_t i = 0; i < m.lines.size(); ++i)
+        rows.push_back({std::to_string(i + 1), m.lines[i].name, Fixed(m.lines[i].value, 4),
+                        Fixed(100 * m.lines[i].share, 4)});
+    out << Columns(rows, "rlrr");
     out << "\nFollowing the chart returns " << Fixed(m.returnPercent, 6) << " % of the bet; perfect play "
         << Fixed(m.perfectPercent, 6) << " %; error " << Fixed(m.ErrorPercent(), 6) << " % of the bet.\n";
 }
 
 void MistakesText(std::ostream& out, const ChartMeasure& m) {
-    out << "\nCostliest mistakes (expected payout per point bet; each hand stands for its suit class):\n"
-        << Padded("Hand", 17) << "Line  " << Padded("Chart holds", 17) << "   Value  " << Padded("Best hold", 17)
-        << "   Value\n";
-    for (const Mistake& x : m.mistakes) {
-        char line[8];
-        std::snprintf(line, sizeof line, "%4d  ", x.line);
-        out << Padded(Cards(x.hand, 31), 17) << line << Padded(Cards(x.hand, x.held), 17) << Fixed(x.heldValue, 4)
-            << "  " << Padded(Cards(x.hand, x.best), 17) << Fixed(x.bestValue, 4) << "\n";
-    }
+    out << "\nCostliest mistakes (expected payout per point bet; each hand stands for its suit class):\n";
+    std::vector<std::vector<std::string>> rows = {{"Hand", "Line", "Chart holds", "Value", "Best hold", "Value"}};
+    for (const Mistake& x : m.mistakes)
+        rows.push_back({Cards(x.hand, 31), std::to_string(x.line), Cards(x.hand, x.held), Fixed(x.heldValue, 4),
+                        Cards(x.hand, x.best), Fixed(x.bestValue, 4)});
+    out << Columns(rows, "lrlrlr");
 }
 
-constexpr const char* kLegend = R"(How to read a chart: find the first line that your dealt hand matches and
-hold the cards it names; change the others. If a line fits your hand in more
-than one way: for a straight or royal draw hold the cards that fit more runs
-of five ranks (4-5-6 and the jolly before A-4-5 and the jolly); then the cards
-that rank highest (the jolly above the ace, the ace above the king, compared
-from the top card down); then, of equal ones, those further left.
+constexpr const char* kLegend = R"(How to read a chart: find the first line your dealt hand matches and hold
+the cards it names; change the others.
 
-- *High cards* are jacks, queens, kings and aces. *Tens or lower* means any
-  rank from two to ten other than the magic rank.
-- *1 high card*, *2 high cards, suited*: that many high cards of any ranks
-  (no ten), the highest when the hand has more; named ranks (*KQ suited*,
-  *J alone*) ask for those ranks.
-- *n to a straight / flush / straight flush / royal flush*: n cards that could
-  be part of one; the jolly, when held, counts as one of them. *With the
-  jolly* means the jolly must be among them.
-- *Open* and *inside* four-card straights: open ones fit two runs of five
-  ranks (5-6-7-8), inside ones only one (5-6-8-9, or A-2-3-4 and J-Q-K-A).
-  *Fitting k straights* counts the runs of five ranks (ace low or high) that
-  hold every rank of the draw.
-- *Through the magic rank*: of those runs, the ones that need a card of the
-  magic rank, which the draw does not hold (that card would double the
-  straight): *inside, through the magic rank* waits for it; *open, 1 through
-  the magic rank* has it at one end; *none* means no run needs it.
-- *4 to a flush* and *3 to a flush* are every card of that suit in the hand.
-- A pair, three or four of a kind means every card of that rank in the hand.
-- *Four of a Kind or better*, *Two Pairs or better*, *Any paying hand*
-  (down to jacks or better): *hold the cards that pay* when the dealt hand
-  already pays that line or a better one: all five from a full house up and
-  for a straight or a flush; else the cards of the rank that makes it, with
-  the jolly (the jolly beside high cards pairs the highest).
-- *+ magic cards*: hold as well every card of the magic rank; the line
-  applies only when there is such a card beside the others. *+ any magic
-  cards*: the same, and the line applies without one too. *Any magic cards,
-  or draw five*: hold the magic rank's cards; with none, draw five.
-- *[k magic cards held]*: the line applies only when the cards it holds
-  include exactly k cards of the magic rank.
-- *Value*: the mean expected payout of the line's hold per point bet, over
-  the deals the line takes; *Deals*: the share of all deals it takes.
+- *High cards* are jacks, queens, kings and aces; *tens or lower* are the
+  other ranks but the magic rank. A pair, three or four of a kind is every
+  card of that rank in the hand; *4 to a flush* is every card of that suit.
+- *4 to a straight*: four cards that could be part of one; the jolly, when
+  held, counts as one of them (*with the jolly*: it must be one of them).
+  *2 ways to fill*: two different straights would take the cards (5-6-7-8
+  fills with a 4 or a 9; 5-6-8-9 only one way). *Needing a magic card*: a
+  straight that way needs a card of the magic rank, which doubles it.
+- *Dealt …*: the five cards as dealt already make that line. *Hold the cards
+  that pay*: all five from a straight up; else the cards of the rank that
+  pays, with the jolly (beside high cards the jolly pairs the highest).
+- *+ magic cards*: the hand has cards of the magic rank besides; hold them
+  too. *If any*: the line applies without them as well. *(1 magic card
+  held)*: the line applies only when the cards it holds have exactly that
+  many; *no other in the hand*: and none is thrown.
+- Where a line fits in several ways: the straight that fills more ways, then
+  more of them through a magic card, then the highest cards (the jolly above
+  the ace), then the cards further left.
+- *Value*: what the line's hold pays on average per point bet, over the
+  deals it takes; *Deals*: the share of all deals it takes. A line stands
+  above a more valuable one only where the two share deals and, on those,
+  its hold is worth more; lines that share no deal stand by value.
 
 Returns are in percent of the bet; the jackpot is not counted (it is a shared
 pool, not a fraction of the bet).
 )";
+
+std::string Percent(long double v) { return Fixed(v, 6) + " %"; }
+
+// "AH 9H TH JH QH: the chart holds 9H TH JH QH (8.0213), the best hold AH TH JH QH (22.5000)".
+std::string WorstText(const ChartMeasure& m) {
+    if (m.worstCost <= 0) return "none: the chart plays every deal as well as perfect play";
+    const Mistake& x = m.worst;
+    return Cards(x.hand, 31) + " (line " + std::to_string(x.line) + ": the chart holds " + Cards(x.hand, x.held) +
+           ", worth " + Fixed(x.heldValue, 4) + "; the best hold " + Cards(x.hand, x.best) + ", worth " +
+           Fixed(x.bestValue, 4) + ")";
+}
 
 void MarkdownChart(std::ostream& out, const ChartMeasure& m) {
     out << "| # | Hold | Value | Deals % |\n|---:|---|---:|---:|\n";
     for (std::size_t i = 0; i < m.lines.size(); ++i)
         out << "| " << i + 1 << " | " << m.lines[i].name << " | " << Fixed(m.lines[i].value, 4) << " | "
             << Fixed(100 * m.lines[i].share, 4) << " |\n";
-    out << "\nFollowing this chart returns **" << Fixed(m.returnPercent, 6) << " %** of the bet; perfect play returns "
-        << Fixed(m.perfectPercent, 6) << " %; the chart's error is **" << Fixed(m.ErrorPercent(), 6)
-        << " %** of the bet.\n";
+    out << "\nFollowing this chart returns **" << Percent(m.returnPercent) << "** of the bet; perfect play returns "
+        << Percent(m.perfectPercent) << "; the chart's error is **" << Percent(m.ErrorPercent())
+        << "** of the bet. Its worst deal costs **" << Fixed(m.worstCost, 4) << "** per point bet: " << WorstText(m)
+        << ".\n";
 }
 
-// The chart as the lines of a C++ array of Pattern keys, each named.
-std::string KeysData(int magicNumber, const Chart& chart) {
+// The charts as the lines of a C++ array of Pattern keys, each named; each
+// chart after a mark that gives its tier (CommittedCharts reads them).
+std::string KeysData(int magicNumber, const std::vector<ChartTier>& tiers, const std::vector<Chart>& charts) {
     const std::string n = std::to_string(magicNumber);
     std::ostringstream out;
     out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-        << "// The chart of magic number " << n << " as Pattern keys, one line each, for CommittedChart(" << n
-        << ").\n// Made by `quintavo-odds strategy --magic " << n
-        << " --markdown --keys FILE`; a test checks that it still makes this file.\n";
-    for (std::size_t i = 0; i < chart.size(); ++i) {
+        << "// The charts of magic number " << n << " as Pattern keys, one line each, after a mark giving the\n"
+        << "// tier, for CommittedChart(" << n << ", lines). Made by `quintavo-odds strategy --magic " << n
+        << " --markdown --keys FILE`;\n// a test checks that it still makes this file.\n";
+    const auto hex = [](std::uint64_t v) {
         char key[32];
-        std::snprintf(key, sizeof key, "0x%016llxULL", static_cast<unsigned long long>(chart[i].Key()));
-        out << key << ",  // " << i + 1 << " " << NameOf(chart[i]) << "\n";
+        std::snprintf(key, sizeof key, "0x%016llxULL", static_cast<unsigned long long>(v));
+        return std::string(key);
+    };
+    for (std::size_t t = 0; t < tiers.size(); ++t) {
+        out << hex(kTierMark | static_cast<std::uint64_t>(tiers[t].lines)) << ",  // " << TierName(tiers[t].lines) << "\n";
+        for (std::size_t i = 0; i < charts[t].size(); ++i)
+            out << hex(charts[t][i].Key()) << ",  // " << i + 1 << " " << NameOf(charts[t][i]) << "\n";
     }
     return out.str();
 }
@@ -278,7 +244,7 @@ int StrategyCommand(const std::vector<std::string>& args) {
     const bool json = parsed.Has("--json"), markdown = parsed.Has("--markdown");
     if (json && markdown) Fail("strategy takes --json or --markdown, not both");
     const auto linesText = parsed.Value("--lines");
-    if (linesText && markdown) Fail("--markdown makes charts of 60 and 20 lines; it takes no --lines");
+    if (linesText && markdown) Fail("--markdown makes charts of every length; it takes no --lines");
     const auto keysFile = parsed.Value("--keys");
     if (keysFile && (!markdown || !magic)) Fail("--keys goes with --magic N --markdown");
     if (keysFile && keysFile->empty()) Fail("--keys needs a file name");
@@ -289,52 +255,73 @@ int StrategyCommand(const std::vector<std::string>& args) {
     // Every argument checked: a place the keys cannot go is refused before the seconds of work.
     std::optional<FileReplacement> keys;
     if (keysFile) keys.emplace(*keysFile, "the chart's keys");
-    Progress bar("strategy for " + g.name);
-    // The exact values take about half the time, the search the rest.
-    const StrategyBuilder builder(g, [&](double f) { bar(0.3 * f); });
-    const Chart full = builder.Build(markdown ? kMaxLines : lines, [&](double f) { bar(0.3 + (markdown ? 0.3 : 0.7) * f); });
-    const ChartMeasure m = builder.Measure(full, kMistakes);
+    ProgressBar progress;
+    const auto bar = [&, what = "strategy for " + g.name](double f) { progress.Show(f, what); };
+    // The exact values take about a quarter of a chart's time, the search the rest.
+    const StrategyBuilder builder(g, [&](double f) { bar((markdown ? 0.1 : 0.3) * f); });
     std::ostringstream out;
+    std::vector<ChartTier> tiers;
+    std::vector<Chart> charts;
     if (markdown) {
-        // The beginner's chart: cut from the full one, or built short, whichever returns more.
-        const Chart cut = builder.Shorten(full, kBeginnerLines, [&](double f) { bar(0.6 + 0.1 * f); });
-        const Chart built = builder.Build(kBeginnerLines, [&](double f) { bar(0.7 + 0.3 * f); });
-        const ChartMeasure mc = builder.Measure(cut, 0), mb = builder.Measure(built, 0);
-        const ChartMeasure& b = mb.returnPercent > mc.returnPercent ? mb : mc;
+        tiers = TiersOf(g);
+        charts = builder.BuildTiers(tiers, [&](double f) { bar(0.1 + 0.9 * f); });
+        std::vector<ChartMeasure> measures;
+        for (std::size_t t = 0; t < tiers.size(); ++t) measures.push_back(builder.Measure(charts[t], t == 0 ? kMistakes : 0));
         const std::string command =
             magic ? "quintavo-odds strategy --magic " + std::to_string(g.magicNumber) + " --markdown"
                   : "quintavo-odds strategy --game jacks-or-better-9-6 --markdown";
         out << "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
             << "# Strategy for " << (magic ? "magic number " + std::to_string(g.magicNumber) : g.name) << "\n\n"
             << Describe(g) << ".\n\nMade by `" << command << "`; a test checks that it still makes this file.\n\n"
-            << kLegend << "\n## The chart (" << m.lines.size() << " lines)\n\n";
-        MarkdownChart(out, m);
-        out << "\n## The beginner's chart (" << b.lines.size() << " lines)\n\n";
-        MarkdownChart(out, b);
-        out << "\n## Where the chart costs most\n\nThe deals (one of each suit class) where following the full chart "
-               "loses most against the best hold, in expected payout per point bet.\n\n"
+            << "Charts of " << tiers.size() << " lengths, from the beginner's " << tiers.back().lines
+            << " lines to " << tiers.front().lines
+            << ": a longer chart plays closer to perfect. The *error* is what following a chart gives up against "
+               "perfect play over every deal, in percent of the bet; the *worst deal* is the most it costs on any one "
+               "deal, in expected payout per point bet.\n\n"
+            << "| chart | lines | return % | error % | worst deal | bound |\n|---|---:|---:|---:|---:|---:|\n";
+        for (std::size_t t = 0; t < tiers.size(); ++t)
+            out << "| " << TierName(tiers[t].lines) << " | " << measures[t].lines.size() << " | "
+                << Fixed(measures[t].returnPercent, 6) << " | " << Fixed(measures[t].ErrorPercent(), 6) << " | "
+                << Fixed(measures[t].worstCost, 4) << " | " << Fixed(tiers[t].worstLimit, 1) << " |\n";
+        out << "\nPerfect play returns " << Percent(measures.front().perfectPercent) << ".\n\n" << kLegend;
+        for (std::size_t t = 0; t < tiers.size(); ++t) {
+            out << "\n## The chart of " << TierName(tiers[t].lines) << "\n\n";
+            if (static_cast<int>(measures[t].lines.size()) < tiers[t].lines)
+                out << "It has " << measures[t].lines.size() << " lines: no further line gains.\n\n";
+            MarkdownChart(out, measures[t]);
+        }
+        const ChartMeasure& m = measures.front();
+        out << "\n## Where the chart of " << TierName(tiers.front().lines) << " costs most\n\nThe deals (one of each "
+               "suit class) where following it loses most against the best hold, in expected payout per point bet.\n\n"
             << "| Hand | Line | Chart holds | Value | Best hold | Value |\n|---|---:|---|---:|---|---:|\n";
         for (const Mistake& x : m.mistakes)
             out << "| " << Cards(x.hand, 31) << " | " << x.line << " | " << Cards(x.hand, x.held) << " | "
                 << Fixed(x.heldValue, 4) << " | " << Cards(x.hand, x.best) << " | " << Fixed(x.bestValue, 4) << " |\n";
-    } else if (json) {
-        Json j{{"game", g.name},
-               {"magic", g.magicNumber ? Json(g.magicNumber) : Json(nullptr)},
-               {"maxLines", lines},
-               {"jackpotCounted", false},
-               {"classes", builder.DealCount()}};
-        j.update(MeasureJson(m));
-        out << j.dump() << "\n";
     } else {
-        out << "Strategy chart for " << Describe(g) << ".\nHold the cards of the first line your hand matches. "
-            << "Value: mean expected payout of the line's hold per point bet; Deals: share of all deals it takes.\n\n";
-        ChartText(out, m);
-        out << "The jackpot is not counted.\n";
-        MistakesText(out, m);
+        const Chart chart = builder.Build(lines, WorstLimitFor(lines), [&](double f) { bar(0.3 + 0.7 * f); });
+        const ChartMeasure m = builder.Measure(chart, kMistakes);
+        if (json) {
+            Json j{{"game", g.name},
+                   {"magic", g.magicNumber ? Json(g.magicNumber) : Json(nullptr)},
+                   {"maxLines", lines},
+                   {"worstLimit", static_cast<double>(WorstLimitFor(lines))},
+                   {"jackpotCounted", false},
+                   {"classes", builder.DealCount()}};
+            j.update(MeasureJson(m));
+            out << j.dump() << "\n";
+        } else {
+            out << "Strategy chart for " << Describe(g) << ".\nHold the cards of the first line your hand matches. "
+                << "Value: mean expected payout of the line's hold per point bet; Deals: share of all deals it takes.\n\n";
+            ChartText(out, m);
+            out << "Its worst deal costs " << Fixed(m.worstCost, 4) << " per point bet (the bound for "
+                << TierName(lines) << " is " << Fixed(WorstLimitFor(lines), 1) << "): " << WorstText(m)
+                << ".\nThe jackpot is not counted.\n";
+            MistakesText(out, m);
+        }
     }
     // The keys replace the old file only once the document is out.
     std::cout << out.str() << std::flush;
-    if (keys) keys->Commit(KeysData(g.magicNumber, full));
+    if (keys) keys->Commit(KeysData(g.magicNumber, tiers, charts));
     return 0;
 }
 

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quintavo-odds: exact odds of the game from the command line.
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,13 +14,17 @@
 #include "odds/CardNotation.h"
 #include "odds/DoubleUpOdds.h"
 #include "odds/cli/Args.h"
+#include "odds/cli/Output.h"
 #include "odds/Odds.h"
+#include "odds/cli/RiskCommand.h"
 #include "odds/cli/StrategyCommand.h"
 
 namespace quintavo::odds {
 namespace {
 
+using cli::Columns;
 using cli::Fail;
+using cli::Fixed;
 // Objects keep their fields in the order written.
 using Json = nlohmann::ordered_json;
 
@@ -121,33 +122,6 @@ std::vector<int> Cards(const std::vector<std::string>& words, bool badJolly) {
         cards.push_back(*card);
     }
     return cards;
-}
-
-std::string Fixed(long double v, int places) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Lf", places, v);
-    return buf;
-}
-
-// Rows under their headings (the first row): the first column flush left,
-// the others flush right, each as wide as its widest cell.
-std::string Columns(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::size_t> width;
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c >= width.size()) width.push_back(0);
-            width[c] = std::max(width[c], row[c].size());
-        }
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(width[c] - row[c].size(), ' ');
-            line += c == 0 ? row[c] + pad : "  " + pad + row[c];
-        }
-        out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
-    }
-    return out;
 }
 
 // ---- hold
@@ -252,17 +226,13 @@ int Return(const Options& o) {
             LinesText(out, g);
         }
     } else {
-        const bool bar = isatty(STDERR_FILENO);
-        std::mutex lock;
-        const auto progress = [&](int done) {
-            if (!bar) return;
-            const std::lock_guard guard(lock);
-            std::cerr << "\r[" << std::string(done * 4, '#') << std::string((8 - done) * 4, '.') << "] " << done
-                      << "/8 magic numbers" << std::flush;
-        };
-        if (bar) progress(0);
-        const std::vector<GameReturn> all = AllMagicNumbers(GameDeck(), GamePays(), 0, progress);
-        if (bar) std::cerr << "\r" << std::string(60, ' ') << "\r" << std::flush;
+        std::vector<GameReturn> all;
+        {
+            cli::ProgressBar bar;
+            const auto progress = [&](int done) { bar.Show(done / 8.0, std::to_string(done) + "/8 magic numbers"); };
+            progress(0);
+            all = AllMagicNumbers(GameDeck(), GamePays(), 0, progress);
+        }
         if (o.json) {
             Json returns = Json::array();
             for (const auto& g : all) returns.push_back(GameJson(g));
@@ -323,12 +293,12 @@ int Double(const Options& o) {
 
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) Fail("a command is needed: hold, return, double or strategy; see quintavo-odds --help");
+    if (args.empty()) Fail("a command is needed: hold, return, double, strategy or risk; see quintavo-odds --help");
     const auto given = [&](std::string_view flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
     if (given("--help") || given("-h")) {
         const std::string help = kHelp;
         const std::size_t at = help.find("%STRATEGY%");
-        std::cout << help.substr(0, at) << cli::kStrategyHelp << help.substr(at + 10);
+        std::cout << help.substr(0, at) << cli::kStrategyHelp << cli::kRiskHelp << help.substr(at + 10);
         return 0;
     }
     if (given("--version")) {
@@ -341,7 +311,8 @@ int Run(int argc, char** argv) {
     if (command == "return") return Return(Parse(args, command));
     if (command == "double") return Double(Parse(args, command));
     if (command == "strategy") return cli::StrategyCommand(args);
-    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return, double and strategy (see --help)");
+    if (command == "risk") return cli::RiskCommand(args);
+    Fail("unknown command " + cli::Quote(command) + "; the commands are hold, return, double, strategy and risk (see --help)");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The asset generator gives the same bytes every run: a fresh run into a
 # temporary folder must match, file for file, the committed assets, which an
-# earlier run wrote. A changed generator whose output was not committed fails
-# here too.
+# earlier run wrote, every language's pictures included (pictures/l10n/). A
+# changed generator whose output was not committed fails here too.
 #   reproducible_test.sh <repository root>
 set -euo pipefail
 

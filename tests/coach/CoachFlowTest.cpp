@@ -247,10 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{"PairOfAcesAtBetThree", 5, 2, "AH AD 3C 9S KD", true},
         ChartCase{"NothingToHold", 9, 0, "2C 7D JH QS 4S", true},
         ChartCase{"JollyWithALowCard", 2, 1, "W 2H 8C KD 5S", true},
-        // Where the committed chart costs most: the flush broken for a
-        // straight flush draw, and the magic card thrown from a made flush.
+        // Where the committed chart costs most: a made flush broken for a
+        // straight flush draw, its magic card thrown (the chart's worst
+        // deal), and the same with the jolly's flush, the king thrown.
         ChartCase{"MadeFlushBroken", 5, 0, "5H 7H 8H 9H TH", false},
-        ChartCase{"MagicCardThrown", 5, 1, "5H 9H TH JH W", false}),
+        ChartCase{"JollyFlushBroken", 5, 1, "5H 8H 9H KH W", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the warning before the draw

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"double --credit 100", "double needs --stake S, the points at stake"},
         BadInput{"double --stake 10 AH AH", "the card AH is given twice"},
         BadInput{"double --stake 10 AH 2H 3H 4H 5H", "at most four cards can be turned before a call; 5 given"},
-        BadInput{"deal", "unknown command 'deal'; the commands are hold, return, double and strategy (see --help)"},
-        BadInput{"", "a command is needed: hold, return, double or strategy; see quintavo-odds --help"},
+        BadInput{"deal", "unknown command 'deal'; the commands are hold, return, double, strategy and risk (see --help)"},
+        BadInput{"", "a command is needed: hold, return, double, strategy or risk; see quintavo-odds --help"},
         // An argument is quoted on one line, control characters escaped, at most 40 characters shown.
         BadInput{"hold --magic 7 AH JS W 6H \"$(printf '1\\nS')\"",
                  "'1\\nS' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "♥ ♦ ♣ ♠, the jolly W or JK)"},
         BadInput{"hold --magic 7 \"$(printf -- '--\\033[2J')\" AH JS W 6H 9S",
                  "unknown option '--\\x1B[2J' for hold; see quintavo-odds --help"},
-        BadInput{"deal\"$(printf '\\r')\"x", "unknown command 'deal\\rx'; the commands are hold, return, double and strategy (see --help)"},
+        BadInput{"deal\"$(printf '\\r')\"x", "unknown command 'deal\\rx'; the commands are hold, return, double, strategy and risk (see --help)"},
         // The bad jolly is a card of the double-up only, and its message says so.
         BadInput{"hold --magic 7 AH JS W 6H BJ",
                  "'BJ' is not a card (ranks A 2-9 T 10 J Q K, suits h d c s or ♥ ♦ ♣ ♠, the jolly W or JK)"},
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 AH", "strategy takes no cards or words; 'AH' given"},
         BadInput{"strategy --magic 5 --json --markdown", "strategy takes --json or --markdown, not both"},
         BadInput{"strategy --magic 5 --markdown --lines 20",
-                 "--markdown makes charts of 60 and 20 lines; it takes no --lines"},
+                 "--markdown makes charts of every length; it takes no --lines"},
         BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
@@ -141,7 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 --bet 2", "unknown option '--bet' for strategy; see quintavo-odds --help"},
         // The double-up has ended once the stake is 0.
         BadInput{"double --stake 0", "--stake takes a whole number from 1 to 1000000000, not '0'"},
-        BadInput{"double --stake=-1", "--stake takes a whole number from 1 to 1000000000, not '-1'"}));
+        BadInput{"double --stake=-1", "--stake takes a whole number from 1 to 1000000000, not '-1'"},
+        BadInput{"risk --bet 5 --magic 7", "risk needs --credit C, the credit 1 to 1000000000000"},
+        BadInput{"risk --credit 100 --magic 7", "risk needs --bet B, the bet 1 to 20"},
+        BadInput{"risk --credit 100 --bet 5", "risk needs --magic N, the magic number 2 to 9"},
+        BadInput{"risk --credit 0 --bet 5 --magic 7", "--credit takes a whole number from 1 to 1000000000000, not '0'"},
+        BadInput{"risk --credit=1e3 --bet 5 --magic 7", "--credit takes a whole number from 1 to 1000000000000, not '1e3'"},
+        BadInput{"risk --credit 100 --bet 21 --magic 7", "--bet takes a whole number from 1 to 20, not '21'"},
+        BadInput{"risk --credit 100 --bet 5 --magic 10", "--magic takes a whole number from 2 to 9, not '10'"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --jackpot -1",
+                 "--jackpot takes a whole number from 0 to 1000000000, not '-1'"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --hands 0", "--hands takes a whole number from 1 to 1000, not '0'"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --hands 1001", "--hands takes a whole number from 1 to 1000, not '1001'"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --hands", "--hands needs a value"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --json=yes", "--json takes no value"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 AH", "risk takes no cards or words; 'AH' given"},
+        BadInput{"risk --credit 100 --bet 5 --magic 7 --stake 5", "unknown option '--stake' for risk; see quintavo-odds --help"}));
 
 // A refused run leaves nothing beside the keys file it was given.
 TEST(OddsCli, StrategyRefusedLeavesNoKeysFileBehind) {
@@ -222,7 +237,10 @@ TEST(OddsCli, ReturnShowsProgressOnATerminalOnly) {
     EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, rewritten in place";
     for (int done = 0; done <= 8; ++done)
         EXPECT_THAT(shown, HasSubstr("] " + std::to_string(done) + "/8 magic numbers")) << done;
-    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(60, ' ') + "\r"));
+    // Wiped as wide as the widest bar it drew.
+    const std::string last = "[" + std::string(30, '#') + "] 8/8 magic numbers";
+    EXPECT_THAT(shown, HasSubstr("\r" + last));
+    EXPECT_THAT(shown, ::testing::EndsWith("\r" + std::string(last.size(), ' ') + "\r"));
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2 + 8) << table;
 
     const CliRun piped = RunCli("return");
@@ -360,6 +378,68 @@ TEST(OddsCli, DoubleShowsBothCalls) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("{\"call\":\"Low\",\"cardsLeft\":54,\"win\":24,\"lose\":24,\"neutral\":4,\"jolly\":1,\"badJolly\":1,"));
     EXPECT_THAT(run.out, HasSubstr("\"call\":\"High\""));
+}
+
+// The risk table: every bet's figures in the JSON, the safest marked, a bet
+// above the credit staking the credit; the text says the same.
+TEST(OddsCli, RiskGivesEveryBetAndMarksTheSafest) {
+    const std::string args = "risk --credit 15 --bet 20 --magic 7 --hands 20 --jackpot 300";
+    const CliRun json = RunCli(args + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.err, "");
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["credit"], 15);
+    EXPECT_EQ(j["goal"], 30);
+    EXPECT_EQ(j["jackpot"], 300);
+    EXPECT_EQ(j["hands"], 20);
+    ASSERT_EQ(j["bets"].size(), 20u);
+    double least = 2;
+    int safest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto& b = j["bets"][static_cast<std::size_t>(i)];
+        EXPECT_EQ(b["bet"], i + 1);
+        EXPECT_EQ(b["staked"], std::min(i + 1, 15));
+        for (const char* figure : {"endWithin", "endBeforeDouble"}) {
+            const auto& f = b[figure];
+            EXPECT_GT(f["low"].get<double>(), 0) << i << figure;
+            EXPECT_LE(f["low"].get<double>(), f["chance"].get<double>()) << i << figure;
+            EXPECT_LE(f["chance"].get<double>(), f["high"].get<double>()) << i << figure;
+            EXPECT_LT(f["high"].get<double>(), 1) << i << figure;
+        }
+        if (b["endBeforeDouble"]["chance"].get<double>() < least) {
+            least = b["endBeforeDouble"]["chance"].get<double>();
+            safest = i + 1;
+        }
+        if (i >= 15) {
+            EXPECT_EQ(b["endWithin"], j["bets"][14]["endWithin"]) << i;
+            EXPECT_EQ(b["endBeforeDouble"], j["bets"][14]["endBeforeDouble"]) << i;
+        }
+    }
+    EXPECT_EQ(j["safest"], safest);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(j["bets"][static_cast<std::size_t>(i)]["safest"], i + 1 == safest) << i;
+    EXPECT_EQ(j["current"], j["bets"][19]);
+
+    const CliRun text = RunCli(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const auto percent = [](const nlohmann::json& f) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4g %%", f["chance"].get<double>() * 100);
+        return std::string(buf);
+    };
+    EXPECT_THAT(text.out, HasSubstr("At bet 20 (the deal stakes 15) the game ends within the next 20 hands with a chance of " +
+                                    percent(j["current"]["endWithin"]) + ", and before the credit reaches 30 with " +
+                                    percent(j["current"]["endBeforeDouble"]) + ".\n"));
+    std::istringstream lines(text.out);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int bet = 0;
+        if (!(words >> bet) || bet < 1 || bet > 20 || line.find('%') == std::string::npos) continue;
+        ++rows;
+        EXPECT_EQ(line.find('*') != std::string::npos, bet == safest) << line;
+        EXPECT_EQ(line.find("your bet") != std::string::npos, bet == 20) << line;
+    }
+    EXPECT_EQ(rows, 20);
 }
 
 }  // namespace

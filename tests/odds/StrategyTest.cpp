@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "odds/CardNotation.h"
@@ -90,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"7H KD 7C 4S 3H", 3, 0b00101, "Pair of the magic rank"},
         LineCase{"KH 7D KC 4S 3H", 4, 0b00101, "Pair of jacks or better"},      // one 7 is no magic pair
         LineCase{"2C W 5D QS 9H", 4, 0b01010, "Pair of jacks or better"},       // the jolly pairs the queen
-        LineCase{"5H 6D 8C 9S KH", 7, 0b01111, "4 to a straight, inside"},
-        LineCase{"5H 6D KH 7C 8S", 6, 0b11011, "4 to a straight, open"},
-        LineCase{"AH 2D 3C 4S 9H", 7, 0b01111, "4 to a straight, inside"},      // ace low: one run only
-        LineCase{"JH QD KC AS 2H", 7, 0b01111, "4 to a straight, inside"},      // ace high: one run only
+        LineCase{"5H 6D 8C 9S KH", 7, 0b01111, "4 to a straight, 1 way to fill"},
+        LineCase{"5H 6D KH 7C 8S", 6, 0b11011, "4 to a straight, 2 ways to fill"},
+        LineCase{"AH 2D 3C 4S 9H", 7, 0b01111, "4 to a straight, 1 way to fill"},      // ace low: one run only
+        LineCase{"JH QD KC AS 2H", 7, 0b01111, "4 to a straight, 1 way to fill"},      // ace high: one run only
         LineCase{"5S 6S 8S 9S 9H", 5, 0b01111, "4 to a straight flush"},        // the suited four, not 9H
         LineCase{"4H 5H 6H 9H W", 5, 0b10111, "4 to a straight flush"},         // more runs than 5-6-9-W
-        LineCase{"7D 2C 4S 9H JC", 8, 0b00001, "The magic cards alone"},
+        LineCase{"7D 2C 4S 9H JC", 8, 0b00001, "Magic cards alone"},
         LineCase{"2D 3C 4S 9H JC", 9, 0b00000, "Nothing: draw five new cards"}),
     [](const ::testing::TestParamInfo<LineCase>& info) {
         std::string name = info.param.hand;
@@ -112,14 +113,14 @@ TEST(Patterns, KeysNameEachPatternOnce) {
     magic.plusMagic = true;
     magic.magic = 1;
     EXPECT_EQ(Pattern::FromKey(magic.Key()), magic);
-    EXPECT_EQ(NameOf(magic), "3 to a flush with the jolly, 2 high cards + magic cards [1 magic card held]");
+    EXPECT_EQ(NameOf(magic), "3 to a flush, with the jolly, 2 high cards + magic cards (1 magic card held)");
     EXPECT_NE(magic.Key(), Draw(Shape::FlushDraw, 3).Key());
 }
 
 // Straight draws count the runs of five ranks that a card of the magic rank
 // would fill (magic number 7 here); a draw that holds one fits only lines
 // that leave the count open.
-TEST(Patterns, StraightDrawsCountTheRunsThroughTheMagicRank) {
+TEST(Patterns, StraightDrawsCountTheWaysToFillAndThoseNeedingAMagicCard) {
     struct Case {
         const char* hand;
         int cards, runs, magicRuns;
@@ -127,18 +128,18 @@ TEST(Patterns, StraightDrawsCountTheRunsThroughTheMagicRank) {
         const char* name;
     };
     const Case cases[] = {
-        {"4H 5D 6C 8S KH", 4, 1, 1, 0b01111u, "4 to a straight, inside, through the magic rank"},
-        {"4H 5D 6C 8S KH", 4, 1, 0, std::nullopt, "4 to a straight, inside, none through the magic rank"},
-        {"3H 4D 5C 6S KH", 4, 2, 1, 0b01111u, "4 to a straight, open, 1 through the magic rank"},
-        {"2H 3D 4C 5S KH", 4, 2, 0, 0b01111u, "4 to a straight, open, none through the magic rank"},
-        {"9H 2D TC 8S JH", 4, 2, 1, 0b11101u, "4 to a straight, open, 1 through the magic rank"},
-        {"5H 6D 7C 8S KH", 4, 2, 0, std::nullopt, "4 to a straight, open, none through the magic rank"},
-        {"5H 6D 7C 8S KH", 4, 2, -1, 0b01111u, "4 to a straight, open"},
-        {"8H 9D TC 2S 3H", 3, 3, 2, 0b00111u, "3 to a straight, fitting 3 straights, 2 through the magic rank"},
-        {"4H 5D 6C 2S W", 4, 3, 2, 0b10111u, "4 to a straight, open, fitting 3 straights, 2 through the magic rank"},
-        {"4H 5D 6C 2S W", 4, 3, -1, 0b10111u, "4 to a straight, open, fitting 3 straights"},
-        {"4H 5D 7C 2S W", 4, 2, -1, 0b10111u, "4 to a straight, open"},
-        {"5H 6D 8C 2S W", 4, 2, 2, 0b10111u, "4 to a straight, open, all through the magic rank"},
+        {"4H 5D 6C 8S KH", 4, 1, 1, 0b01111u, "4 to a straight, 1 way to fill, needing a magic card"},
+        {"4H 5D 6C 8S KH", 4, 1, 0, std::nullopt, "4 to a straight, 1 way to fill, needing no magic card"},
+        {"3H 4D 5C 6S KH", 4, 2, 1, 0b01111u, "4 to a straight, 2 ways to fill, 1 needing a magic card"},
+        {"2H 3D 4C 5S KH", 4, 2, 0, 0b01111u, "4 to a straight, 2 ways to fill, none needing a magic card"},
+        {"9H 2D TC 8S JH", 4, 2, 1, 0b11101u, "4 to a straight, 2 ways to fill, 1 needing a magic card"},
+        {"5H 6D 7C 8S KH", 4, 2, 0, std::nullopt, "4 to a straight, 2 ways to fill, none needing a magic card"},
+        {"5H 6D 7C 8S KH", 4, 2, -1, 0b01111u, "4 to a straight, 2 ways to fill"},
+        {"8H 9D TC 2S 3H", 3, 3, 2, 0b00111u, "3 to a straight, 3 ways to fill, 2 needing a magic card"},
+        {"4H 5D 6C 2S W", 4, 3, 2, 0b10111u, "4 to a straight, 3 ways to fill, 2 needing a magic card"},
+        {"4H 5D 6C 2S W", 4, 3, -1, 0b10111u, "4 to a straight, 3 ways to fill"},
+        {"4H 5D 7C 2S W", 4, 2, -1, 0b10111u, "4 to a straight, 2 ways to fill"},
+        {"5H 6D 8C 2S W", 4, 2, 2, 0b10111u, "4 to a straight, 2 ways to fill, all needing a magic card"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -184,11 +185,11 @@ TEST(Patterns, PayingHandsHoldTheCardsThatPay) {
         EXPECT_EQ(Match(p, HandOf(c.hand), 7), c.held);
         EXPECT_EQ(Pattern::FromKey(p.Key()), p);
     }
-    EXPECT_EQ(NameOf(paying(Line::TwoPairs)), "Two Pairs or better: hold the cards that pay");
-    EXPECT_EQ(NameOf(paying(Line::JacksOrBetter)), "Any paying hand: hold the cards that pay");
+    EXPECT_EQ(NameOf(paying(Line::TwoPairs)), "Dealt two pairs or better: hold the cards that pay");
+    EXPECT_EQ(NameOf(paying(Line::JacksOrBetter)), "Any dealt paying hand: hold the cards that pay");
 }
 
-// "+ any magic cards" holds the magic rank's cards beside the others, and
+// "+ magic cards if any" holds the magic rank's cards beside the others, and
 // applies without one as well, where "+ magic cards" does not.
 TEST(Patterns, AnyMagicCardsAreHeldWhenThere) {
     Pattern pair = Group(2, RankClass::Any);
@@ -202,10 +203,55 @@ TEST(Patterns, AnyMagicCardsAreHeldWhenThere) {
     EXPECT_EQ(Match(plus, HandOf("4H 4D 8C KS 2H"), 7), std::nullopt);
     EXPECT_EQ(Match(alone, HandOf("7H 4D 7C KS 2H"), 7), 0b00101u);
     EXPECT_EQ(Match(alone, HandOf("8H 4D 9C KS 2H"), 7), 0u);
-    EXPECT_EQ(NameOf(pair), "Any pair + any magic cards");
-    EXPECT_EQ(NameOf(alone), "Any magic cards, or draw five");
+    EXPECT_EQ(NameOf(pair), "Any pair + magic cards if any");
+    EXPECT_EQ(NameOf(alone), "Magic cards if any, else draw five");
     EXPECT_EQ(Pattern::FromKey(pair.Key()), pair);
     EXPECT_NE(pair.Key(), plus.Key());
+}
+
+// A name is phrases rendered through templates: another language's templates
+// (here a few German ones, the rest English) fill the same placeholders, so
+// a screen can show a chart line in the player's language.
+TEST(Patterns, NamesAreRenderedFromPhraseTemplates) {
+    Pattern suited;
+    suited.shape = Shape::HighCards;
+    suited.ranks = 0b01100;  // king and queen
+    suited.suited = true;
+    Pattern fullHouse;
+    fullHouse.shape = Shape::MadeHand;
+    fullHouse.line = static_cast<std::int8_t>(Index(Line::FullHouse));
+    fullHouse.magic = 2;
+    Pattern draw = Draw(Shape::StraightFlushDraw, 3, 3);
+    draw.magicRuns = 2;
+    draw.plusMagic = true;
+    EXPECT_EQ(WordsOf(suited), (std::vector<Words>{{Phrase::RanksSuited, 0b01100}}));
+    EXPECT_EQ(WordsOf(fullHouse), (std::vector<Words>{{Phrase::DealtLine, Index(Line::FullHouse)}, {Phrase::MagicHeld, 2}}));
+
+    const auto german = [](Phrase p) -> std::string {
+        switch (p) {
+            case Phrase::RanksSuited: return "{ranks} in einer Farbe";
+            case Phrase::RankKing: return "König";
+            case Phrase::RankQueen: return "Dame";
+            case Phrase::ListAnd: return " und ";
+            case Phrase::DealtLine: return "{line} ausgeteilt: alle fünf halten";
+            case Phrase::LineFullHouse: return "Full House";
+            case Phrase::MagicHeld: return " ({n} Zauberkarten gehalten)";
+            case Phrase::ToStraightFlush: return "{n} zum Straight Flush";
+            default: return EnglishTemplate(p);
+        }
+    };
+    EXPECT_EQ(Render(WordsOf(suited), german), "König und Dame in einer Farbe");
+    EXPECT_EQ(Render(WordsOf(fullHouse), german), "Full House ausgeteilt: alle fünf halten (2 Zauberkarten gehalten)");
+    EXPECT_EQ(Render(WordsOf(draw), german), "3 zum Straight Flush, 3 ways to fill, 2 needing a magic card + magic cards");
+    // The English templates make the names, a capital first.
+    EXPECT_EQ(NameOf(suited), "King and queen, suited");
+    EXPECT_EQ(NameOf(fullHouse), "Dealt full house: hold all five (2 magic cards held)");
+    suited.ranks = 0b11110;
+    suited.suited = false;
+    EXPECT_EQ(NameOf(suited), "Ace, king, queen and jack, unsuited");
+    suited.ranks = 0b00010;
+    EXPECT_EQ(NameOf(suited), "Jack alone");
+    for (int i = 0; i < kPhrases; ++i) EXPECT_NE(std::string(EnglishTemplate(static_cast<Phrase>(i))), "") << i;
 }
 
 // Counted high cards name no ranks: the highest jacks to aces, suited or not;
@@ -245,17 +291,32 @@ TEST(Patterns, CountedHighCardsHoldTheHighestOfAnyRanks) {
 }
 
 // The return of following a chart, by a direct pass: every suit class, the
-// hold the chart names, its exact value from the engine.
-long double DirectReturn(const StrategyGame& game, const std::function<unsigned(const Hand&)>& hold) {
+// hold the chart names, its exact value from the engine; and the most it
+// costs on one deal against the best hold.
+struct Direct {
+    long double returnPercent = 0;
+    long double worstCost = 0;
+};
+Direct DirectPass(const StrategyGame& game, const std::function<unsigned(const Hand&)>& hold) {
     const auto categories = std::make_shared<const HandCategories>(game.deck);
     const Analyzer analyzer(categories, game.pays, game.magicNumber);
     long double sum = 0, weight = 0;
+    Direct out;
     for (const WeightedDeal& deal : Deals(*categories)) {
-        const HoldOdds h = analyzer.Analyze(deal.hand).holds[hold(deal.hand)];
-        sum += static_cast<long double>(deal.weight) * static_cast<long double>(h.payoutSum) / static_cast<long double>(h.draws);
+        const HandOdds odds = analyzer.Analyze(deal.hand);
+        const HoldOdds& h = odds.holds[hold(deal.hand)];
+        const long double value = static_cast<long double>(h.payoutSum) / static_cast<long double>(h.draws);
+        sum += static_cast<long double>(deal.weight) * value;
         weight += static_cast<long double>(deal.weight);
+        const HoldOdds& best = odds.holds[odds.best];
+        out.worstCost = std::max(out.worstCost, static_cast<long double>(best.payoutSum) / static_cast<long double>(best.draws) - value);
     }
-    return 100 * sum / weight;
+    out.returnPercent = 100 * sum / weight;
+    return out;
+}
+
+long double DirectReturn(const StrategyGame& game, const std::function<unsigned(const Hand&)>& hold) {
+    return DirectPass(game, hold).returnPercent;
 }
 
 const StrategyBuilder& JacksOrBetter() {
@@ -337,6 +398,20 @@ TEST(ChartBuilder, NineSixJacksOrBetterComesWithinTwoHundredthsOfAPercent) {
     ExpectEveryLineUsed(s);
 }
 
+// A chart of 10 lines for Jacks or Better, free, loses badly on some deal
+// (over 13 points per point bet); bounded, it keeps every deal within the
+// bound and pays for it in its average.
+TEST(ChartBuilder, ABoundOnTheWorstDealHoldsAtACostInTheAverage) {
+    const StrategyBuilder& builder = JacksOrBetter();
+    const ChartMeasure free = builder.Measure(builder.Build(10));
+    const ChartMeasure bounded = builder.Measure(builder.Build(10, 2.5L));
+    EXPECT_GT(free.worstCost, 10.0L) << free.worst.line;
+    EXPECT_LE(bounded.worstCost, 2.5L) << bounded.worst.line;
+    EXPECT_GE(bounded.ErrorPercent(), free.ErrorPercent());
+    ExpectEveryLineUsed(bounded);
+    EXPECT_THROW(builder.Build(10, -1.0L), std::invalid_argument);
+}
+
 std::string Document(int magicNumber) {
     const std::string path = QUINTAVO_SOURCE_DIR "/docs/strategy/magic-" + std::to_string(magicNumber) + ".md";
     std::ifstream doc(path);
@@ -346,12 +421,14 @@ std::string Document(int magicNumber) {
     return text.str();
 }
 
-// The names in the table of the document's full chart, in order.
-std::vector<std::string> DocumentLines(const std::string& doc) {
+// The names in the table of the document's chart of `lines` lines, in order.
+std::vector<std::string> DocumentLines(const std::string& doc, int lines) {
     std::vector<std::string> names;
-    const std::size_t from = doc.find("## The chart ("), to = doc.find("## The beginner's chart (");
-    if (from == std::string::npos || to == std::string::npos) return names;
-    std::istringstream in(doc.substr(from, to - from));
+    const std::string heading = "## The chart of " + std::to_string(lines) + " lines\n";
+    const std::size_t from = doc.find(heading);
+    if (from == std::string::npos) return names;
+    const std::size_t to = doc.find("\n## ", from + heading.size());
+    std::istringstream in(doc.substr(from, to == std::string::npos ? std::string::npos : to - from));
     const std::regex row(R"(^\| ([0-9]+) \| (.*) \| [0-9.]+ \| [0-9.]+ \|$)");
     std::smatch m;
     for (std::string line; std::getline(in, line);)
@@ -359,28 +436,43 @@ std::vector<std::string> DocumentLines(const std::string& doc) {
     return names;
 }
 
-// The compiled-in charts are the documents' charts line by line (the document
-// tests check both against the builder), and the game can follow them.
-TEST(CommittedCharts, AreTheDocumentsChartsAndAdviseEveryHand) {
+// The compiled-in charts are the documents' charts, tier by tier, line by
+// line (the document tests check both against the builder), and the game
+// can follow them.
+TEST(CommittedCharts, AreTheDocumentsChartsInEveryTierAndAdviseEveryHand) {
+    const std::vector<int> tiers(CommittedTiers().begin(), CommittedTiers().end());
+    EXPECT_EQ(tiers, (std::vector<int>{60, 40, 20, 10}));
+    EXPECT_EQ(TierName(10), "10 lines");
     EXPECT_EQ(CommittedChart(1), nullptr);
     EXPECT_EQ(CommittedChart(10), nullptr);
+    EXPECT_EQ(CommittedChart(7, 30), nullptr);
+    EXPECT_EQ(CommittedChart(7, 0), nullptr);
     for (int n = 2; n <= 9; ++n) {
         SCOPED_TRACE("magic number " + std::to_string(n));
-        const Chart* chart = CommittedChart(n);
-        ASSERT_NE(chart, nullptr);
-        ASSERT_LE(chart->size(), 60u);
-        std::vector<std::string> names;
-        for (const Pattern& p : *chart) names.push_back(NameOf(p));
-        EXPECT_EQ(names, DocumentLines(Document(n)));
-        // A dealt royal flush is held whole; a line the hand fits names its cards.
-        for (const char* text : {"AH KH QH JH TH", "W 2C 5D 9H KS", "3C 4D 8H 9S JC"}) {
-            const Hand hand = HandOf(text);
-            const ChartAdvice advice = Follow(*chart, hand, n);
-            ASSERT_GT(advice.number, 0) << text;
-            EXPECT_EQ(advice.name, names[advice.number - 1]) << text;
-            EXPECT_EQ(std::optional<unsigned>(advice.held), Match((*chart)[advice.number - 1], hand, n)) << text;
-            if (text[0] == 'A') {
-                EXPECT_EQ(advice.held, 0b11111u);
+        EXPECT_EQ(CommittedChart(n), CommittedChart(n, 60));
+        std::vector<int> gameTiers;
+        for (const ChartTier& t : TiersOf(MagicGame(n))) gameTiers.push_back(t.lines);
+        EXPECT_EQ(gameTiers, tiers) << "the documents make the tiers the game offers";
+        const std::string doc = Document(n);
+        for (const int lines : tiers) {
+            SCOPED_TRACE(TierName(lines));
+            const Chart* chart = CommittedChart(n, lines);
+            ASSERT_NE(chart, nullptr);
+            ASSERT_LE(chart->size(), static_cast<std::size_t>(lines));
+            ASSERT_GE(chart->size(), 2u);
+            std::vector<std::string> names;
+            for (const Pattern& p : *chart) names.push_back(NameOf(p));
+            EXPECT_EQ(names, DocumentLines(doc, lines));
+            // A dealt royal flush is held whole; a line the hand fits names its cards.
+            for (const char* text : {"AH KH QH JH TH", "W 2C 5D 9H KS", "3C 4D 8H 9S JC"}) {
+                const Hand hand = HandOf(text);
+                const ChartAdvice advice = Follow(*chart, hand, n);
+                ASSERT_GT(advice.number, 0) << text;
+                EXPECT_EQ(advice.name, names[advice.number - 1]) << text;
+                EXPECT_EQ(std::optional<unsigned>(advice.held), Match((*chart)[advice.number - 1], hand, n)) << text;
+                if (text[0] == 'A') {
+                    EXPECT_EQ(advice.held, 0b11111u);
+                }
             }
         }
     }
@@ -392,26 +484,40 @@ TEST(CommittedCharts, AreTheDocumentsChartsAndAdviseEveryHand) {
 TEST(ChartBuilder, TheCommittedChartOfOneMagicNumberHoldsUpToADirectPass) {
     const StrategyGame game = MagicGame(7);
     const StrategyBuilder builder(game);
-    const Chart& chart = *CommittedChart(7);
-    const ChartMeasure m = builder.Measure(chart);
-    ExpectEveryLineUsed(m);
-    const long double direct = DirectReturn(game, [&](const Hand& hand) {
-        const ChartAdvice advice = Follow(chart, hand, 7);
-        EXPECT_GT(advice.number, 0);
-        return advice.held;
-    });
-    EXPECT_NEAR(static_cast<double>(m.returnPercent), static_cast<double>(direct), 1e-9);
-    EXPECT_NEAR(static_cast<double>(m.perfectPercent),
-                static_cast<double>(Analyzer(GameDeck(), GamePays(), 7).WholeGame().withBonus.returnPercent), 1e-9);
-
     const std::string all = Document(7);
-    std::smatch stated;
-    ASSERT_TRUE(std::regex_search(all, stated, std::regex(R"(Following this chart returns \*\*([0-9.]+) %\*\*)")));
-    EXPECT_NEAR(std::stod(stated[1]), static_cast<double>(direct), 1e-6);
+    for (const int lines : {60, 10}) {
+        SCOPED_TRACE(TierName(lines));
+        const Chart& chart = *CommittedChart(7, lines);
+        const ChartMeasure m = builder.Measure(chart);
+        ExpectEveryLineUsed(m);
+        const Direct direct = DirectPass(game, [&](const Hand& hand) {
+            const ChartAdvice advice = Follow(chart, hand, 7);
+            EXPECT_GT(advice.number, 0);
+            return advice.held;
+        });
+        EXPECT_NEAR(static_cast<double>(m.returnPercent), static_cast<double>(direct.returnPercent), 1e-9);
+        EXPECT_NEAR(static_cast<double>(m.worstCost), static_cast<double>(direct.worstCost), 1e-9);
+        EXPECT_NEAR(static_cast<double>(m.worst.bestValue - m.worst.heldValue), static_cast<double>(m.worstCost), 1e-12);
+        ASSERT_FALSE(m.mistakes.empty());
+        EXPECT_EQ(m.mistakes.front().hand, m.worst.hand);
+        EXPECT_NEAR(static_cast<double>(m.perfectPercent),
+                    static_cast<double>(Analyzer(GameDeck(), GamePays(), 7).WholeGame().withBonus.returnPercent), 1e-9);
 
-    const Chart beginner = builder.Shorten(chart, 20);
-    ASSERT_LE(beginner.size(), 20u);
-    ExpectEveryLineUsed(builder.Measure(beginner));
+        // The document states this chart's return and worst deal.
+        const std::size_t at = all.find("## The chart of " + TierName(lines) + "\n");
+        ASSERT_NE(at, std::string::npos);
+        std::smatch stated;
+        const std::string section = all.substr(at);
+        ASSERT_TRUE(std::regex_search(section, stated,
+                                      std::regex(R"(Following this chart returns \*\*([0-9.]+) %\*\*.*worst deal costs \*\*([0-9.]+)\*\*)")));
+        EXPECT_NEAR(std::stod(stated[1]), static_cast<double>(direct.returnPercent), 1e-6);
+        EXPECT_NEAR(std::stod(stated[2]), static_cast<double>(direct.worstCost), 1e-4);
+    }
+
+    // No two patterns the builder may choose share a name.
+    std::set<std::string> names;
+    for (const Pattern& p : builder.CandidatePatterns()) EXPECT_TRUE(names.insert(NameOf(p)).second) << NameOf(p);
+    EXPECT_EQ(static_cast<int>(names.size()), builder.Candidates());
 }
 
 }  // namespace

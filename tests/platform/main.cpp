@@ -9,6 +9,7 @@
 
 #include "TestWav.h"
 #include "platform/DataPaths.h"
+#include "platform/Language.h"
 #include "platform/SdlLibrary.h"
 #include "platform/SdlSound.h"
 #include "tests/support/FakeErrorBox.h"
@@ -37,6 +38,12 @@ int FirstCue(int argc, char** argv) {
 int main(int argc, char** argv) {
     // A copy of this program placed in another folder answers where it finds
     // the music, byte for byte (DataPathsTest runs it from a folder whose name is not UTF-8).
+    // A fresh process answers which language its environment chooses
+    // (LanguageTest): the system locale is read once per process.
+    if (argc == 2 && std::strcmp(argv[1], "--print-system-language") == 0) {
+        std::fputs(qPrintable(quintavo::SystemLanguage()), stdout);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--print-music-path") == 0) {
         const std::string path = quintavo::DataPaths().ResolveNative("Sounds\\07.wav").native();
         std::fwrite(path.data(), 1, path.size(), stdout);

@@ -86,6 +86,17 @@ TEST(Magic, LettersOfTheNumbers) {
               "BEGHILMN");
 }
 
+// The one rule the game and the odds engine both multiply by: every line
+// doubles per magic card except the Royal Flush (whose ranks are never
+// magic in play, so only the rule itself shows the exception).
+TEST(Magic, FactorOfALineDoublesPerCardButNeverARoyalFlush) {
+    for (int count = 0; count <= kMaxMagicCount; ++count) {
+        EXPECT_EQ(MagicFactor(Line::RoyalFlush, count), 1) << count;
+        for (const Line line : {Line::FiveOfAKind, Line::StraightFlush, Line::FullHouse, Line::JacksOrBetter})
+            EXPECT_EQ(MagicFactor(line, count), Points{1} << count) << Index(line) << " " << count;
+    }
+}
+
 struct BonusCase {
     const char* name;
     const char* codes;
