@@ -52,6 +52,8 @@ void Program::SetUpApplication(QApplication& app) {
     UseSystemLanguage(app);
     QCoreApplication::setApplicationName(QStringLiteral("Quintavo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quintavo"));
+    // The launcher's name: a Wayland shell matches the window to it by this app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quintavo.Quintavo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     app.setQuitOnLastWindowClosed(false);
 }

@@ -46,7 +46,8 @@ public:
     };
 
     // Application-wide settings: the language (the system's, with its
-    // translations), the name shown on the taskbar, the icon, and
+    // translations), the name shown on the taskbar, the launcher the window
+    // belongs to (org.quintavo.Quintavo.desktop), the icon, and
     // an end decided by the chooser alone (the chooser is hidden while the
     // table shows, and hiding a window must not end the game).
     static void SetUpApplication(QApplication& app);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/Program.h"
+#include "app/Startup.h"
+#include "odds/cli/Args.h"
 #include "platform/Language.h"
 
 namespace {
@@ -22,34 +24,13 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Any other argument is refused (exit status 2). The exact odds of the game\n"
-    "are given by quintavo-odds.\n");
+    "Any other argument is refused (exit status 2). Without a display the game\n"
+    "says so in one line and ends with status 3; when the system refuses it\n"
+    "memory or a thread (a limit such as ulimit -v), with status 1. The exact\n"
+    "odds of the game are given by quintavo-odds.\n");
 constexpr const char* kUnexpected = QT_TRANSLATE_NOOP("CommandLine", "quintavo: unexpected argument %1; see quintavo --help");
 
 std::string Translated(const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); }
-
-// A hostile argument must not flood or split the terminal line: control bytes
-// are escaped and only the start is shown.
-std::string Quoted(const char* arg) {
-    constexpr std::size_t kShown = 40;
-    const std::size_t length = std::strlen(arg);
-    std::size_t shown = length < kShown ? length : kShown;
-    // Never cut a UTF-8 character in two.
-    while (shown < length && shown > 0 && (static_cast<unsigned char>(arg[shown]) & 0xc0) == 0x80) --shown;
-    std::string out = "'";
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto c = static_cast<unsigned char>(arg[i]);
-        if (c < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    out += shown < length ? "'..." : "'";
-    return out;
-}
 
 // Answered before QApplication exists, so they need no display.
 int CommandLine(int argc, char* argv[]) {
@@ -63,7 +44,7 @@ int CommandLine(int argc, char* argv[]) {
     // The argument's own bytes, whatever their encoding, in the translated sentence.
     std::string message = Translated(kUnexpected);
     const std::size_t at = message.find("%1");
-    if (at != std::string::npos) message.replace(at, 2, Quoted(bad));
+    if (at != std::string::npos) message.replace(at, 2, quintavo::odds::cli::Quote(bad));
     std::fprintf(stderr, "%s\n", message.c_str());
     return 2;
 }
@@ -77,7 +58,9 @@ int main(int argc, char* argv[]) {
         quintavo::UseSystemLanguage(core);
         return CommandLine(argc, argv);
     }
+    quintavo::BeforeApplication();
     QApplication app(argc, argv);
+    quintavo::ApplicationMade();
     quintavo::Program::SetUpApplication(app);
     quintavo::Program program;
     return program.Run();

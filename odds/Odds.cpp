@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "odds/Workers.h"
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
 #include "rules/Hand.h"
@@ -881,10 +882,7 @@ std::vector<GameReturn> AllMagicNumbers(const std::vector<int>& deck, const Pays
             if (progress) progress(finished);
         }
     };
-    std::vector<std::thread> pool;
-    for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
-    work();
-    for (auto& thread : pool) thread.join();
+    RunOnWorkers(threads, work);
     if (failure) std::rethrow_exception(failure);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include <mutex>
+#include <system_error>
 
 #include <pthread.h>
 #include <sched.h>
@@ -89,20 +90,25 @@ void OddsAdvisor::Prepare(int magicNumber, bool background, std::function<void()
     preparing_ = true;
     preparingInBackground_ = background;
     if (worker_.joinable()) worker_.join();  // a finished preparation for another number
-    worker_ = std::jthread([owner = owner_, prepare = prepare_, magicNumber, background](std::stop_token stop) {
-        if (background) LowerThisThread();
-        std::shared_ptr<const odds::Analyzer> analyzer;
-        try {
-            analyzer = prepare(magicNumber, stop);
-        } catch (const std::exception&) {
-            // No engine, no hint: the game goes on as before.
-        }
-        // Back on the GUI thread, unless the advisor is gone; a call queued
-        // before it went is dropped with it.
-        const std::lock_guard alive(owner->mutex);
-        if (OddsAdvisor* advisor = owner->advisor)
-            QMetaObject::invokeMethod(advisor, [advisor, analyzer] { advisor->Prepared(analyzer); }, Qt::QueuedConnection);
-    });
+    try {
+        worker_ = std::jthread([owner = owner_, prepare = prepare_, magicNumber, background](std::stop_token stop) {
+            if (background) LowerThisThread();
+            std::shared_ptr<const odds::Analyzer> analyzer;
+            try {
+                analyzer = prepare(magicNumber, stop);
+            } catch (const std::exception&) {
+                // No engine, no hint: the game goes on as before.
+            }
+            // Back on the GUI thread, unless the advisor is gone; a call queued
+            // before it went is dropped with it.
+            const std::lock_guard alive(owner->mutex);
+            if (OddsAdvisor* advisor = owner->advisor)
+                QMetaObject::invokeMethod(advisor, [advisor, analyzer] { advisor->Prepared(analyzer); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (a limit on memory): no engine, as when the preparation fails.
+        QMetaObject::invokeMethod(this, [this] { Prepared(nullptr); }, Qt::QueuedConnection);
+    }
 }
 
 void OddsAdvisor::Prepared(std::shared_ptr<const odds::Analyzer> analyzer) {

@@ -102,7 +102,12 @@ TRISORSE::TRISORSE(int scale, QWidget* parent, Decode decode, const QString& lan
 }
 
 void TRISORSE::StartDecoding() {
-    if (!worker_.joinable()) worker_ = std::thread([this] { DecodeAll(); });
+    if (worker_.joinable()) return;
+    try {
+        worker_ = std::thread([this] { DecodeAll(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (a limit on memory): each picture is decoded when first asked for.
+    }
 }
 
 TRISORSE::~TRISORSE() {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <atomic>
 #include <string>
@@ -22,9 +23,26 @@ struct Library {
 
 std::atomic<bool> gLoaded{false};
 
+// The mixer brings codec libraries whose constructors (GLib's) end the whole
+// process when they cannot allocate, so under a tight limit on memory the
+// game stays silent rather than load them: it asks for this much address
+// space first (the libraries take about 30 MB, a thread's first heap 64 MB).
+constexpr std::size_t kRoomToLoad = std::size_t{128} << 20;
+
+bool RoomToLoad() {
+    void* room = mmap(nullptr, kRoomToLoad, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, kRoomToLoad);
+    return true;
+}
+
 const Library& Loaded() {
     static const Library library = [] {
         Library l;
+        if (!RoomToLoad()) {
+            l.error = "the sound library could not be loaded: not enough memory";
+            return l;
+        }
         l.handle = dlopen(QUINTAVO_SDL_MIXER_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!l.handle) {
             const char* why = dlerror();

@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -401,7 +402,14 @@ SdlSound::~SdlSound() {
 void SdlSound::StartAudio() {
     Impl& d = *impl_;
     if (std::exchange(d.started, true)) return;
-    d.worker = std::thread([this] { impl_->Work(this); });
+    try {
+        d.worker = std::thread([this] { impl_->Work(this); });
+    } catch (const std::system_error&) {
+        // The system gives no thread (a limit on memory): silent, as a second board is.
+        d.alone = false;
+        d.known = true;
+        qWarning("%s", NoAudioDeviceMessage("no thread for the sound").c_str());
+    }
 }
 
 // On the GUI thread: takes in what the worker has done.

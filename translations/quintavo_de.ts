@@ -13,8 +13,10 @@ Options:
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Any other argument is refused (exit status 2). The exact odds of the game
-are given by quintavo-odds.
+Any other argument is refused (exit status 2). Without a display the game
+says so in one line and ends with status 3; when the system refuses it
+memory or a thread (a limit such as ulimit -v), with status 1. The exact
+odds of the game are given by quintavo-odds.
 </source>
         <translation>Aufruf: quintavo [OPTION]
 Quintavo, ein Videopoker mit Joker, magischer Zahl, Jackpot und einem
@@ -26,8 +28,10 @@ Optionen:
   -h, --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformation anzeigen und beenden
 
-Jedes andere Argument wird abgelehnt (Exit-Status 2). Die genauen
-Gewinnchancen des Spiels berechnet quintavo-odds.
+Jedes andere Argument wird abgelehnt (Exit-Status 2). Ohne Bildschirm sagt
+das Spiel dies in einer Zeile und endet mit Status 3; verweigert ihm das
+System Speicher oder einen Thread (eine Grenze wie ulimit -v), mit Status 1.
+Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
 </translation>
     </message>
     <message>

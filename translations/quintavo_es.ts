@@ -13,8 +13,10 @@ Options:
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Any other argument is refused (exit status 2). The exact odds of the game
-are given by quintavo-odds.
+Any other argument is refused (exit status 2). Without a display the game
+says so in one line and ends with status 3; when the system refuses it
+memory or a thread (a limit such as ulimit -v), with status 1. The exact
+odds of the game are given by quintavo-odds.
 </source>
         <translation>Uso: quintavo [OPCIÓN]
 Quintavo, un videopóker con comodín, número mágico, jackpot y doble o nada.
@@ -25,7 +27,9 @@ Opciones:
   -h, --help     muestra esta ayuda y termina
       --version  muestra la versión y termina
 
-Cualquier otro argumento se rechaza (estado de salida 2). Las probabilidades
+Cualquier otro argumento se rechaza (estado de salida 2). Sin pantalla, el
+juego lo dice en una línea y termina con estado 3; si el sistema le niega
+memoria o un hilo (un límite como ulimit -v), con estado 1. Las probabilidades
 exactas del juego las calcula quintavo-odds.
 </translation>
     </message>

@@ -13,8 +13,10 @@ Options:
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Any other argument is refused (exit status 2). The exact odds of the game
-are given by quintavo-odds.
+Any other argument is refused (exit status 2). Without a display the game
+says so in one line and ends with status 3; when the system refuses it
+memory or a thread (a limit such as ulimit -v), with status 1. The exact
+odds of the game are given by quintavo-odds.
 </source>
         <translation>Utilisation : quintavo [OPTION]
 Quintavo, un vidéo poker avec un joker, un numéro magique, un jackpot et un
@@ -25,8 +27,10 @@ Options :
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 
-Tout autre argument est refusé (code de sortie 2). Les probabilités exactes
-du jeu sont calculées par quintavo-odds.
+Tout autre argument est refusé (code de sortie 2). Sans écran, le jeu le
+dit en une ligne et quitte avec le code 3 ; si le système lui refuse de la
+mémoire ou un thread (une limite comme ulimit -v), avec le code 1. Les
+probabilités exactes du jeu sont calculées par quintavo-odds.
 </translation>
     </message>
     <message>

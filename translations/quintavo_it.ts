@@ -13,8 +13,10 @@ Options:
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Any other argument is refused (exit status 2). The exact odds of the game
-are given by quintavo-odds.
+Any other argument is refused (exit status 2). Without a display the game
+says so in one line and ends with status 3; when the system refuses it
+memory or a thread (a limit such as ulimit -v), with status 1. The exact
+odds of the game are given by quintavo-odds.
 </source>
         <translation>Uso: quintavo [OPZIONE]
 Quintavo, un video poker con il jolly, un numero magico, un jackpot e il
@@ -25,7 +27,9 @@ Opzioni:
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
 
-Ogni altro argomento viene rifiutato (stato di uscita 2). Le probabilità
+Ogni altro argomento viene rifiutato (stato di uscita 2). Senza uno schermo
+il gioco lo dice in una riga ed esce con stato 3; se il sistema gli rifiuta
+memoria o un thread (un limite come ulimit -v), con stato 1. Le probabilità
 esatte del gioco le calcola quintavo-odds.
 </translation>
     </message>

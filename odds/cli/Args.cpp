@@ -158,24 +158,30 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, std::span<const Optio
 
 int RunMain(std::string_view program, const std::function<int()>& body) {
     const auto fail = [&](const std::string& message) {
+        std::cout.exceptions(std::ios::goodbit);
         std::cout.clear();
         std::cerr << program << ": " << message << "\n" << std::flush;
         return kUsageStatus;
     };
+    const auto unwritten = [&](int error) {
+        return fail(std::string("the output could not be written") + (error ? ": " + std::string(std::strerror(error)) : ""));
+    };
     int status;
     try {
+        // Thrown at the failed write, while errno still says why.
+        std::cout.exceptions(std::ios::badbit);
+        errno = 0;
         status = body();
+        std::cout.flush();
+    } catch (const std::ios_base::failure&) {
+        return unwritten(errno);
     } catch (const std::bad_alloc&) {
         return fail("not enough memory");
     } catch (const std::exception& e) {
         return fail(e.what());
     }
     errno = 0;
-    std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0) {
-        const int error = errno;
-        return fail(std::string("the output could not be written") + (error ? ": " + std::string(std::strerror(error)) : ""));
-    }
+    if (std::fflush(stdout) != 0) return unwritten(errno);
     return status;
 }
 

@@ -58,7 +58,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, std::span<const Optio
                      std::string_view command);
 
 // Runs the program's body: a UsageError or any other failure, and output that
-// could not be written, become one line on stderr and status 2.
+// could not be written (with the reason: "No space left on device"), become
+// one line on stderr and status 2. std::cout throws from the write that
+// failed, so `std::cout << text << std::flush` is written once it returns.
 int RunMain(std::string_view program, const std::function<int()>& body);
 
 }  // namespace quintavo::odds::cli

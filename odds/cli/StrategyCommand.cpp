@@ -5,15 +5,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "odds/CardNotation.h"
 #include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
 #include "odds/cli/Args.h"
+#include "odds/cli/FileReplacement.h"
 #include "odds/cli/Output.h"
 
 namespace quintavo::odds::cli {
@@ -36,12 +37,15 @@ const char* const kStrategyHelp =
                      no bonus, paying 800/50/25/9/6/4/3/2/1
         --lines L    at most L lines, 2 to 60 (default 60)
         --json       the same figures as JSON
-        --markdown   the document of docs/strategy: charts of 60, 40, 20 and
-                     10 lines (Jacks or Better also 30 and 15), with how to
-                     read them
+        --markdown   the document of docs/strategy (installed in
+                     )help" QUINTAVO_DOC_DIR R"help(/strategy): charts of
+                     60, 40, 20 and 10 lines (Jacks or Better also 30 and
+                     15), with how to read them
         --keys F     with --magic and --markdown: also write the charts to
                      file F as C++ data, the pattern keys that
-                     odds/charts/magic-N.inc holds for the game to show
+                     odds/charts/magic-N.inc holds for the game to show.
+                     F is replaced whole once the document is out; a
+                     folder, link, device or FIFO at F is refused at once
       A line names dealt hands ("Dealt flush: hold all five", "Dealt two
       pairs or better: hold the cards that pay"), groups (a pair, three or
       four of one rank: jacks or better, tens or lower, the magic rank, or
@@ -248,14 +252,9 @@ int StrategyCommand(const std::vector<std::string>& args) {
 
     const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
                                  : NineSixJacksOrBetter();
-    // Every argument checked: the keys go to a file beside the old one and replace it only when
-    // whole; a place that cannot be written is found before the seconds of work, not after.
-    const std::string keysPart = keysFile ? *keysFile + ".part" : std::string();
-    std::ofstream keys;
-    if (keysFile) {
-        keys.open(keysPart, std::ios::binary | std::ios::trunc);
-        if (!keys) Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(errno));
-    }
+    // Every argument checked: a place the keys cannot go is refused before the seconds of work.
+    std::optional<FileReplacement> keys;
+    if (keysFile) keys.emplace(*keysFile, "the chart's keys");
     ProgressBar progress;
     const auto bar = [&, what = "strategy for " + g.name](double f) { progress.Show(f, what); };
     // The exact values take about a quarter of a chart's time, the search the rest.
@@ -320,17 +319,9 @@ int StrategyCommand(const std::vector<std::string>& args) {
             MistakesText(out, m);
         }
     }
-    if (keysFile) {
-        // Written whole before the document is printed: a failure leaves no half-made run behind.
-        keys << KeysData(g.magicNumber, tiers, charts);
-        keys.close();
-        if (!keys || std::rename(keysPart.c_str(), keysFile->c_str()) != 0) {
-            const int why = errno;
-            std::remove(keysPart.c_str());
-            Fail("cannot write the chart's keys to " + Quote(*keysFile) + ": " + std::strerror(why));
-        }
-    }
-    std::cout << out.str();
+    // The keys replace the old file only once the document is out.
+    std::cout << out.str() << std::flush;
+    if (keys) keys->Commit(KeysData(g.magicNumber, tiers, charts));
     return 0;
 }
 

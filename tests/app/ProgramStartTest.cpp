@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +17,10 @@ namespace {
 TEST(ApplicationSetUp, NamesTheGameAndLeavesItsEndToTheChooser) {
     EXPECT_EQ(QCoreApplication::applicationName(), "Quintavo");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quintavo");
+    // The app id a Wayland shell matches with the launcher the package installs.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.quintavo.Quintavo");
+    EXPECT_TRUE(QFile::exists(QStringLiteral(QUINTAVO_SOURCE_DIR "/assets/desktop/") + QGuiApplication::desktopFileName() +
+                              QStringLiteral(".desktop")));
     EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 }

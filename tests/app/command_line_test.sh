@@ -15,6 +15,7 @@ status=0
 
 long=$(head -c 80000 /dev/zero | tr '\0' 'x')
 newline=$'two\nlines'
+bidi=$'a\u202eb'  # turns the rest of the line around on a terminal
 # Each row: arguments (a bash array literal) | status | stdout (grep -x pattern, or EMPTY) | stderr (grep -x pattern, or EMPTY)
 cases=(
   "(--help)|0|Usage: quintavo \[OPTION\]|EMPTY"
@@ -25,8 +26,9 @@ cases=(
   "(-platform offscreen)|2|EMPTY|quintavo: unexpected argument '-platform'; see quintavo --help"
   "(--help extra)|2|EMPTY|quintavo: unexpected argument 'extra'; see quintavo --help"
   "(--version --help)|2|EMPTY|quintavo: unexpected argument '--help'; see quintavo --help"
-  "(\"\$newline\")|2|EMPTY|quintavo: unexpected argument 'two\\\\x0alines'; see quintavo --help"
-  "(\"\$long\")|2|EMPTY|quintavo: unexpected argument 'x{40}'\.\.\.; see quintavo --help"
+  "(\"\$newline\")|2|EMPTY|quintavo: unexpected argument 'two\\\\nlines'; see quintavo --help"
+  "(\"\$bidi\")|2|EMPTY|quintavo: unexpected argument 'a\\\\u202Eb'; see quintavo --help"
+  "(\"\$long\")|2|EMPTY|quintavo: unexpected argument 'x{37}\.\.\.'; see quintavo --help"
 )
 
 for row in "${cases[@]}"; do

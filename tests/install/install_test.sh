@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays: the programs in games/, their sounds in
 # share/games/quintavo, the launcher, the icons, the software centre's
-# metadata and the manual pages, all valid; the pages agree with --help; and
+# metadata, the manual pages, the README and the strategy charts, all valid;
+# the pages agree with --help; and
 # the installed program starts up to the chooser from another folder.
 #   install_test.sh <build folder> <programs folder> <data folder>
 # (the last two relative to the prefix, as configured: games and
@@ -46,6 +47,21 @@ for program in quintavo quintavo-odds; do
   done
 done
 grep -qx '\.SH KEYS' "$share/man/man6/quintavo.6" || fail "quintavo.6 has no KEYS section"
+# Both pages open with a synopsis; quintavo-odds' keeps its suit signs (help2man
+# in the C locale wrote them as ???) and names the installed charts, which are there.
+for program in quintavo quintavo-odds; do
+  grep -qx '\.SH SYNOPSIS' "$share/man/man6/$program.6" || fail "$program.6 has no SYNOPSIS"
+  ! grep -qF '??' "$share/man/man6/$program.6" || fail "$program.6 has ?? for characters: $(grep -F '??' "$share/man/man6/$program.6" | head -2)"
+done
+grep -qF '♥ ♦ ♣ ♠' "$work/quintavo-odds.txt" || fail "quintavo-odds.6 lacks the suits' signs"
+for command in hold return double strategy; do
+  sed -n '/^\.SH SYNOPSIS/,/^\.SH /p' "$work/quintavo-odds.txt" | grep -q "^$command " ||
+    fail "the SYNOPSIS of quintavo-odds.6 lacks $command"
+done
+grep -qF 'share/doc/quintavo/strategy/' "$work/quintavo-odds.txt" || fail "quintavo-odds.6 does not name the installed charts"
+for doc in README.md strategy/README.md strategy/magic-7.md strategy/jacks-or-better-9-6.md; do
+  [ -f "$share/doc/quintavo/$doc" ] || fail "no share/doc/quintavo/$doc"
+done
 readme=$(dirname "${BASH_SOURCE[0]}")/../../README.md
 while IFS='|' read -r _ screen key _; do
   key=$(sed 's/^ *//; s/ *$//; s/\*\*//g; s/…/.../g' <<<"$key")

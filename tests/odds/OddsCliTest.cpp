@@ -168,10 +168,15 @@ TEST(OddsCli, StrategyRefusedLeavesNoKeysFileBehind) {
     EXPECT_FALSE(std::filesystem::exists(keys.string() + ".part"));
 }
 
+// Short output fails at the last flush, long output at a write on the way:
+// either way the reason is given.
 TEST(OddsCli, OutputThatCannotBeWrittenIsAnError) {
-    const CliRun run = RunCli("hold --magic 7 AH JS W 6H 9S", "/dev/full");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quintavo-odds: the output could not be written: No space left on device\n");
+    for (const char* args : {"hold --magic 7 AH JS W 6H 9S", "hold --magic 7 AH JS W 6H 9S --all --json", "--help"}) {
+        SCOPED_TRACE(args);
+        const CliRun run = RunCli(args, "/dev/full");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "quintavo-odds: the output could not be written: No space left on device\n");
+    }
 }
 
 struct GoodInput {

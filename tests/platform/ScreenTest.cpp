@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 #include <vector>
 
 #include "platform/Screen.h"
+#include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
 
 namespace quintavo::testing {
@@ -175,6 +179,118 @@ TEST(Screen, ClickableElementsAreButtonsToAScreenReaderAndOthersAreNot) {
     EXPECT_FALSE(plain->TakesClicks());
     QSignalSpy spy(plain, &PictureBox::clicked);
     EXPECT_FALSE(plain->TakesClicks());
+}
+
+// A screen of a clickable picture, a plain picture over a clickable label,
+// and bare background on the right.
+class DragScreen final : public Screen {
+public:
+    DragScreen() : Screen("Drag", QSize(300, 100), nullptr) { MakeElements(Elements::Now); }
+    int clicks = 0;
+
+private:
+    void Build() override {
+        Clickable(new PictureBox(this, "button", QRect(0, 0, 100, 100)), [this] { ++clicks; });
+        new PictureBox(this, "art", QRect(100, 0, 100, 50));
+        auto* take = new TextLabel(this, "take", QRect(100, 50, 100, 50), 12, Qt::white);
+        Clickable(take, [this] { ++clicks; });
+    }
+};
+
+// Mouse events as the window system delivers them: the press to the element
+// under it, the moves and the release to the one that had the press; what an
+// element leaves goes on to its parents.
+class Pointer {
+public:
+    explicit Pointer(QWidget& window) : window_(window) {}
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget* under = window_.childAt(at);
+        grabber_ = under ? under : &window_;
+        held_ = button;
+        Send(QEvent::MouseButtonPress, at, button);
+    }
+    void Move(QPoint to) { Send(QEvent::MouseMove, to, Qt::NoButton); }
+    void Release(QPoint at) {
+        const Qt::MouseButton button = held_;
+        held_ = Qt::NoButton;
+        Send(QEvent::MouseButtonRelease, at, button);
+    }
+
+private:
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(held_);
+        QMouseEvent event(type, QPointF(grabber_->mapFrom(&window_, at)), QPointF(window_.mapToGlobal(at)), button,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(grabber_, &event);
+    }
+    QWidget& window_;
+    QWidget* grabber_ = nullptr;
+    Qt::MouseButton held_ = Qt::NoButton;
+};
+
+class WindowDragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = SetWindowMover([this](QWindow& window) { moved.push_back(&window); });
+    }
+    void TearDown() override { SetWindowMover(previous_); }
+    std::vector<QWindow*> moved;
+
+private:
+    WindowMover previous_;
+};
+
+TEST_F(WindowDragTest, ADragWhereNoClickIsTakenMovesTheWindowAndClicksStayAsTheyWere) {
+    const int far = QApplication::startDragDistance() + 5;
+    struct Case {
+        const char* name;
+        QPoint press;
+        QPoint to;  // the pointer moves here, then the button is released
+        Qt::MouseButton button;
+        bool moves;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a drag on the background", {250, 50}, {250 + far, 50}, Qt::LeftButton, true, 0},
+        {"a drag on a plain picture", {150, 25}, {150, 25 + far}, Qt::LeftButton, true, 0},
+        // Released on the element still: its click, as it always was.
+        {"a drag on a clickable picture", {50, 50}, {50 + far, 50}, Qt::LeftButton, false, 1},
+        {"a drag on a clickable label", {150, 75}, {150 - far, 75}, Qt::LeftButton, false, 1},
+        {"a drag off a clickable picture", {50, 50}, {250, 50}, Qt::LeftButton, false, 0},
+        {"a click on a clickable picture", {50, 50}, {50, 50}, Qt::LeftButton, false, 1},
+        {"a click on a clickable label", {150, 75}, {151, 75}, Qt::LeftButton, false, 1},
+        {"a click on the background", {250, 50}, {250, 50}, Qt::LeftButton, false, 0},
+        {"a twitch on the background", {250, 50}, {251, 51}, Qt::LeftButton, false, 0},
+        {"a right-button drag", {250, 50}, {250 + far, 50}, Qt::RightButton, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragScreen screen;
+        screen.show();
+        moved.clear();
+        Pointer pointer(screen);
+        pointer.Press(c.press, c.button);
+        pointer.Move(c.to);
+        pointer.Release(c.to);
+        EXPECT_EQ(moved, c.moves ? std::vector<QWindow*>{screen.windowHandle()} : std::vector<QWindow*>{});
+        EXPECT_EQ(screen.clicks, c.clicks);
+    }
+}
+
+TEST_F(WindowDragTest, AWindowOverItsOwnerStaysOverItAndOneBesideItMoves) {
+    DragScreen owner, over, beside;
+    MakeOwnedWindow(over, owner, Owned::Over);
+    MakeOwnedWindow(beside, owner, Owned::Beside);
+    owner.show();
+    const int far = QApplication::startDragDistance() + 5;
+    for (DragScreen* window : {&over, &beside}) {
+        window->show();
+        Pointer pointer(*window);
+        pointer.Press({250, 50});
+        pointer.Move({250 + far, 50});
+        pointer.Release({250 + far, 50});
+    }
+    EXPECT_EQ(moved, std::vector<QWindow*>{beside.windowHandle()});
 }
 
 TEST(Shown, TellsAChangeOncePerValue) {
