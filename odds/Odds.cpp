@@ -2,6 +2,7 @@
 #include "odds/Odds.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "rules/Cards.h"
 #include "rules/Evaluation.h"
@@ -93,6 +95,81 @@ std::uint32_t Narrow(std::uint64_t value) {
         throw std::overflow_error("the pays are too large: a tally of payouts passes 2^32 points");
     return static_cast<std::uint32_t>(value);
 }
+
+// C(i, k) again in 32 bits, by k first: the indices of sets of a deck of up
+// to 53 cards fit, and the loops below read one row per place in a set.
+struct Binomials32 {
+    std::array<std::array<std::int32_t, kMaxDeck + 1>, kSlots + 1> c{};
+    constexpr Binomials32() {
+        for (int k = 0; k <= kSlots; ++k)
+            for (int i = 0; i <= kMaxDeck; ++i) c[k][i] = static_cast<std::int32_t>(kBinomials.c[i][k]);
+    }
+};
+constexpr Binomials32 kBin;
+
+// SubsetIndices for five positions, written out mask by mask so that every
+// place in the tables is a constant: this runs once for every hand analysed
+// and every deal of the whole game.
+template <unsigned... M>
+void FiveSubsets(const int (&p)[kSlots], std::int32_t (&index)[kHolds], std::integer_sequence<unsigned, M...>) {
+    index[0] = 0;
+    ((index[M + 1] = index[(M + 1) & ~(1u << kMasks.top[M + 1])] + kBin.c[kMasks.size[M + 1]][p[kMasks.top[M + 1]]]), ...);
+}
+void FiveSubsets(const int (&p)[kSlots], std::int32_t (&index)[kHolds]) {
+    FiveSubsets(p, index, std::make_integer_sequence<unsigned, kHolds - 1>{});
+}
+
+// Masks of the five slots grouped as the loops read them: the sets of up to
+// three cards (read from tables), the five sets of four, and every mask by
+// cards kept, most first, then ascending (the order in which a strictly
+// better key must come to beat an earlier one for the tie rule of BetterHold).
+struct MaskLists {
+    std::array<unsigned char, 26> small{};
+    std::array<unsigned char, 5> four{};
+    std::array<unsigned char, kHolds> byHeld{};
+    constexpr MaskLists() {
+        int s = 0, f = 0, b = 0;
+        for (unsigned mask = 0; mask < kHolds; ++mask) {
+            if (Cards(mask) < kSlots - 1) small[s++] = static_cast<unsigned char>(mask);
+            if (Cards(mask) == kSlots - 1) four[f++] = static_cast<unsigned char>(mask);
+        }
+        for (int held = kSlots; held >= 0; --held)
+            for (unsigned mask = 0; mask < kHolds; ++mask)
+                if (Cards(mask) == held) byHeld[b++] = static_cast<unsigned char>(mask);
+    }
+};
+constexpr MaskLists kMaskLists;
+
+// Runs f(std::integral_constant<std::size_t, I>) for I = 0 .. N-1, written out.
+template <typename F, std::size_t... I>
+void Unrolled(F&& f, std::index_sequence<I...>) {
+    (f(std::integral_constant<std::size_t, I>{}), ...);
+}
+template <std::size_t N, typename F>
+void Unrolled(F&& f) {
+    Unrolled(f, std::make_index_sequence<N>{});
+}
+
+// The 80 steps of the superset differences: (mask, mask | bit) for each bit.
+struct ExcludeSteps {
+    std::array<std::array<unsigned char, 2>, 80> step{};
+    constexpr ExcludeSteps() {
+        int i = 0;
+        for (unsigned bit = 1; bit < kHolds; bit <<= 1)
+            for (unsigned mask = 0; mask < kHolds; ++mask)
+                if (!(mask & bit)) step[i++] = {static_cast<unsigned char>(mask), static_cast<unsigned char>(mask | bit)};
+    }
+};
+constexpr ExcludeSteps kExcludeSteps;
+
+// Superset differences: afterwards value[S] counts the final hands that hold
+// S and none of the other dealt cards.
+template <typename T>
+void Exclude(T (&value)[kHolds]) {
+    Unrolled<80>([&](auto i) { value[kExcludeSteps.step[i][0]] -= value[kExcludeSteps.step[i][1]]; });
+}
+
+__extension__ typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
 
 }  // namespace
 
@@ -196,9 +273,16 @@ std::size_t HandCategories::MemoryBytes() const {
 
 // ---- holds
 
-int HoldOdds::HeldCount() const { return std::popcount(held); }
+int HoldOdds::HeldCount() const { return held < kHolds ? Cards(held) : std::popcount(held); }
 
 int CompareExpected(const HoldOdds& a, const HoldOdds& b) {
+    // The usual stakes keep both products within 63 bits.
+    const auto pays = static_cast<std::uint64_t>(a.payoutSum) | static_cast<std::uint64_t>(b.payoutSum);
+    const auto draws = static_cast<std::uint64_t>(a.draws) | static_cast<std::uint64_t>(b.draws);
+    if (pays < (std::uint64_t{1} << 40) && draws < (std::uint64_t{1} << 23)) {
+        const std::int64_t left = a.payoutSum * b.draws, right = b.payoutSum * a.draws;
+        return left < right ? -1 : (left > right ? 1 : 0);
+    }
     const Int128 left = static_cast<Int128>(a.payoutSum) * b.draws;
     const Int128 right = static_cast<Int128>(b.payoutSum) * a.draws;
     return left < right ? -1 : (left > right ? 1 : 0);
@@ -221,51 +305,24 @@ std::vector<unsigned> HandOdds::Ranked() const {
 
 namespace {
 
-// The final hands that contain one set of cards: N narrow as stored, wide
-// and signed while adding up and taking differences.
-template <typename N>
-struct TallyOf {
-    std::array<N, kLineCount> count{};
-    std::array<N, kLineCount> pay{};  // with the magic bonus, per point of bet
-    N fourWithJolly = 0;              // Four of a Kind hands that hold the jolly
-
-    template <typename M>
-    void Add(const TallyOf<M>& t, N times = 1) {
-        for (int i = 0; i < kLineCount; ++i) {
-            count[i] += times * static_cast<N>(t.count[i]);
-            pay[i] += times * static_cast<N>(t.pay[i]);
-        }
-        fourWithJolly += times * static_cast<N>(t.fourWithJolly);
-    }
-    TallyOf& operator-=(const TallyOf& t) {
-        Add(t, -1);
-        return *this;
-    }
-};
-using Tally = TallyOf<std::uint32_t>;
-using WideTally = TallyOf<std::int64_t>;
-
-// Superset differences: afterwards value[S] counts the final hands that hold
-// S and none of the other dealt cards.
-template <typename T>
-void Exclude(T (&value)[kHolds]) {
-    for (unsigned bit = 1; bit < kHolds; bit <<= 1)
-        for (unsigned mask = 0; mask < kHolds; ++mask)
-            if (!(mask & bit)) value[mask] -= value[mask | bit];
-}
-
 // The hands around one set of cards as an analysis of a hand reads them:
-// by line, the pay with the bonus in all, and the Fours holding the jolly.
+// by line, the pay with the bonus in all, and the Fours with the jolly.
 // Twelve lanes of 32 bits: differences taken modulo 2^32 come out exact,
 // since every result is a count or pay of hands that fits in 32 bits.
 struct alignas(16) Lanes {
     static constexpr int kPay = kLineCount, kFourWithJolly = kLineCount + 1, kCount = kLineCount + 2;
     union {
         std::uint32_t v[kCount];
-        // Three vectors of four, so the differences go four lanes at a time.
-        __extension__ std::uint32_t __attribute__((vector_size(16))) quad[kCount / 4];
+        // Three vectors of four, so sums and differences go four lanes at a time.
+        U32x4 quad[kCount / 4];
     };
 
+    Lanes& operator+=(const Lanes& o) {
+        quad[0] += o.quad[0];
+        quad[1] += o.quad[1];
+        quad[2] += o.quad[2];
+        return *this;
+    }
     Lanes& operator-=(const Lanes& o) {
         quad[0] -= o.quad[0];
         quad[1] -= o.quad[1];
@@ -281,126 +338,30 @@ struct Analyzer::Tables {
     Pays pays{};
     int magicNumber = 0;
     int unseen = 0;                                  // cards left after the deal
-    std::array<std::int64_t, kSlots> offset{};       // first index of each set size 0..4, all sizes in one count
+    std::array<std::int32_t, kSlots> offset{};       // first index of each set size 0..3 in `lanes`; [4]: their count
     std::array<std::array<std::uint32_t, kSlots>, kLineCount> payOf{};  // by line and magic count
     std::vector<std::uint8_t> magic;                 // by deck position: 1 for the magic rank
     std::vector<int> magicPositions;                 // the positions of the magic rank's cards
     // By four-card set, 4 bits for each card of magicPositions: the line of
     // the set with that card added, kNoLine when it is none or in the set.
     std::vector<std::uint16_t> magicLines;
-    std::vector<Tally> tally;                        // sets of 0..3 cards
-    std::vector<std::array<std::uint32_t, 2>> totals;  // pay with bonus, pay without, per set
-    std::vector<Lanes> lanes;                        // what an analysis reads of each set of 0..3 cards
+    std::vector<std::uint32_t> fourPay;              // by four-card set: the pay with bonus of the hands around it
+    std::vector<Lanes> lanes;                        // what the hands around each set of 0..3 cards hold
     std::array<std::int64_t, kSlots + 1> scale{};    // lcm of the draw counts / draws discarding d cards
     std::int64_t common = 1;                         // that lcm
 
-    // These add a set's tally to `t`: an analysis fills its table in place,
-    // where copies of whole tallies cost as much as the reading.
-    void AddHand(const HandCategories& cats, std::int64_t index, int magicCount, WideTally& t) const {
-        const std::uint8_t code = cats.Code(index);
-        const int line = code & HandCategories::kLineMask;
-        if (line == kNoLine) return;
-        t.count[line] += 1;
-        t.pay[line] += payOf[line][magicCount];
-        t.fourWithJolly += line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
-    }
-
-    std::uint16_t MagicLinesOf(const HandCategories& cats, const int (&q)[kSlots - 1]) const {
-        std::uint16_t lines = 0;
-        for (std::size_t i = 0; i < magicPositions.size(); ++i) {
-            const int c = magicPositions[i];
-            int line = kNoLine;
-            if (std::find(q, q + 4, c) == q + 4) {
-                int hand[kSlots];
-                std::merge(q, q + 4, &c, &c + 1, hand);
-                line = cats.Code(SetIndex(hand, kSlots)) & HandCategories::kLineMask;
-            }
-            lines |= static_cast<std::uint16_t>(line << (4 * i));
-        }
-        return lines;
-    }
-
-    // The categories count the lines around four cards; the pay follows,
-    // with one doubling more where the fifth card is of the magic rank.
-    void AddFour(const HandCategories& cats, const int (&q)[kSlots - 1], std::int64_t index, WideTally& t) const {
-        const HandCategories::AroundFour& around = cats.Around(index);
-        const int magicCount = magic[q[0]] + magic[q[1]] + magic[q[2]] + magic[q[3]];
-        for (int i = 0; i < kLineCount; ++i) {
-            t.count[i] += around.count[i];
-            t.pay[i] += std::int64_t{around.count[i]} * payOf[i][magicCount];
-        }
-        t.fourWithJolly += around.fourWithJolly;
-        if (magicLines.empty()) return;
-        std::uint16_t lines = magicLines[static_cast<std::size_t>(index)];
-        for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
-            if (const int line = lines & 0xF; line != kNoLine)
-                t.pay[line] += payOf[line][magicCount + 1] - payOf[line][magicCount];
-    }
-
-    // Adds the final hands that contain the cards `mask` picks of five
-    // ascending positions, whose subsets have the colex indices `index`.
-    void AddContaining(const HandCategories& cats, const int (&p)[kSlots], const std::int64_t (&index)[kHolds],
-                       unsigned mask, WideTally& t) const {
-        const int size = Cards(mask);
-        if (size == kSlots) {
-            int magicCount = 0;
-            for (int i = 0; i < kSlots; ++i) magicCount += magic[p[i]];
-            AddHand(cats, index[mask], magicCount, t);
-        } else if (size == kSlots - 1) {
-            int q[kSlots - 1];
-            for (int i = 0, k = 0; i < kSlots; ++i)
-                if (mask & (1u << i)) q[k++] = p[i];
-            AddFour(cats, q, index[mask], t);
-        } else {
-            t.Add(tally[static_cast<std::size_t>(offset[size] + index[mask])]);
-        }
-    }
-
-    // The same as Lanes, for an analysis: what the hands around the set
-    // with the colex index `index` of `size` cards (picked by `mask` of five
-    // ascending positions p) hold.
-    void LanesOf(const HandCategories& cats, const int (&p)[kSlots], std::int64_t index, unsigned mask, Lanes& out) const {
-        const int size = Cards(mask);
-        if (size < kSlots - 1) {
-            out = lanes[static_cast<std::size_t>(offset[size] + index)];
-            return;
-        }
-        out = Lanes{};
-        if (size == kSlots) {
-            int magicCount = 0;
-            for (int i = 0; i < kSlots; ++i) magicCount += magic[p[i]];
-            const std::uint8_t code = cats.Code(index);
-            const int line = code & HandCategories::kLineMask;
-            if (line == kNoLine) return;
-            out.v[line] = 1;
-            out.v[Lanes::kPay] = payOf[line][magicCount];
-            out.v[Lanes::kFourWithJolly] = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
-            return;
-        }
-        int q[kSlots - 1];
-        for (int i = 0, k = 0; i < kSlots; ++i)
-            if (mask & (1u << i)) q[k++] = p[i];
-        const HandCategories::AroundFour& around = cats.Around(index);
-        const int magicCount = magic[q[0]] + magic[q[1]] + magic[q[2]] + magic[q[3]];
-        std::uint32_t pay = 0;
-        for (int i = 0; i < kLineCount; ++i) {
-            out.v[i] = around.count[i];
-            pay += around.count[i] * payOf[i][magicCount];
-        }
-        if (!magicLines.empty()) {
-            std::uint16_t lines = magicLines[static_cast<std::size_t>(index)];
-            for (std::size_t i = 0; i < magicPositions.size(); ++i, lines >>= 4)
-                if (const int line = lines & 0xF; line != kNoLine) pay += payOf[line][magicCount + 1] - payOf[line][magicCount];
-        }
-        out.v[Lanes::kPay] = pay;
-        out.v[Lanes::kFourWithJolly] = around.fourWithJolly;
-    }
-
-    static std::int64_t BonusPay(const WideTally& t) { return std::accumulate(t.pay.begin(), t.pay.end(), std::int64_t{0}); }
-    std::int64_t PlainPay(const WideTally& t) const {
-        std::int64_t sum = 0;
-        for (int i = 0; i < kLineCount; ++i) sum += t.count[i] * pays[i];
+    std::uint64_t PlainPay(const Lanes& l) const {
+        std::uint64_t sum = 0;
+        for (int i = 0; i < kLineCount; ++i) sum += std::uint64_t{l.v[i]} * static_cast<std::uint64_t>(pays[i]);
         return sum;
+    }
+
+    // The lanes of the four-card set with colex index `index`.
+    void FourLanes(const HandCategories& cats, std::int32_t index, Lanes& out) const {
+        const HandCategories::AroundFour& around = cats.Around(index);
+        for (int i = 0; i < kLineCount; ++i) out.v[i] = around.count[i];
+        out.v[Lanes::kPay] = fourPay[static_cast<std::size_t>(index)];
+        out.v[Lanes::kFourWithJolly] = around.fourWithJolly;
     }
 };
 
@@ -436,70 +397,117 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     }
 
     if (t.magicPositions.size() > 4) throw std::logic_error("a rank has at most four cards");
-    if (!t.magicPositions.empty()) t.magicLines.resize(static_cast<std::size_t>(C(n, kSlots - 1)));
-    for (int k = 1; k < kSlots; ++k) t.offset[k] = t.offset[k - 1] + C(n, k - 1);
-    t.tally.resize(static_cast<std::size_t>(t.offset[kSlots - 1]));
+    const std::size_t fours = static_cast<std::size_t>(C(n, kSlots - 1));
+    if (!t.magicPositions.empty()) t.magicLines.resize(fours);
+    t.fourPay.resize(fours);
+    for (int k = 1; k < kSlots; ++k) t.offset[k] = t.offset[k - 1] + kBin.c[k - 1][n];
+    t.lanes.assign(static_cast<std::size_t>(t.offset[kSlots - 1]), Lanes{});
+    // Pays summed before the division that ends each level: they may pass 2^32 on the way.
+    std::vector<std::uint64_t> paySum(t.lanes.size());
 
-    // Each set of k+1 cards hands its tally to its k+1 subsets of k; a final
-    // hand then arrives once for each of its 5-k other cards. Sets of four
-    // come from the categories, the rest from the level above.
-    for (int k = kSlots - 2; k >= 0; --k) {
-        // Counts stay below 2^32 even five times over; pays may not.
-        struct LevelSum {
-            std::array<std::uint32_t, kLineCount> count{};
-            std::array<std::uint64_t, kLineCount> pay{};
-            std::uint32_t fourWithJolly = 0;
-        };
-        std::vector<LevelSum> sums(static_cast<std::size_t>(C(n, k)));
-        int p[kSlots - 1] = {0, 1, 2, 3};
-        std::int64_t index = 0;
+    // Each set of four hands what is around it to its four subsets of three,
+    // in colex order (a < b < c < d, a innermost): the four-card sets come
+    // one after another, {b, c, d} stays while a runs, and the other three
+    // subsets also step by one. A final hand arrives at each set of three
+    // twice, once through each of its other two cards.
+    Lanes* three = t.lanes.data() + t.offset[3];
+    std::uint64_t* threePay = paySum.data() + t.offset[3];
+    const std::uint8_t* magic = t.magic.data();
+    const int magics = static_cast<int>(t.magicPositions.size());
+    std::int32_t q = 0;
+    for (int d = 3; d < n; ++d) {
+        for (int c = 2; c < d; ++c) {
+            for (int b = 1; b < c; ++b) {
+                const std::int32_t bcd = b + kBin.c[2][c] + kBin.c[3][d];
+                const std::int32_t acd = kBin.c[2][c] + kBin.c[3][d], abd = kBin.c[2][b] + kBin.c[3][d],
+                                   abc = kBin.c[2][b] + kBin.c[3][c];
+                // Where a magic card x lands among a, b, c, d: the five-card
+                // index with x added is a + below[i] for a < x, and
+                // x + C(a, 2) + above for a > x.
+                const std::int32_t above = kBin.c[3][b] + kBin.c[4][c] + kBin.c[5][d];
+                std::int32_t below[4] = {0, 0, 0, 0};
+                bool inside[4] = {false, false, false, false};
+                for (int i = 0; i < magics; ++i) {
+                    const int x = t.magicPositions[i];
+                    inside[i] = x == b || x == c || x == d;
+                    int e[4] = {b, c, d, x};
+                    std::sort(e, e + 4);
+                    for (int j = 0; j < 4; ++j) below[i] += kBin.c[j + 2][e[j]];
+                }
+                const int magicBcd = magic[b] + magic[c] + magic[d];
+                Lanes all{};
+                std::uint64_t allPay = 0;
+                for (int a = 0; a < b; ++a, ++q) {
+                    const HandCategories::AroundFour& around = cats.Around(q);
+                    const int m = magicBcd + magic[a];
+                    Lanes l;
+                    std::uint32_t pay = 0;
+                    for (int i = 0; i < kLineCount; ++i) {
+                        l.v[i] = around.count[i];
+                        pay += around.count[i] * t.payOf[i][m];
+                    }
+                    if (magics) {
+                        std::uint16_t lines = 0;
+                        for (int i = 0; i < magics; ++i) {
+                            const int x = t.magicPositions[i];
+                            int line = kNoLine;
+                            if (!inside[i] && x != a) {
+                                const std::int32_t hand = a < x ? a + below[i] : x + kBin.c[2][a] + above;
+                                line = cats.Code(hand) & HandCategories::kLineMask;
+                                if (line != kNoLine) pay += t.payOf[line][m + 1] - t.payOf[line][m];
+                            }
+                            lines |= static_cast<std::uint16_t>(line << (4 * i));
+                        }
+                        t.magicLines[static_cast<std::size_t>(q)] = lines;
+                    }
+                    t.fourPay[static_cast<std::size_t>(q)] = pay;
+                    l.v[Lanes::kPay] = 0;
+                    l.v[Lanes::kFourWithJolly] = around.fourWithJolly;
+                    three[acd + a] += l;
+                    three[abd + a] += l;
+                    three[abc + a] += l;
+                    all += l;
+                    threePay[acd + a] += pay;
+                    threePay[abd + a] += pay;
+                    threePay[abc + a] += pay;
+                    allPay += pay;
+                }
+                three[bcd] += all;
+                threePay[bcd] += allPay;
+            }
+        }
+    }
+    // Each level divided by the times a hand arrives, then handed down to
+    // the level below by the same rule: counts stay below 2^32 even five
+    // times over.
+    const auto divide = [&](int k) {
+        const std::uint32_t times = static_cast<std::uint32_t>(kSlots - k);
+        for (std::int32_t i = t.offset[k]; i < t.offset[k + 1]; ++i) {
+            Lanes& l = t.lanes[static_cast<std::size_t>(i)];
+            for (int line = 0; line < kLineCount; ++line) l.v[line] /= times;
+            l.v[Lanes::kFourWithJolly] /= times;
+            paySum[static_cast<std::size_t>(i)] /= times;
+            l.v[Lanes::kPay] = Narrow(paySum[static_cast<std::size_t>(i)]);
+            Narrow(t.PlainPay(l));  // the whole game reads it in 32 bits
+        }
+    };
+    divide(kSlots - 2);
+    for (int k = kSlots - 3; k >= 0; --k) {
+        int p[kSlots - 2] = {0, 1, 2};
+        std::int32_t index = 0;
         do {
-            std::int64_t subset[1 << (kSlots - 1)];
+            std::int64_t subset[1 << (kSlots - 2)];
             SubsetIndices(p, k + 1, subset);
             const unsigned all = (1u << (k + 1)) - 1;
-            WideTally from;
-            if (k + 1 == kSlots - 1) {
-                if (!t.magicLines.empty()) t.magicLines[static_cast<std::size_t>(index)] = t.MagicLinesOf(cats, p);
-                t.AddFour(cats, p, index, from);
-            } else {
-                from.Add(t.tally[static_cast<std::size_t>(t.offset[k + 1] + index)]);
-            }
+            const std::size_t from = static_cast<std::size_t>(t.offset[k + 1] + index);
             for (int drop = 0; drop <= k; ++drop) {
-                LevelSum& sum = sums[static_cast<std::size_t>(subset[all ^ (1u << drop)])];
-                for (int line = 0; line < kLineCount; ++line) {
-                    sum.count[line] += static_cast<std::uint32_t>(from.count[line]);
-                    sum.pay[line] += static_cast<std::uint64_t>(from.pay[line]);
-                }
-                sum.fourWithJolly += static_cast<std::uint32_t>(from.fourWithJolly);
+                const std::size_t to = static_cast<std::size_t>(t.offset[k] + subset[all ^ (1u << drop)]);
+                t.lanes[to] += t.lanes[from];
+                paySum[to] += paySum[from];
             }
             ++index;
         } while (NextSet(p, k + 1, n));
-        for (std::size_t i = 0; i < sums.size(); ++i) {
-            Tally& out = t.tally[static_cast<std::size_t>(t.offset[k]) + i];
-            const LevelSum& sum = sums[i];
-            for (int line = 0; line < kLineCount; ++line) {
-                out.count[line] = sum.count[line] / static_cast<std::uint32_t>(kSlots - k);
-                out.pay[line] = Narrow(sum.pay[line] / static_cast<std::uint64_t>(kSlots - k));
-            }
-            out.fourWithJolly = sum.fourWithJolly / static_cast<std::uint32_t>(kSlots - k);
-        }
-    }
-
-    t.lanes.resize(t.tally.size());
-    for (std::size_t i = 0; i < t.tally.size(); ++i) {
-        const Tally& from = t.tally[i];
-        Lanes& to = t.lanes[i];
-        std::uint64_t pay = 0;
-        for (int line = 0; line < kLineCount; ++line) to.v[line] = from.count[line], pay += from.pay[line];
-        to.v[Lanes::kPay] = Narrow(pay);
-        to.v[Lanes::kFourWithJolly] = from.fourWithJolly;
-    }
-    t.totals.resize(t.tally.size());
-    for (std::size_t i = 0; i < t.tally.size(); ++i) {
-        WideTally wide;
-        wide.Add(t.tally[i]);
-        t.totals[i] = {Narrow(static_cast<std::uint64_t>(Tables::BonusPay(wide))),
-                       Narrow(static_cast<std::uint64_t>(t.PlainPay(wide)))};
+        divide(k);
     }
 
     // Expectations of holds that discard different numbers of cards share one denominator.
@@ -518,8 +526,7 @@ int Analyzer::MagicNumber() const { return t_->magicNumber; }
 const Pays& Analyzer::LinePays() const { return t_->pays; }
 
 std::size_t Analyzer::MemoryBytes() const {
-    return sizeof(Tables) + t_->tally.size() * sizeof(Tally) + t_->totals.size() * sizeof(t_->totals[0]) +
-           t_->lanes.size() * sizeof(Lanes) +
+    return sizeof(Tables) + t_->lanes.size() * sizeof(Lanes) + t_->fourPay.size() * sizeof(t_->fourPay[0]) +
            t_->magic.size() + t_->magicPositions.size() * sizeof(int) + t_->magicLines.size() * sizeof(t_->magicLines[0]);
 }
 
@@ -531,45 +538,67 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
         throw std::invalid_argument("the jackpot is 0 to 1 000 000 000 points");
 
     // Slots sorted by deck position; bit i of a sorted mask is sorted slot i.
-    int order[kSlots];
-    int p[kSlots];
+    int key[kSlots];
     for (int s = 0; s < kSlots; ++s) {
-        if (cats.PositionOf(hand[s]) < 0) throw std::invalid_argument("a card of the hand is not in the deck");
-        order[s] = s;
+        const int position = cats.PositionOf(hand[s]);
+        if (position < 0) throw std::invalid_argument("a card of the hand is not in the deck");
+        key[s] = position * 8 + s;
     }
-    std::sort(order, order + kSlots, [&](int a, int b) { return cats.PositionOf(hand[a]) < cats.PositionOf(hand[b]); });
-    for (int i = 0; i < kSlots; ++i) p[i] = cats.PositionOf(hand[order[i]]);
+    for (int i = 1; i < kSlots; ++i)
+        for (int j = i; j > 0 && key[j - 1] > key[j]; --j) std::swap(key[j - 1], key[j]);
+    int p[kSlots], order[kSlots];
+    for (int i = 0; i < kSlots; ++i) p[i] = key[i] >> 3, order[i] = key[i] & 7;
     for (int i = 1; i < kSlots; ++i)
         if (p[i] == p[i - 1]) throw std::invalid_argument("a card appears twice in the hand");
 
-    std::int64_t index[kHolds];
-    SubsetIndices(p, kSlots, index);
+    std::int32_t index[kHolds];
+    FiveSubsets(p, index);
     Lanes value[kHolds];
-    for (unsigned mask = 0; mask < kHolds; ++mask) t.LanesOf(cats, p, index[mask], mask, value[mask]);
+    Unrolled<kMaskLists.small.size()>([&](auto i) {
+        constexpr unsigned mask = kMaskLists.small[i];
+        value[mask] = t.lanes[static_cast<std::size_t>(t.offset[Cards(mask)] + index[mask])];
+    });
+    for (const unsigned mask : kMaskLists.four) t.FourLanes(cats, index[mask], value[mask]);
+    {
+        Lanes& whole = value[kHolds - 1];
+        whole = Lanes{};
+        const std::uint8_t code = cats.Code(index[kHolds - 1]);
+        const int line = code & HandCategories::kLineMask;
+        if (line != kNoLine) {
+            int magicCount = 0;
+            for (int i = 0; i < kSlots; ++i) magicCount += t.magic[p[i]];
+            whole.v[line] = 1;
+            whole.v[Lanes::kPay] = t.payOf[line][magicCount];
+            whole.v[Lanes::kFourWithJolly] = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
+        }
+    }
     Exclude(value);
 
+    // The slots each sorted mask keeps, and whether it keeps the jolly.
+    unsigned slots[kHolds];
+    slots[0] = 0;
+    for (unsigned mask = 1; mask < kHolds; ++mask) slots[mask] = slots[mask & (mask - 1)] | 1u << order[std::countr_zero(mask)];
     const int jollyPosition = cats.PositionOf(kJolly);
+    unsigned jollyMask = 0;
+    for (int i = 0; i < kSlots; ++i)
+        if (p[i] == jollyPosition) jollyMask = 1u << i;
+    std::int64_t draws[kSlots + 1];
+    for (int held = 0; held <= kSlots; ++held) draws[held] = C(t.unseen, kSlots - held);
+    const Points paid = stake.jackpot ? JackpotPaid(*stake.jackpot) : 0;
+    // A jolly drawn feeds the pool before the hand pays it.
+    const Points fed = stake.jackpot ? JackpotPaid(*stake.jackpot + kJackpotPerJolly) - paid : 0;
+
     HandOdds out;
     for (unsigned sorted = 0; sorted < kHolds; ++sorted) {
-        unsigned held = 0;
-        bool holdsJolly = false;
-        for (int i = 0; i < kSlots; ++i)
-            if (sorted & (1u << i)) {
-                held |= 1u << order[i];
-                holdsJolly = holdsJolly || p[i] == jollyPosition;
-            }
         const Lanes& v = value[sorted];
-        HoldOdds& h = out.holds[held];
-        h.held = held;
-        h.draws = C(t.unseen, kSlots - Cards(sorted));
+        HoldOdds& h = out.holds[slots[sorted]];
+        h.held = slots[sorted];
+        h.draws = draws[Cards(sorted)];
         for (int i = 0; i < kLineCount; ++i) h.lineDraws[i] = v.v[i];
         h.payoutSum = stake.bet * Points{v.v[Lanes::kPay]};
         if (stake.jackpot) {
-            const Points pool = *stake.jackpot;
-            const Points paid = JackpotPaid(pool);
             h.payoutSum += Points{v.v[kFour]} * paid;
-            // A jolly drawn feeds the pool before the hand pays it.
-            if (!holdsJolly) h.payoutSum += Points{v.v[Lanes::kFourWithJolly]} * (JackpotPaid(pool + kJackpotPerJolly) - paid);
+            if (!(sorted & jollyMask)) h.payoutSum += Points{v.v[Lanes::kFourWithJolly]} * fed;
         }
     }
     out.best = 0;
@@ -584,10 +613,14 @@ unsigned Analyzer::BestHold(const Hand& hand, const Stake& stake) const { return
 
 namespace {
 
+// A deal as the whole game counts it: ascending deck positions, the line
+// code of its five cards, and how many deals it stands for.
 struct Deal {
-    int p[kSlots];  // ascending deck positions
-    std::int64_t weight;
+    std::uint8_t p[kSlots];
+    std::uint8_t code;
+    std::uint16_t weight;
 };
+static_assert(sizeof(Deal) == 8);
 
 // One deal of each class under a renaming of the suits, with the number of
 // deals in its class: the evaluation treats the four suits alike, the magic
@@ -607,17 +640,17 @@ std::vector<Deal> SuitClasses(const HandCategories& cats) {
     std::array<int, 4> size{};
     std::array<std::size_t, 4> pick{};
     const auto emit = [&](int jollies) {
-        Deal deal{};
+        int p[kSlots];
         int k = 0;
         for (int s = 0; s < 4; ++s) {
             const unsigned m = masks[size[s]][pick[s]];
             for (int r = 0; r < 13; ++r)
-                if (m & (1u << r)) deal.p[k++] = cats.PositionOf(s * 13 + r + 1);
+                if (m & (1u << r)) p[k++] = cats.PositionOf(s * 13 + r + 1);
         }
-        if (jollies) deal.p[k++] = cats.PositionOf(kJolly);
-        std::sort(deal.p, deal.p + kSlots);
+        if (jollies) p[k++] = cats.PositionOf(kJolly);
+        std::sort(p, p + kSlots);
         // Suits with the same set of ranks swap into the same deal.
-        std::int64_t weight = 24;
+        int weight = 24;
         int run = 1;
         for (int s = 1; s <= 4; ++s) {
             if (s < 4 && size[s] == size[s - 1] && pick[s] == pick[s - 1]) {
@@ -627,7 +660,10 @@ std::vector<Deal> SuitClasses(const HandCategories& cats) {
                 run = 1;
             }
         }
-        deal.weight = weight;
+        Deal deal{};
+        for (int i = 0; i < kSlots; ++i) deal.p[i] = static_cast<std::uint8_t>(p[i]);
+        deal.code = cats.Code(SetIndex(p, kSlots));
+        deal.weight = static_cast<std::uint16_t>(weight);
         deals.push_back(deal);
     };
     // Suits ordered by their count of cards, then by their set of ranks.
@@ -665,9 +701,15 @@ bool SuitSymmetric(const HandCategories& cats) {
 std::vector<Deal> EveryDeal(const HandCategories& cats) {
     std::vector<Deal> deals;
     deals.reserve(static_cast<std::size_t>(cats.HandCount()));
-    Deal deal{{0, 1, 2, 3, 4}, 1};
-    do deals.push_back(deal);
-    while (NextSet(deal.p, kSlots, cats.Size()));
+    int p[kSlots] = {0, 1, 2, 3, 4};
+    std::int64_t index = 0;
+    do {
+        Deal deal{};
+        for (int i = 0; i < kSlots; ++i) deal.p[i] = static_cast<std::uint8_t>(p[i]);
+        deal.code = cats.Code(index++);
+        deal.weight = 1;
+        deals.push_back(deal);
+    } while (NextSet(p, kSlots, cats.Size()));
     return deals;
 }
 
@@ -686,24 +728,6 @@ LineTable ToTable(const LineSums& s, Int128 denominator) {
         table.returnPercentOf[i] = 100.0L * static_cast<long double>(s.pay[i]) / d;
     }
     return table;
-}
-
-}  // namespace
-
-
-namespace {
-
-// Adds `weight` times a tally's hands to the sums, paid with the tally's own
-// pays or, given `plainPays`, by the line alone.
-void AddLines(LineSums& sums, const WideTally& tally, std::int64_t weight, const Pays* plainPays) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (!tally.count[i] || !weight) continue;
-        const Int128 count = static_cast<Int128>(weight) * tally.count[i];
-        const Int128 pay = plainPays ? count * (*plainPays)[i] : static_cast<Int128>(weight) * tally.pay[i];
-        sums.count[i] += count;
-        sums.pay[i] += pay;
-        sums.total += pay;
-    }
 }
 
 }  // namespace
@@ -732,7 +756,15 @@ struct DealCache {
 const HandCategories::DealList& HandCategories::Deals(bool suitClasses) const {
     const int which = suitClasses && SuitSymmetric(*this) ? 1 : 0;
     std::call_once(dealCache_->once[which], [&] {
-        dealCache_->list[which].deals = which ? SuitClasses(*this) : EveryDeal(*this);
+        std::vector<Deal> deals = which ? SuitClasses(*this) : EveryDeal(*this);
+        // In colex order, deals one after another share most of their sets.
+        const auto index = [](const Deal& deal) {
+            std::int32_t i = 0;
+            for (int k = 0; k < kSlots; ++k) i += kBin.c[k + 1][deal.p[k]];
+            return i;
+        };
+        std::sort(deals.begin(), deals.end(), [&](const Deal& a, const Deal& b) { return index(a) < index(b); });
+        dealCache_->list[which].deals = std::move(deals);
     });
     return dealCache_->list[which];
 }
@@ -741,119 +773,201 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     const Tables& t = *t_;
     const HandCategories& cats = *categories_;
     const std::vector<Deal>& deals = cats.Deals(how == Enumeration::SuitClasses).deals;
+    const int n = cats.Size();
 
-    LineSums bonus, plain;
-    // Weights of every set of up to four cards, summed over all deals.
-    const std::size_t sets = static_cast<std::size_t>(t.offset[kSlots - 1] + C(cats.Size(), kSlots - 1));
-    // Both weights of a set side by side: the two best holds of a deal touch
-    // the same sets, mostly, and one cache line serves both.
-    std::vector<std::array<std::int64_t, 2>> weight(sets);
-    // The totals of four-card sets, read five times a deal, are made once
-    // for this enumeration and dropped after it.
-    std::vector<std::array<std::uint32_t, 2>> fourTotals(static_cast<std::size_t>(C(cats.Size(), kSlots - 1)));
-    {
-        int q[kSlots - 1] = {0, 1, 2, 3};
-        std::size_t i = 0;
-        do {
-            const HandCategories::AroundFour& around = cats.Around(static_cast<std::int64_t>(i));
-            const int magicCount = t.magic[q[0]] + t.magic[q[1]] + t.magic[q[2]] + t.magic[q[3]];
-            std::uint64_t bonusPay = 0, plainPay = 0;
-            for (int line = 0; line < kLineCount; ++line) {
-                bonusPay += std::uint64_t{around.count[line]} * t.payOf[line][magicCount];
-                plainPay += std::uint64_t{around.count[line]} * static_cast<std::uint64_t>(t.pays[line]);
-            }
-            if (!t.magicLines.empty()) {
-                std::uint16_t lines = t.magicLines[i];
-                for (std::size_t m = 0; m < t.magicPositions.size(); ++m, lines >>= 4)
-                    if (const int line = lines & 0xF; line != kNoLine)
-                        bonusPay += t.payOf[line][magicCount + 1] - t.payOf[line][magicCount];
-            }
-            fourTotals[i++] = {Narrow(bonusPay), Narrow(plainPay)};
-        } while (NextSet(q, kSlots - 1, cats.Size()));
+    // Each hold's value is a signed sum of the pays around the sets between
+    // it and the hand, with the bonus (lane 0) and without (lane 1).
+    struct Pair {
+        std::uint32_t pay[2];
+    };
+    std::vector<Pair> small(t.lanes.size());
+    for (std::size_t i = 0; i < small.size(); ++i)
+        small[i] = {{t.lanes[i].v[Lanes::kPay], static_cast<std::uint32_t>(t.PlainPay(t.lanes[i]))}};
+    // A four-card set's pays, and the weight the best holds give it over
+    // all deals in each game: a deal writes the weights of the sets it has
+    // just read.
+    struct Four {
+        Pair pays;
+        std::int64_t weight[2];
+    };
+    std::vector<Four> four(static_cast<std::size_t>(C(n, kSlots - 1)));
+    for (std::size_t q = 0; q < four.size(); ++q) {
+        const HandCategories::AroundFour& around = cats.Around(static_cast<std::int64_t>(q));
+        std::uint32_t plain = 0;
+        for (int i = 0; i < kLineCount; ++i) plain += around.count[i] * static_cast<std::uint32_t>(t.pays[i]);
+        four[q] = {{{t.fourPay[q], plain}}, {0, 0}};
     }
+    std::vector<std::array<std::int64_t, 2>> weight(small.size());  // of the sets of 0..3 cards
+    // The deals' own hands, by magic count and line, in each game.
+    std::int64_t whole[2][kSlots][kLineCount] = {};
+
+    std::uint64_t scale[kHolds];
+    for (unsigned mask = 0; mask < kHolds; ++mask) scale[mask] = static_cast<std::uint64_t>(t.scale[kSlots - Cards(mask)]);
+    const std::uint8_t* magic = t.magic.data();
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
+        const int p[kSlots] = {deal.p[0], deal.p[1], deal.p[2], deal.p[3], deal.p[4]};
         weights += deal.weight;
-        std::int64_t index[kHolds];
-        SubsetIndices(deal.p, kSlots, index);
-        std::int64_t withBonus[kHolds], without[kHolds];
-        WideTally whole;
-        for (unsigned mask = 0; mask < kHolds; ++mask) {
-            const int size = Cards(mask);
-            if (size == kSlots) {
-                t.AddContaining(cats, deal.p, index, mask, whole);
-                withBonus[mask] = Tables::BonusPay(whole);
-                without[mask] = t.PlainPay(whole);
-            } else {
-                const auto& tot = size == kSlots - 1 ? fourTotals[static_cast<std::size_t>(index[mask])]
-                                                     : t.totals[static_cast<std::size_t>(t.offset[size] + index[mask])];
-                withBonus[mask] = tot[0];
-                without[mask] = tot[1];
-            }
-        }
-        Exclude(withBonus);
-        Exclude(without);
+        std::int32_t index[kHolds];
+        FiveSubsets(p, index);
+        union {
+            U32x4 quad[kHolds / 2];  // two masks, each with and without the bonus
+            Pair pair[kHolds];
+            std::uint32_t lane[2 * kHolds];
+        } v;
+        Unrolled<kMaskLists.small.size()>([&](auto i) {
+            constexpr unsigned mask = kMaskLists.small[i];
+            v.pair[mask] = small[static_cast<std::size_t>(t.offset[Cards(mask)] + index[mask])];
+        });
+        Unrolled<kMaskLists.four.size()>([&](auto i) {
+            constexpr unsigned mask = kMaskLists.four[i];
+            v.pair[mask] = four[static_cast<std::size_t>(index[mask])].pays;
+        });
+        const int line = deal.code & HandCategories::kLineMask;
+        const int magicCount = magic[p[0]] + magic[p[1]] + magic[p[2]] + magic[p[3]] + magic[p[4]];
+        v.pair[kHolds - 1] = line == kNoLine ? Pair{{0, 0}} : Pair{{t.payOf[line][magicCount], static_cast<std::uint32_t>(t.pays[line])}};
+        // Superset differences, modulo 2^32 and exact: mask bit 0 within each
+        // vector, the other four bits between vectors.
+        Unrolled<kHolds / 2>([&](auto k) { v.quad[k] -= __builtin_shufflevector(v.quad[k], U32x4{}, 2, 3, 4, 4); });
+        Unrolled<4 * kHolds / 4>([&](auto i) {
+            constexpr unsigned bit = 1u << (i / 8);
+            constexpr unsigned low = i % 8;
+            constexpr unsigned k = ((low & ~(bit - 1)) << 1) | (low & (bit - 1));
+            v.quad[k] -= v.quad[k | bit];
+        });
 
         // Best by the scaled expectation, ties as BetterHold: more cards kept,
         // then the lower mask. Masks here are over sorted positions; ties
-        // between them change no figure below.
-        const auto best = [&](const std::int64_t(&v)[kHolds]) {
-            unsigned b = 0;
-            Int128 bestKey = static_cast<Int128>(v[0]) * t.scale[kSlots];
-            for (unsigned mask = 1; mask < kHolds; ++mask) {
-                const int held = Cards(mask);
-                const Int128 key = static_cast<Int128>(v[mask]) * t.scale[kSlots - held];
-                if (key > bestKey || (key == bestKey && held > Cards(b))) {
-                    b = mask;
-                    bestKey = key;
-                }
-            }
+        // between them change no figure below. Each key fits 64 bits: a
+        // value below 2^32 times a scale below 2^32.
+        const auto best = [&](int game) {
+            unsigned b = kHolds - 1;
+            std::uint64_t bestKey = v.lane[2 * b + game] * scale[b];
+            Unrolled<kHolds - 1>([&](auto i) {
+                constexpr unsigned mask = kMaskLists.byHeld[i + 1];
+                const std::uint64_t key = v.lane[2 * mask + game] * scale[mask];
+                if (key > bestKey) bestKey = key, b = mask;
+            });
             return b;
         };
         // A hold's lines are a signed sum of the tallies of the sets between
         // it and the hand: gather each set's weight over all deals, and read
         // the tallies once at the end.
-        const auto addHold = [&](unsigned hold, int which, bool both) {
-            const std::int64_t scale = t.scale[kSlots - Cards(hold)] * deal.weight;
+        const auto addHold = [&](unsigned hold, std::int64_t withBonus, std::int64_t without) {
             for (unsigned mask = hold;; mask = (mask + 1) | hold) {
-                const std::int64_t signedScale = (Cards(mask ^ hold) & 1) ? -scale : scale;
+                const bool odd = Cards(mask ^ hold) & 1;
+                const std::int64_t b = odd ? -withBonus : withBonus, w = odd ? -without : without;
                 const int size = Cards(mask);
                 if (size == kSlots) {
-                    if (which == 0 || both) AddLines(bonus, whole, signedScale, nullptr);
-                    if (which == 1 || both) AddLines(plain, whole, signedScale, &t.pays);
+                    if (line != kNoLine) whole[0][magicCount][line] += b, whole[1][magicCount][line] += w;
+                } else if (size == kSlots - 1) {
+                    std::int64_t* s = four[static_cast<std::size_t>(index[mask])].weight;
+                    s[0] += b, s[1] += w;
                 } else {
-                    auto& w = weight[static_cast<std::size_t>(t.offset[size] + index[mask])];
-                    w[which] += signedScale;
-                    if (both) w[1] += signedScale;
+                    auto& s = weight[static_cast<std::size_t>(t.offset[size] + index[mask])];
+                    s[0] += b, s[1] += w;
                 }
                 if (mask == kHolds - 1) break;
             }
         };
-        const unsigned bestBonus = best(withBonus), bestPlain = best(without);
+        const unsigned bestBonus = best(0), bestPlain = best(1);
+        const std::int64_t bonusWeight = static_cast<std::int64_t>(scale[bestBonus]) * deal.weight;
+        const std::int64_t plainWeight = static_cast<std::int64_t>(scale[bestPlain]) * deal.weight;
         if (bestBonus == bestPlain) {
-            addHold(bestBonus, 0, true);
+            addHold(bestBonus, bonusWeight, plainWeight);
         } else {
-            addHold(bestBonus, 0, false);
-            addHold(bestPlain, 1, false);
+            addHold(bestBonus, bonusWeight, 0);
+            addHold(bestPlain, 0, plainWeight);
         }
     }
-    const auto addSet = [&](std::size_t set, const WideTally& tally) {
-        AddLines(bonus, tally, weight[set][0], nullptr);
-        AddLines(plain, tally, weight[set][1], &t.pays);
-    };
-    for (std::size_t set = 0; set < t.tally.size(); ++set) {
-        WideTally tally;
-        tally.Add(t.tally[set]);
-        addSet(set, tally);
-    }
-    int q[kSlots - 1] = {0, 1, 2, 3};
-    for (std::size_t set = t.tally.size(); set < sets; ++set, NextSet(q, kSlots - 1, cats.Size()))
-        if (weight[set][0] || weight[set][1]) {
-            WideTally tally;
-            t.AddFour(cats, q, static_cast<std::int64_t>(set - t.tally.size()), tally);
-            addSet(set, tally);
-        }
     if (weights != cats.HandCount()) throw std::logic_error("the deal classes do not cover every deal");
+
+    // The tallies of a set of up to three cards are those of the four-card
+    // sets around it, each hand counted 5 - k times: a set's weight goes to
+    // every four-card set that holds it, times 60 / (5 - k), and the hands
+    // around each four-card set are read once, for the sum of 60 times the
+    // answer. The pay with bonus depends on the magic count of the set and
+    // of the fifth card: the counts gather by the set's magic count, and the
+    // magic fifths apart, each paid at the end.
+    using W = std::array<std::int64_t, 2>;
+    const auto at = [&](int k, std::int32_t i) -> const W& { return weight[static_cast<std::size_t>(t.offset[k] + i)]; };
+    const auto times = [](std::int64_t f, const W& a) { return W{f * a[0], f * a[1]}; };
+    const auto plus = [](const W& a, const W& b) { return W{a[0] + b[0], a[1] + b[1]}; };
+    // Partial sums in 64 bits, moved to 128 every block of sets: a block
+    // stays far below 2^63.
+    std::int64_t counts[kSlots][kLineCount] = {}, magicFifths[kSlots][kLineCount] = {}, plainCounts[kLineCount] = {};
+    Int128 counts128[kSlots][kLineCount] = {}, magicFifths128[kSlots][kLineCount] = {}, plainCounts128[kLineCount] = {};
+    const auto flush = [&] {
+        for (int m = 0; m < kSlots; ++m)
+            for (int i = 0; i < kLineCount; ++i) {
+                counts128[m][i] += counts[m][i], counts[m][i] = 0;
+                magicFifths128[m][i] += magicFifths[m][i], magicFifths[m][i] = 0;
+            }
+        for (int i = 0; i < kLineCount; ++i) plainCounts128[i] += plainCounts[i], plainCounts[i] = 0;
+    };
+    std::vector<W> below(static_cast<std::size_t>(n));  // per a, what a brings with c and d
+    const W none = times(12, at(0, 0));
+    std::int32_t q = 0;
+    int block = 0;
+    for (int d = 3; d < n; ++d) {
+        for (int c = 2; c < d; ++c) {
+            const W cd = plus(plus(times(20, at(2, c + kBin.c[2][d])), times(15, plus(at(1, c), at(1, d)))), none);
+            for (int a = 0; a < c; ++a)
+                below[a] = plus(plus(times(30, at(3, a + kBin.c[2][c] + kBin.c[3][d])),
+                                     times(20, plus(at(2, a + kBin.c[2][c]), at(2, a + kBin.c[2][d])))),
+                                times(15, at(1, a)));
+            for (int b = 1; b < c; ++b) {
+                const W bcd = plus(plus(plus(times(30, at(3, b + kBin.c[2][c] + kBin.c[3][d])),
+                                             times(20, plus(at(2, b + kBin.c[2][c]), at(2, b + kBin.c[2][d])))),
+                                        times(15, at(1, b))),
+                                   cd);
+                const std::int32_t abd = kBin.c[2][b] + kBin.c[3][d], abc = kBin.c[2][b] + kBin.c[3][c], ab = kBin.c[2][b];
+                const int magicBcd = magic[b] + magic[c] + magic[d];
+                for (int a = 0; a < b; ++a, ++q) {
+                    const Four& f = four[static_cast<std::size_t>(q)];
+                    const W x = plus(plus(plus(times(60, W{f.weight[0], f.weight[1]}),
+                                               times(30, plus(at(3, a + abd), at(3, a + abc)))),
+                                          plus(times(20, at(2, a + ab)), below[a])),
+                                     bcd);
+                    const HandCategories::AroundFour& around = cats.Around(q);
+                    std::int64_t* byLine = counts[magicBcd + magic[a]];
+                    for (int i = 0; i < kLineCount; ++i) {
+                        byLine[i] += x[0] * around.count[i];
+                        plainCounts[i] += x[1] * around.count[i];
+                    }
+                    if (!t.magicLines.empty()) {
+                        std::uint16_t lines = t.magicLines[static_cast<std::size_t>(q)];
+                        for (std::size_t i = 0; i < t.magicPositions.size(); ++i, lines >>= 4)
+                            if (const int l = lines & 0xF; l != kNoLine) magicFifths[magicBcd + magic[a]][l] += x[0];
+                    }
+                    if (++block == 256) flush(), block = 0;
+                }
+            }
+        }
+    }
+    flush();
+
+    LineSums bonus, plain;
+    const auto sixtieth = [](Int128 v) {
+        if (v % 60 != 0) throw std::logic_error("the tallies of the whole game do not add up");
+        return v / 60;
+    };
+    for (int i = 0; i < kLineCount; ++i) {
+        Int128 count = 0, pay = 0, plainCount = 0;
+        for (int m = 0; m < kSlots; ++m) {
+            count += counts128[m][i];
+            pay += counts128[m][i] * t.payOf[i][m];
+            if (m + 1 < kSlots) pay += magicFifths128[m][i] * (Int128{t.payOf[i][m + 1]} - t.payOf[i][m]);
+        }
+        count = sixtieth(count), pay = sixtieth(pay), plainCount = sixtieth(plainCounts128[i]);
+        for (int m = 0; m < kSlots; ++m) {
+            count += whole[0][m][i];
+            pay += Int128{whole[0][m][i]} * t.payOf[i][m];
+            plainCount += whole[1][m][i];
+        }
+        bonus.count[i] = count, bonus.pay[i] = pay, bonus.total += pay;
+        plain.count[i] = plainCount, plain.pay[i] = plainCount * t.pays[i], plain.total += plain.pay[i];
+    }
 
     GameReturn out;
     out.magicNumber = t.magicNumber;
@@ -864,6 +978,7 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     out.withoutBonus = ToTable(plain, denominator);
     return out;
 }
+
 std::vector<GameReturn> AllMagicNumbers(const std::vector<int>& deck, const Pays& pays, unsigned threads,
                                         const std::function<void(int)>& progress) {
     const auto categories = std::make_shared<const HandCategories>(deck);
@@ -896,4 +1011,3 @@ std::vector<GameReturn> AllMagicNumbers(const std::vector<int>& deck, const Pays
 }
 
 }  // namespace quintavo::odds
-
