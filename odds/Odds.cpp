@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <numeric>
@@ -142,11 +143,11 @@ constexpr MaskLists kMaskLists;
 
 // Runs f(std::integral_constant<std::size_t, I>) for I = 0 .. N-1, written out.
 template <typename F, std::size_t... I>
-void Unrolled(F&& f, std::index_sequence<I...>) {
+[[gnu::always_inline]] inline void Unrolled(F&& f, std::index_sequence<I...>) {
     (f(std::integral_constant<std::size_t, I>{}), ...);
 }
 template <std::size_t N, typename F>
-void Unrolled(F&& f) {
+[[gnu::always_inline]] inline void Unrolled(F&& f) {
     Unrolled(f, std::make_index_sequence<N>{});
 }
 
@@ -162,14 +163,8 @@ struct ExcludeSteps {
 };
 constexpr ExcludeSteps kExcludeSteps;
 
-// Superset differences: afterwards value[S] counts the final hands that hold
-// S and none of the other dealt cards.
-template <typename T>
-void Exclude(T (&value)[kHolds]) {
-    Unrolled<80>([&](auto i) { value[kExcludeSteps.step[i][0]] -= value[kExcludeSteps.step[i][1]]; });
-}
-
 __extension__ typedef std::uint32_t U32x4 __attribute__((vector_size(16)));
+__extension__ typedef std::uint8_t U8x4 __attribute__((vector_size(4)));
 
 }  // namespace
 
@@ -332,13 +327,39 @@ struct alignas(16) Lanes {
 };
 static_assert(Lanes::kCount == 12);
 
+__extension__ typedef std::uint16_t U16x4 __attribute__((vector_size(8)));
+
+// Lanes in 32 bytes for the sets of two and three cards, whose counts stay
+// below 2^16 (C(51, 3) hands hold two given cards): a cache line holds two
+// sets instead of one and a third, and the sets of three fit a core's cache.
+struct alignas(32) PackedLanes {
+    U16x4 low[2];  // counts of lines 0..7
+    U32x4 tail;    // counts of lines 8 and 9, the pay, the Fours with the jolly: lanes 8..11 as they are
+
+    static PackedLanes Of(const Lanes& l) {
+        PackedLanes p;
+        for (int i = 0; i < 8; ++i) {
+            if (l.v[i] > 0xFFFF) throw std::logic_error("a count of hands around two cards passes 2^16");
+            p.low[i / 4][i % 4] = static_cast<std::uint16_t>(l.v[i]);
+        }
+        p.tail = l.quad[2];
+        return p;
+    }
+    void To(Lanes& l) const {
+        l.quad[0] = __builtin_convertvector(low[0], U32x4);
+        l.quad[1] = __builtin_convertvector(low[1], U32x4);
+        l.quad[2] = tail;
+    }
+};
+static_assert(sizeof(PackedLanes) == 32);
+
 }  // namespace
 
 struct Analyzer::Tables {
     Pays pays{};
     int magicNumber = 0;
     int unseen = 0;                                  // cards left after the deal
-    std::array<std::int32_t, kSlots> offset{};       // first index of each set size 0..3 in `lanes`; [4]: their count
+    std::array<std::int32_t, kSlots> offset{};       // first index of each set size 0..3, all in one count; [4]: their number
     std::array<std::array<std::uint32_t, kSlots>, kLineCount> payOf{};  // by line and magic count
     std::vector<std::uint8_t> magic;                 // by deck position: 1 for the magic rank
     std::vector<int> magicPositions;                 // the positions of the magic rank's cards
@@ -346,9 +367,17 @@ struct Analyzer::Tables {
     // the set with that card added, kNoLine when it is none or in the set.
     std::vector<std::uint16_t> magicLines;
     std::vector<std::uint32_t> fourPay;              // by four-card set: the pay with bonus of the hands around it
-    std::vector<Lanes> lanes;                        // what the hands around each set of 0..3 cards hold
+    std::vector<Lanes> few;                          // what the hands around each set of 0 or 1 cards hold
+    std::vector<PackedLanes> many;                   // the same for the sets of 2 and 3 cards, from offset[2]
     std::array<std::int64_t, kSlots + 1> scale{};    // lcm of the draw counts / draws discarding d cards
     std::int64_t common = 1;                         // that lcm
+
+    void LanesOf(std::int32_t set, Lanes& out) const {
+        if (set < offset[2])
+            out = few[static_cast<std::size_t>(set)];
+        else
+            many[static_cast<std::size_t>(set - offset[2])].To(out);
+    }
 
     std::uint64_t PlainPay(const Lanes& l) const {
         std::uint64_t sum = 0;
@@ -359,9 +388,13 @@ struct Analyzer::Tables {
     // The lanes of the four-card set with colex index `index`.
     void FourLanes(const HandCategories& cats, std::int32_t index, Lanes& out) const {
         const HandCategories::AroundFour& around = cats.Around(index);
-        for (int i = 0; i < kLineCount; ++i) out.v[i] = around.count[i];
+        U8x4 bytes[3];
+        static_assert(sizeof(around) == 11 && sizeof(bytes) == 12);
+        std::memcpy(bytes, &around, sizeof(around));
+        for (int i = 0; i < 3; ++i) out.quad[i] = __builtin_convertvector(bytes[i], U32x4);
+        // The counts land in lanes 0..9 and fourWithJolly in lane 10, the pay's.
+        out.v[Lanes::kFourWithJolly] = out.v[Lanes::kPay];
         out.v[Lanes::kPay] = fourPay[static_cast<std::size_t>(index)];
-        out.v[Lanes::kFourWithJolly] = around.fourWithJolly;
     }
 };
 
@@ -401,16 +434,16 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     if (!t.magicPositions.empty()) t.magicLines.resize(fours);
     t.fourPay.resize(fours);
     for (int k = 1; k < kSlots; ++k) t.offset[k] = t.offset[k - 1] + kBin.c[k - 1][n];
-    t.lanes.assign(static_cast<std::size_t>(t.offset[kSlots - 1]), Lanes{});
+    std::vector<Lanes> lanes(static_cast<std::size_t>(t.offset[kSlots - 1]), Lanes{});
     // Pays summed before the division that ends each level: they may pass 2^32 on the way.
-    std::vector<std::uint64_t> paySum(t.lanes.size());
+    std::vector<std::uint64_t> paySum(lanes.size());
 
     // Each set of four hands what is around it to its four subsets of three,
     // in colex order (a < b < c < d, a innermost): the four-card sets come
     // one after another, {b, c, d} stays while a runs, and the other three
     // subsets also step by one. A final hand arrives at each set of three
     // twice, once through each of its other two cards.
-    Lanes* three = t.lanes.data() + t.offset[3];
+    Lanes* three = lanes.data() + t.offset[3];
     std::uint64_t* threePay = paySum.data() + t.offset[3];
     const std::uint8_t* magic = t.magic.data();
     const int magics = static_cast<int>(t.magicPositions.size());
@@ -483,7 +516,7 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
     const auto divide = [&](int k) {
         const std::uint32_t times = static_cast<std::uint32_t>(kSlots - k);
         for (std::int32_t i = t.offset[k]; i < t.offset[k + 1]; ++i) {
-            Lanes& l = t.lanes[static_cast<std::size_t>(i)];
+            Lanes& l = lanes[static_cast<std::size_t>(i)];
             for (int line = 0; line < kLineCount; ++line) l.v[line] /= times;
             l.v[Lanes::kFourWithJolly] /= times;
             paySum[static_cast<std::size_t>(i)] /= times;
@@ -502,13 +535,16 @@ Analyzer::Analyzer(std::shared_ptr<const HandCategories> categories, const Pays&
             const std::size_t from = static_cast<std::size_t>(t.offset[k + 1] + index);
             for (int drop = 0; drop <= k; ++drop) {
                 const std::size_t to = static_cast<std::size_t>(t.offset[k] + subset[all ^ (1u << drop)]);
-                t.lanes[to] += t.lanes[from];
+                lanes[to] += lanes[from];
                 paySum[to] += paySum[from];
             }
             ++index;
         } while (NextSet(p, k + 1, n));
         divide(k);
     }
+    t.few.assign(lanes.begin(), lanes.begin() + t.offset[2]);
+    t.many.reserve(lanes.size() - static_cast<std::size_t>(t.offset[2]));
+    for (std::size_t i = static_cast<std::size_t>(t.offset[2]); i < lanes.size(); ++i) t.many.push_back(PackedLanes::Of(lanes[i]));
 
     // Expectations of holds that discard different numbers of cards share one denominator.
     std::int64_t common = 1;
@@ -526,7 +562,8 @@ int Analyzer::MagicNumber() const { return t_->magicNumber; }
 const Pays& Analyzer::LinePays() const { return t_->pays; }
 
 std::size_t Analyzer::MemoryBytes() const {
-    return sizeof(Tables) + t_->lanes.size() * sizeof(Lanes) + t_->fourPay.size() * sizeof(t_->fourPay[0]) +
+    return sizeof(Tables) + t_->few.size() * sizeof(Lanes) + t_->many.size() * sizeof(PackedLanes) +
+           t_->fourPay.size() * sizeof(t_->fourPay[0]) +
            t_->magic.size() + t_->magicPositions.size() * sizeof(int) + t_->magicLines.size() * sizeof(t_->magicLines[0]);
 }
 
@@ -538,25 +575,54 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
         throw std::invalid_argument("the jackpot is 0 to 1 000 000 000 points");
 
     // Slots sorted by deck position; bit i of a sorted mask is sorted slot i.
-    int key[kSlots];
+    int sorting[kSlots];
     for (int s = 0; s < kSlots; ++s) {
         const int position = cats.PositionOf(hand[s]);
         if (position < 0) throw std::invalid_argument("a card of the hand is not in the deck");
-        key[s] = position * 8 + s;
+        sorting[s] = position * 8 + s;
     }
-    for (int i = 1; i < kSlots; ++i)
-        for (int j = i; j > 0 && key[j - 1] > key[j]; --j) std::swap(key[j - 1], key[j]);
+    // A sorting network: nine exchanges without a branch to mispredict.
+    constexpr int kNetwork[9][2] = {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3}, {0, 2}, {1, 4}, {1, 3}, {1, 2}};
+    for (const auto& [i, j] : kNetwork) {
+        const int low = std::min(sorting[i], sorting[j]), high = std::max(sorting[i], sorting[j]);
+        sorting[i] = low, sorting[j] = high;
+    }
     int p[kSlots], order[kSlots];
-    for (int i = 0; i < kSlots; ++i) p[i] = key[i] >> 3, order[i] = key[i] & 7;
+    for (int i = 0; i < kSlots; ++i) p[i] = sorting[i] >> 3, order[i] = sorting[i] & 7;
     for (int i = 1; i < kSlots; ++i)
         if (p[i] == p[i - 1]) throw std::invalid_argument("a card appears twice in the hand");
 
+    // The sets of four and five first: they lie far apart in tables larger
+    // than a core's cache, and are asked for before anything else is read.
+    {
+        std::int32_t below[kSlots + 1] = {0}, above[kSlots + 1] = {0};
+        for (int i = 0; i < kSlots; ++i) below[i + 1] = below[i] + kBin.c[i + 1][p[i]];
+        for (int i = kSlots - 1; i > 0; --i) above[i] = above[i + 1] + kBin.c[i][p[i]];
+        __builtin_prefetch(&cats.codes_[static_cast<std::size_t>(below[kSlots])]);
+        for (int i = 0; i < kSlots; ++i) {
+            const std::int32_t four = below[i] + above[i + 1];
+            __builtin_prefetch(&cats.Around(four));
+            __builtin_prefetch(&t.fourPay[static_cast<std::size_t>(four)]);
+        }
+    }
     std::int32_t index[kHolds];
     FiveSubsets(p, index);
     Lanes value[kHolds];
-    Unrolled<kMaskLists.small.size()>([&](auto i) {
+    const Lanes* one = t.few.data() + t.offset[1];
+    const PackedLanes* bySize[kSlots - 1] = {nullptr, nullptr, t.many.data(), t.many.data() + (t.offset[3] - t.offset[2])};
+    // So are the sets of three.
+    Unrolled<kMaskLists.small.size()>([&](auto i) __attribute__((always_inline)) {
         constexpr unsigned mask = kMaskLists.small[i];
-        value[mask] = t.lanes[static_cast<std::size_t>(t.offset[Cards(mask)] + index[mask])];
+        if constexpr (Cards(mask) == 3) __builtin_prefetch(&bySize[3][index[mask]]);
+    });
+    Unrolled<kMaskLists.small.size()>([&](auto i) __attribute__((always_inline)) {
+        constexpr unsigned mask = kMaskLists.small[i];
+        if constexpr (Cards(mask) == 0)
+            value[mask] = t.few[0];
+        else if constexpr (Cards(mask) == 1)
+            value[mask] = one[index[mask]];
+        else
+            bySize[Cards(mask)][index[mask]].To(value[mask]);
     });
     for (const unsigned mask : kMaskLists.four) t.FourLanes(cats, index[mask], value[mask]);
     {
@@ -572,38 +638,71 @@ HandOdds Analyzer::Analyze(const Hand& hand, const Stake& stake) const {
             whole.v[Lanes::kFourWithJolly] = line == kFour && (code & HandCategories::kJollyBit) ? 1 : 0;
         }
     }
-    Exclude(value);
+    // Superset differences, one vector of lanes at a time: afterwards
+    // value[S] counts the final hands that hold S and none of the other
+    // dealt cards.
+    for (int q = 0; q < 3; ++q)
+        Unrolled<80>([&](auto i) __attribute__((always_inline)) {
+            value[kExcludeSteps.step[i][0]].quad[q] -= value[kExcludeSteps.step[i][1]].quad[q];
+        });
 
     // The slots each sorted mask keeps, and whether it keeps the jolly.
-    unsigned slots[kHolds];
+    unsigned slot[kSlots], slots[kHolds];
+    for (int i = 0; i < kSlots; ++i) slot[i] = 1u << order[i];
     slots[0] = 0;
-    for (unsigned mask = 1; mask < kHolds; ++mask) slots[mask] = slots[mask & (mask - 1)] | 1u << order[std::countr_zero(mask)];
+    Unrolled<kHolds - 1>([&](auto i) __attribute__((always_inline)) {
+        constexpr unsigned mask = i + 1, top = kMasks.top[mask];
+        slots[mask] = slots[mask & ~(1u << top)] | slot[top];
+    });
     const int jollyPosition = cats.PositionOf(kJolly);
     unsigned jollyMask = 0;
     for (int i = 0; i < kSlots; ++i)
         if (p[i] == jollyPosition) jollyMask = 1u << i;
     std::int64_t draws[kSlots + 1];
-    for (int held = 0; held <= kSlots; ++held) draws[held] = C(t.unseen, kSlots - held);
+    std::uint64_t scale[kSlots + 1];
+    for (int held = 0; held <= kSlots; ++held) {
+        draws[held] = C(t.unseen, kSlots - held);
+        scale[held] = static_cast<std::uint64_t>(t.scale[kSlots - held]);
+    }
+    // No jackpot counted pays nothing more.
     const Points paid = stake.jackpot ? JackpotPaid(*stake.jackpot) : 0;
     // A jolly drawn feeds the pool before the hand pays it.
     const Points fed = stake.jackpot ? JackpotPaid(*stake.jackpot + kJackpotPerJolly) - paid : 0;
 
     HandOdds out;
-    for (unsigned sorted = 0; sorted < kHolds; ++sorted) {
+    // Keys that order the holds as their expectations: the payout sum times
+    // the common denominator over the draws. They fit 63 bits for the usual
+    // stakes; others are ordered by BetterHold itself.
+    std::uint64_t key[kHolds];
+    Points most = 0;
+    Unrolled<kHolds>([&](auto i) __attribute__((always_inline)) {
+        constexpr unsigned sorted = i;
         const Lanes& v = value[sorted];
-        HoldOdds& h = out.holds[slots[sorted]];
-        h.held = slots[sorted];
+        const unsigned held = slots[sorted];
+        HoldOdds& h = out.holds[held];
+        h.held = held;
         h.draws = draws[Cards(sorted)];
-        for (int i = 0; i < kLineCount; ++i) h.lineDraws[i] = v.v[i];
-        h.payoutSum = stake.bet * Points{v.v[Lanes::kPay]};
-        if (stake.jackpot) {
-            h.payoutSum += Points{v.v[kFour]} * paid;
-            if (!(sorted & jollyMask)) h.payoutSum += Points{v.v[Lanes::kFourWithJolly]} * fed;
-        }
+        for (int l = 0; l < kLineCount; ++l) h.lineDraws[l] = v.v[l];
+        const Points pay = stake.bet * Points{v.v[Lanes::kPay]} + Points{v.v[kFour]} * paid +
+                           Points{v.v[Lanes::kFourWithJolly]} * (sorted & jollyMask ? 0 : fed);
+        h.payoutSum = pay;
+        most |= pay;
+        key[held] = static_cast<std::uint64_t>(pay) * scale[Cards(sorted)];
+    });
+    if (most < (Points{1} << 29) && t.common < (std::int64_t{1} << 29)) {
+        // Most cards kept first, then the lower mask: each key below 2^58
+        // takes the hold's place in that order in its low five bits, so the
+        // largest wins ties as BetterHold does, with no branch to mispredict.
+        std::uint64_t best = 0;
+        Unrolled<kHolds>([&](auto i) __attribute__((always_inline)) {
+            best = std::max(best, key[kMaskLists.byHeld[i]] << 5 | (kHolds - 1 - i));
+        });
+        out.best = kMaskLists.byHeld[kHolds - 1 - (best & (kHolds - 1))];
+    } else {
+        out.best = 0;
+        for (unsigned mask = 1; mask < kHolds; ++mask)
+            if (BetterHold(out.holds[mask], out.holds[out.best])) out.best = mask;
     }
-    out.best = 0;
-    for (unsigned mask = 1; mask < kHolds; ++mask)
-        if (BetterHold(out.holds[mask], out.holds[out.best])) out.best = mask;
     return out;
 }
 
@@ -780,9 +879,16 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     struct Pair {
         std::uint32_t pay[2];
     };
-    std::vector<Pair> small(t.lanes.size());
-    for (std::size_t i = 0; i < small.size(); ++i)
-        small[i] = {{t.lanes[i].v[Lanes::kPay], static_cast<std::uint32_t>(t.PlainPay(t.lanes[i]))}};
+    std::uint32_t plainPays[kLineCount];
+    for (int i = 0; i < kLineCount; ++i) plainPays[i] = static_cast<std::uint32_t>(t.pays[i]);  // below 2^32 / 16 / 49
+    std::uint64_t most = 0;  // the largest pay of any set: no hold's value passes it
+    std::vector<Pair> small(static_cast<std::size_t>(t.offset[kSlots - 1]));
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        Lanes l;
+        t.LanesOf(static_cast<std::int32_t>(i), l);
+        small[i] = {{l.v[Lanes::kPay], static_cast<std::uint32_t>(t.PlainPay(l))}};
+        most = std::max({most, std::uint64_t{small[i].pay[0]}, std::uint64_t{small[i].pay[1]}});
+    }
     // A four-card set's pays, and the weight the best holds give it over
     // all deals in each game: a deal writes the weights of the sets it has
     // just read.
@@ -794,16 +900,32 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     for (std::size_t q = 0; q < four.size(); ++q) {
         const HandCategories::AroundFour& around = cats.Around(static_cast<std::int64_t>(q));
         std::uint32_t plain = 0;
-        for (int i = 0; i < kLineCount; ++i) plain += around.count[i] * static_cast<std::uint32_t>(t.pays[i]);
+        Unrolled<kLineCount>([&](auto i) __attribute__((always_inline)) { plain += around.count[i] * plainPays[i]; });
         four[q] = {{{t.fourPay[q], plain}}, {0, 0}};
+        most = std::max({most, std::uint64_t{t.fourPay[q]}, std::uint64_t{plain}});
     }
-    std::vector<std::array<std::int64_t, 2>> weight(small.size());  // of the sets of 0..3 cards
-    // The deals' own hands, by magic count and line, in each game.
-    std::int64_t whole[2][kSlots][kLineCount] = {};
+    for (int line = 0; line < kLineCount; ++line) most = std::max({most, std::uint64_t{t.payOf[line][kSlots - 1]}, std::uint64_t{plainPays[line]}});
 
-    std::uint64_t scale[kHolds];
-    for (unsigned mask = 0; mask < kHolds; ++mask) scale[mask] = static_cast<std::uint64_t>(t.scale[kSlots - Cards(mask)]);
+    // Weights gathered by set over all deals, in each game, in units that
+    // the pass at the end only adds up: a set of k cards below five counts
+    // 60 / (5 - k) times (see there).
+    constexpr std::int64_t kUnits[kSlots + 1] = {12, 15, 20, 30, 60, 1};
+    std::vector<std::array<std::int64_t, 2>> weight(small.size());  // of the sets of 0..3 cards
+    // The deals' own hands, by magic count and line, in each game; the line
+    // kNoLine gathers what pays nothing.
+    std::int64_t whole[2][kSlots + 1][kLineCount + 1] = {};
+
+    std::uint64_t scale[kSlots + 1];  // by cards held
+    for (int held = 0; held <= kSlots; ++held) scale[held] = static_cast<std::uint64_t>(t.scale[kSlots - held]);
+    // Keys of holds, a value times its scale, fit 58 bits for any deck of
+    // the game's size: with the hold's place in the order of BetterHold in
+    // five bits more they compare as one number, without a branch.
+    const bool packedKeys = most < (std::uint64_t{1} << 58) / scale[kSlots];
     const std::uint8_t* magic = t.magic.data();
+    const Pair* smallBySize[kSlots - 1];
+    for (int k = 0; k < kSlots - 1; ++k) smallBySize[k] = small.data() + t.offset[k];
+    std::array<std::int64_t, 2>* weightBySize[kSlots - 1];
+    for (int k = 0; k < kSlots - 1; ++k) weightBySize[k] = weight.data() + t.offset[k];
     std::int64_t weights = 0;
     for (const Deal& deal : deals) {
         const int p[kSlots] = {deal.p[0], deal.p[1], deal.p[2], deal.p[3], deal.p[4]};
@@ -815,21 +937,23 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
             Pair pair[kHolds];
             std::uint32_t lane[2 * kHolds];
         } v;
-        Unrolled<kMaskLists.small.size()>([&](auto i) {
+        Unrolled<kMaskLists.small.size()>([&](auto i) __attribute__((always_inline)) {
             constexpr unsigned mask = kMaskLists.small[i];
-            v.pair[mask] = small[static_cast<std::size_t>(t.offset[Cards(mask)] + index[mask])];
+            v.pair[mask] = smallBySize[Cards(mask)][index[mask]];
         });
-        Unrolled<kMaskLists.four.size()>([&](auto i) {
+        Unrolled<kMaskLists.four.size()>([&](auto i) __attribute__((always_inline)) {
             constexpr unsigned mask = kMaskLists.four[i];
             v.pair[mask] = four[static_cast<std::size_t>(index[mask])].pays;
         });
         const int line = deal.code & HandCategories::kLineMask;
         const int magicCount = magic[p[0]] + magic[p[1]] + magic[p[2]] + magic[p[3]] + magic[p[4]];
-        v.pair[kHolds - 1] = line == kNoLine ? Pair{{0, 0}} : Pair{{t.payOf[line][magicCount], static_cast<std::uint32_t>(t.pays[line])}};
+        v.pair[kHolds - 1] = line == kNoLine ? Pair{{0, 0}} : Pair{{t.payOf[line][magicCount], plainPays[line]}};
         // Superset differences, modulo 2^32 and exact: mask bit 0 within each
         // vector, the other four bits between vectors.
-        Unrolled<kHolds / 2>([&](auto k) { v.quad[k] -= __builtin_shufflevector(v.quad[k], U32x4{}, 2, 3, 4, 4); });
-        Unrolled<4 * kHolds / 4>([&](auto i) {
+        Unrolled<kHolds / 2>([&](auto k) __attribute__((always_inline)) {
+            v.quad[k] -= __builtin_shufflevector(v.quad[k], U32x4{}, 2, 3, 4, 4);
+        });
+        Unrolled<kHolds>([&](auto i) __attribute__((always_inline)) {
             constexpr unsigned bit = 1u << (i / 8);
             constexpr unsigned low = i % 8;
             constexpr unsigned k = ((low & ~(bit - 1)) << 1) | (low & (bit - 1));
@@ -838,16 +962,22 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
 
         // Best by the scaled expectation, ties as BetterHold: more cards kept,
         // then the lower mask. Masks here are over sorted positions; ties
-        // between them change no figure below. Each key fits 64 bits: a
-        // value below 2^32 times a scale below 2^32.
-        const auto best = [&](int game) {
+        // between them change no figure below.
+        const auto best = [&](int game) __attribute__((always_inline)) {
+            if (packedKeys) {
+                std::uint64_t b = 0;
+                Unrolled<kHolds>([&](auto i) __attribute__((always_inline)) {
+                    constexpr unsigned mask = kMaskLists.byHeld[i];
+                    b = std::max(b, (v.lane[2 * mask + game] * scale[Cards(mask)]) << 5 | (kHolds - 1 - i));
+                });
+                return static_cast<unsigned>(kMaskLists.byHeld[kHolds - 1 - (b & (kHolds - 1))]);
+            }
             unsigned b = kHolds - 1;
-            std::uint64_t bestKey = v.lane[2 * b + game] * scale[b];
-            Unrolled<kHolds - 1>([&](auto i) {
-                constexpr unsigned mask = kMaskLists.byHeld[i + 1];
-                const std::uint64_t key = v.lane[2 * mask + game] * scale[mask];
+            Int128 bestKey = static_cast<Int128>(v.lane[2 * b + game]) * scale[kSlots];
+            for (const unsigned mask : kMaskLists.byHeld) {
+                const Int128 key = static_cast<Int128>(v.lane[2 * mask + game]) * scale[Cards(mask)];
                 if (key > bestKey) bestKey = key, b = mask;
-            });
+            }
             return b;
         };
         // A hold's lines are a signed sum of the tallies of the sets between
@@ -855,24 +985,24 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
         // the tallies once at the end.
         const auto addHold = [&](unsigned hold, std::int64_t withBonus, std::int64_t without) {
             for (unsigned mask = hold;; mask = (mask + 1) | hold) {
-                const bool odd = Cards(mask ^ hold) & 1;
-                const std::int64_t b = odd ? -withBonus : withBonus, w = odd ? -without : without;
                 const int size = Cards(mask);
+                const std::int64_t sign = Cards(mask ^ hold) & 1 ? -kUnits[size] : kUnits[size];
+                const std::int64_t b = sign * withBonus, w = sign * without;
                 if (size == kSlots) {
-                    if (line != kNoLine) whole[0][magicCount][line] += b, whole[1][magicCount][line] += w;
+                    whole[0][magicCount][line] += b, whole[1][magicCount][line] += w;
                 } else if (size == kSlots - 1) {
                     std::int64_t* s = four[static_cast<std::size_t>(index[mask])].weight;
                     s[0] += b, s[1] += w;
                 } else {
-                    auto& s = weight[static_cast<std::size_t>(t.offset[size] + index[mask])];
+                    auto& s = weightBySize[size][index[mask]];
                     s[0] += b, s[1] += w;
                 }
                 if (mask == kHolds - 1) break;
             }
         };
         const unsigned bestBonus = best(0), bestPlain = best(1);
-        const std::int64_t bonusWeight = static_cast<std::int64_t>(scale[bestBonus]) * deal.weight;
-        const std::int64_t plainWeight = static_cast<std::int64_t>(scale[bestPlain]) * deal.weight;
+        const std::int64_t bonusWeight = static_cast<std::int64_t>(scale[Cards(bestBonus)]) * deal.weight;
+        const std::int64_t plainWeight = static_cast<std::int64_t>(scale[Cards(bestPlain)]) * deal.weight;
         if (bestBonus == bestPlain) {
             addHold(bestBonus, bonusWeight, plainWeight);
         } else {
@@ -882,20 +1012,21 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
     }
     if (weights != cats.HandCount()) throw std::logic_error("the deal classes do not cover every deal");
 
-    // The tallies of a set of up to three cards are those of the four-card
-    // sets around it, each hand counted 5 - k times: a set's weight goes to
-    // every four-card set that holds it, times 60 / (5 - k), and the hands
-    // around each four-card set are read once, for the sum of 60 times the
-    // answer. The pay with bonus depends on the magic count of the set and
-    // of the fifth card: the counts gather by the set's magic count, and the
-    // magic fifths apart, each paid at the end.
+    // The tallies of a set of k cards below four are those of the four-card
+    // sets around it, each hand counted 5 - k times: a set's weight, counted
+    // 60 / (5 - k) times, goes to every four-card set that holds it, and the
+    // hands around each four-card set are read once, for 60 times the
+    // answer. In colex order (a < b < c < d, a innermost) the sums over the
+    // subsets that leave a out are made once for all a. The pay with the
+    // bonus depends on the magic count of the set and of the fifth card: the
+    // counts gather by the set's magic count and the magic fifths apart,
+    // each paid at the end.
     using W = std::array<std::int64_t, 2>;
-    const auto at = [&](int k, std::int32_t i) -> const W& { return weight[static_cast<std::size_t>(t.offset[k] + i)]; };
-    const auto times = [](std::int64_t f, const W& a) { return W{f * a[0], f * a[1]}; };
+    const auto at = [&](int k, std::int32_t i) -> const W& { return weightBySize[k][i]; };
     const auto plus = [](const W& a, const W& b) { return W{a[0] + b[0], a[1] + b[1]}; };
     // Partial sums in 64 bits, moved to 128 every block of sets: a block
     // stays far below 2^63.
-    std::int64_t counts[kSlots][kLineCount] = {}, magicFifths[kSlots][kLineCount] = {}, plainCounts[kLineCount] = {};
+    std::int64_t counts[kSlots][kLineCount] = {}, magicFifths[kSlots][kLineCount + 1] = {}, plainCounts[kLineCount] = {};
     Int128 counts128[kSlots][kLineCount] = {}, magicFifths128[kSlots][kLineCount] = {}, plainCounts128[kLineCount] = {};
     const auto flush = [&] {
         for (int m = 0; m < kSlots; ++m)
@@ -905,42 +1036,37 @@ GameReturn Analyzer::WholeGame(Enumeration how) const {
             }
         for (int i = 0; i < kLineCount; ++i) plainCounts128[i] += plainCounts[i], plainCounts[i] = 0;
     };
-    std::vector<W> below(static_cast<std::size_t>(n));  // per a, what a brings with c and d
-    const W none = times(12, at(0, 0));
+    const int magics = static_cast<int>(t.magicPositions.size());
+    std::vector<W> withA(static_cast<std::size_t>(n));  // the subsets that hold a, with c and d
+    const W& none = at(0, 0);
     std::int32_t q = 0;
-    int block = 0;
     for (int d = 3; d < n; ++d) {
         for (int c = 2; c < d; ++c) {
-            const W cd = plus(plus(times(20, at(2, c + kBin.c[2][d])), times(15, plus(at(1, c), at(1, d)))), none);
+            const W cd = plus(plus(at(2, c + kBin.c[2][d]), plus(at(1, c), at(1, d))), none);
             for (int a = 0; a < c; ++a)
-                below[a] = plus(plus(times(30, at(3, a + kBin.c[2][c] + kBin.c[3][d])),
-                                     times(20, plus(at(2, a + kBin.c[2][c]), at(2, a + kBin.c[2][d])))),
-                                times(15, at(1, a)));
+                withA[a] = plus(plus(at(3, a + kBin.c[2][c] + kBin.c[3][d]), at(2, a + kBin.c[2][c])), plus(at(2, a + kBin.c[2][d]), at(1, a)));
             for (int b = 1; b < c; ++b) {
-                const W bcd = plus(plus(plus(times(30, at(3, b + kBin.c[2][c] + kBin.c[3][d])),
-                                             times(20, plus(at(2, b + kBin.c[2][c]), at(2, b + kBin.c[2][d])))),
-                                        times(15, at(1, b))),
-                                   cd);
-                const std::int32_t abd = kBin.c[2][b] + kBin.c[3][d], abc = kBin.c[2][b] + kBin.c[3][c], ab = kBin.c[2][b];
+                const W bcd = plus(plus(at(3, b + kBin.c[2][c] + kBin.c[3][d]), at(2, b + kBin.c[2][c])),
+                                   plus(plus(at(2, b + kBin.c[2][d]), at(1, b)), cd));
+                const W* abd = &at(3, kBin.c[2][b] + kBin.c[3][d]);
+                const W* abc = &at(3, kBin.c[2][b] + kBin.c[3][c]);
+                const W* ab = &at(2, kBin.c[2][b]);
                 const int magicBcd = magic[b] + magic[c] + magic[d];
                 for (int a = 0; a < b; ++a, ++q) {
                     const Four& f = four[static_cast<std::size_t>(q)];
-                    const W x = plus(plus(plus(times(60, W{f.weight[0], f.weight[1]}),
-                                               times(30, plus(at(3, a + abd), at(3, a + abc)))),
-                                          plus(times(20, at(2, a + ab)), below[a])),
-                                     bcd);
+                    const W x = plus(plus(plus(W{f.weight[0], f.weight[1]}, abd[a]), plus(abc[a], ab[a])), plus(withA[a], bcd));
                     const HandCategories::AroundFour& around = cats.Around(q);
-                    std::int64_t* byLine = counts[magicBcd + magic[a]];
-                    for (int i = 0; i < kLineCount; ++i) {
+                    const int m = magicBcd + magic[a];
+                    std::int64_t* byLine = counts[m];
+                    Unrolled<kLineCount>([&](auto i) __attribute__((always_inline)) {
                         byLine[i] += x[0] * around.count[i];
                         plainCounts[i] += x[1] * around.count[i];
-                    }
-                    if (!t.magicLines.empty()) {
+                    });
+                    if (magics) {
                         std::uint16_t lines = t.magicLines[static_cast<std::size_t>(q)];
-                        for (std::size_t i = 0; i < t.magicPositions.size(); ++i, lines >>= 4)
-                            if (const int l = lines & 0xF; l != kNoLine) magicFifths[magicBcd + magic[a]][l] += x[0];
+                        for (int i = 0; i < magics; ++i, lines >>= 4) magicFifths[m][lines & 0xF] += x[0];
                     }
-                    if (++block == 256) flush(), block = 0;
+                    if ((q & 255) == 255) flush();
                 }
             }
         }
