@@ -18,57 +18,44 @@ namespace quintavo {
 
 namespace {
 
-constexpr int kTextHeight = 13;
 constexpr int kNoteHeight = 9;
 constexpr int kHeadingHeight = 16;
 
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
+constexpr Colour kLime = Colour::Lime;
+constexpr Colour kYellow = Colour::Yellow;
+constexpr Colour kRed = Colour::Red;
+constexpr Colour kWhite = Colour::White;
 
 // The figures come from the rules, so that the screen cannot state other
 // pays than the game makes.
 std::string Times(Points factor) { return "x " + std::to_string(factor); }
+std::string Caption(Line line) { return std::string(InfoOf(line).caption); }
 
-struct LabelSpec {
-    const char* name;
-    QRect box;
-    std::string text;
-    QColor colour;
-    int height = kTextHeight;
-};
-
-struct HeadingSpec {
-    const char* name;
-    QRect box;
-    const char* text;
-    QColor colour;
-    QColor shadow;
-};
+using LabelSpec = TINFO::LabelSpec;
+using HeadingSpec = TINFO::HeadingSpec;
 
 const LabelSpec kLabels[] = {
     {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, kNoteHeight},
-    {"Label3", {8, 96, 109, 16}, "Jacks or Better", kLime},
+    {"Label3", {8, 96, 109, 16}, Caption(Line::JacksOrBetter), kLime},
     {"Label13", {128, 96, 22, 16}, Times(InfoOf(Line::JacksOrBetter).multiplier), kYellow},
-    {"Label4", {8, 128, 69, 16}, "Two Pairs", kLime},
+    {"Label4", {8, 128, 69, 16}, Caption(Line::TwoPairs), kLime},
     {"Label14", {128, 128, 22, 16}, Times(InfoOf(Line::TwoPairs).multiplier), kYellow},
-    {"Label5", {8, 160, 107, 16}, "Three of a Kind", kLime},
+    {"Label5", {8, 160, 107, 16}, Caption(Line::ThreeOfAKind), kLime},
     {"Label15", {128, 160, 22, 16}, Times(InfoOf(Line::ThreeOfAKind).multiplier), kYellow},
-    {"Label6", {8, 192, 58, 16}, "Straight", kLime},
+    {"Label6", {8, 192, 58, 16}, Caption(Line::Straight), kLime},
     {"Label16", {128, 192, 22, 16}, Times(InfoOf(Line::Straight).multiplier), kYellow},
-    {"Label7", {8, 224, 39, 16}, "Flush", kLime},
+    {"Label7", {8, 224, 39, 16}, Caption(Line::Flush), kLime},
     {"Label17", {128, 224, 22, 16}, Times(InfoOf(Line::Flush).multiplier), kYellow},
-    {"Label8", {8, 256, 76, 16}, "Full House", kLime},
+    {"Label8", {8, 256, 76, 16}, Caption(Line::FullHouse), kLime},
     {"Label18", {128, 256, 31, 16}, Times(InfoOf(Line::FullHouse).multiplier), kYellow},
-    {"Label9", {8, 288, 99, 16}, "Four of a Kind", kLime},
+    {"Label9", {8, 288, 99, 16}, Caption(Line::FourOfAKind), kLime},
     {"Label19", {128, 288, 31, 16}, Times(InfoOf(Line::FourOfAKind).multiplier), kYellow},
-    {"Label10", {8, 320, 101, 16}, "Straight Flush", kLime},
+    {"Label10", {8, 320, 101, 16}, Caption(Line::StraightFlush), kLime},
     {"Label20", {128, 320, 40, 16}, Times(InfoOf(Line::StraightFlush).multiplier), kYellow},
-    {"Label11", {8, 352, 83, 16}, "Royal Flush", kLime},
+    {"Label11", {8, 352, 83, 16}, Caption(Line::RoyalFlush), kLime},
     {"Label21", {128, 352, 40, 16}, Times(InfoOf(Line::RoyalFlush).multiplier), kYellow},
     {"Label24", {8, 408, 105, 16}, "All above plus ", kLime},
-    {"Label12", {8, 448, 97, 16}, "Five of a Kind", kLime},
+    {"Label12", {8, 448, 97, 16}, Caption(Line::FiveOfAKind), kLime},
     {"Label22", {128, 448, 49, 16}, Times(InfoOf(Line::FiveOfAKind).multiplier), kYellow},
     {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases " + std::to_string(kJackpotPerJolly) + " Points.", kLime},
     {"Label2", {208, 392, 282, 16}, "You win Jackpot when you get a Poker.", kLime},
@@ -125,39 +112,49 @@ void FitHeading(ShadowLabel& heading) {
 
 }  // namespace
 
+const TINFO::Row TINFO::kTitle[] = {
+    {.name = "Image2", .box = {190, 7, 313, 161}, .picture = &TINFO::image2_, .click = &TINFO::Image2Click,
+     .hint = "CLOSE", .spoken = "Close the rules"},
+};
+
+const TINFO::Row TINFO::kJollies[] = {
+    {.name = "Image3", .box = {128, 392, 49, 49}, .picture = &TINFO::image3_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Jolly card"},
+    {.name = "Image5", .box = {512, 352, 49, 49}, .picture = &TINFO::image5_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Jolly card"},
+    {.name = "Image4", .box = {512, 416, 49, 49}, .picture = &TINFO::image4_, .fit = Fit::KeepAspectCentred,
+     .spoken = "Bad jolly card"},
+};
+
+std::span<const TINFO::LabelSpec> TINFO::Labels() { return kLabels; }
+std::span<const TINFO::HeadingSpec> TINFO::Headings() { return kHeadings; }
+
 TINFO::TINFO(const TRISORSE& store, Elements elements, QWidget* parent)
-    : Screen("INFO", QSize(692, 473), parent), store_(store) {
+    : Screen("INFO", kTableSize, parent), store_(store) {
     setAccessibleName("Rules");
     MakeElements(elements);
 }
 
 void TINFO::Build() {
-    image2_ = Clickable(new PictureBox(this, "Image2", QRect(190, 7, 313, 161)), &TINFO::Image2Click);
-    image2_->SetHint("CLOSE");
-    image2_->setAccessibleName("Close the rules");
-
+    MakeRows<TINFO>(kTitle);
     for (const auto& h : kHeadings)
-        FitHeading(*new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, h.colour, h.shadow));
-
-    image3_ = new PictureBox(this, "Image3", QRect(128, 392, 49, 49), Fit::KeepAspectCentred);
-    image5_ = new PictureBox(this, "Image5", QRect(512, 352, 49, 49), Fit::KeepAspectCentred);
-    image4_ = new PictureBox(this, "Image4", QRect(512, 416, 49, 49), Fit::KeepAspectCentred);
-    image3_->setAccessibleName("Jolly card");
-    image5_->setAccessibleName("Jolly card");
-    image4_->setAccessibleName("Bad jolly card");
-
+        FitHeading(
+            *new ShadowLabel(this, h.name, h.box, h.text, kHeadingHeight, ToQColor(h.colour), ToQColor(h.shadow)));
+    MakeRows<TINFO>(kJollies);
     for (const auto& l : kLabels) {
-        auto* label = new TextLabel(this, l.name, l.box, l.height, l.colour, Qt::AlignLeft | Qt::AlignVCenter);
+        auto* label =
+            new TextLabel(this, l.name, l.box, l.height, ToQColor(l.colour), Qt::AlignLeft | Qt::AlignVCenter);
         label->setText(QString::fromStdString(l.text));
         FitLabel(*label, width());
     }
 
     // Escape, Enter and Space are the click on the title picture that closes the screen.
+    static constexpr const char* kClose = "the title picture (closes the rules)";
     SetKeys({
-        {Qt::Key_Escape, {image2_}},
-        {Qt::Key_Return, {image2_}},
-        {Qt::Key_Enter, {image2_}},
-        {Qt::Key_Space, {image2_}},
+        {Qt::Key_Escape, kClose, {image2_}},
+        {Qt::Key_Return, kClose, {image2_}},
+        {Qt::Key_Enter, kClose, {image2_}},
+        {Qt::Key_Space, kClose, {image2_}},
     });
 }
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <span>
+#include <string>
+
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
 
@@ -16,10 +19,25 @@ class TINFO : public Screen {
 public:
     explicit TINFO(const TRISORSE& store, Elements elements = Elements::Now, QWidget* parent = nullptr);
 
-    PictureBox* Image2() { return EnsureBuilt(), image2_; }
-    PictureBox* Image3() { return EnsureBuilt(), image3_; }
-    PictureBox* Image4() { return EnsureBuilt(), image4_; }
-    PictureBox* Image5() { return EnsureBuilt(), image5_; }
+    // The texts, as designed for Verdana: a label grows to the right where the
+    // font in use needs more room (and moves left at the window's edge), a
+    // heading on both sides, so that no text is ever cut.
+    struct LabelSpec {
+        const char* name;
+        QRect box;
+        std::string text;  // its figures from the rules
+        Colour colour;
+        int height = 13;   // pixels of the font
+    };
+    struct HeadingSpec {
+        const char* name;
+        QRect box;
+        const char* text;
+        Colour colour;
+        Colour shadow;  // one pixel to the text's upper left
+    };
+    static std::span<const LabelSpec> Labels();
+    static std::span<const HeadingSpec> Headings();
 
     void FormShow();
     void Image2Click();
@@ -28,6 +46,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    using Row = ElementRow<TINFO>;
+    static const Row kTitle[];
+    static const Row kJollies[];
+
     void Build() override;
 
     const TRISORSE& store_;

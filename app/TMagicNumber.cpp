@@ -8,6 +8,7 @@
 
 #include "platform/Widgets.h"
 #include "table/TableFlow.h"
+#include "table/TableView.h"
 
 #include <algorithm>
 #include <vector>
@@ -48,42 +49,47 @@ TMagicNumber::TMagicNumber(QWidget* parent) : Screen("MagicNumber", QSize(442, 1
     MakeElements(Elements::Now);
 }
 
-void TMagicNumber::Build() {
-    auto* title = new PictureBox(this, "Image1", QRect(72, 16, 300, 65));
-    title->SetPicture(ScreenPicture(":/chooser/Image1.jpg"));
-    auto* banner = new PictureBox(this, "Image13", QRect(8, 96, 430, 50), Fit::KeepAspectCentred);
-    banner->SetPicture(ScreenPicture(":/chooser/Image13.jpg"));
-    setAccessibleName("Quintavo: choose a magic number");
-    title->setAccessibleName("Quintavo");
-    banner->setAccessibleName("Choose your magic number");
+const TMagicNumber::Row TMagicNumber::kTitles[] = {
+    {.name = "Image1", .box = {72, 16, 300, 65}, .resource = ":/chooser/Image1.jpg", .spoken = "Quintavo"},
+    {.name = "Image13", .box = {8, 96, 430, 50}, .resource = ":/chooser/Image13.jpg", .fit = Fit::KeepAspectCentred,
+     .spoken = "Choose your magic number"},
+};
 
+void TMagicNumber::Build() {
+    setAccessibleName("Quintavo: choose a magic number");
+    MakeRows<TMagicNumber>(kTitles);
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
         const int i = n - kFirstNumber;
         auto* ball = new PictureBox(this, QString("Image%1").arg(n),
                                     QRect(i * kBallStep, kBallTop, kBallSize, kBallSize));
-        ball->SetPicture(ScreenPicture(NumberResource(n)));
+        ball->SetPicture(ScreenPicture(QString::fromStdString(MagicNumberPicture(n))));
         Clickable(ball, [this, n] { ChooseMagicNumber(n); });
         ball->setAccessibleName(QString("Magic number %1").arg(n));
         numbers_[i] = ball;
     }
     ring_ = new HighlightRing(this);
+    SetKeys(Keys());
+}
 
-    // A number key is the click on its ball; the arrows move a ring over the
-    // balls and Enter or Space clicks the ringed one. Each goes through the
-    // ball, so a key picks nothing that a click could not.
+// A number key is the click on its ball; the arrows move a ring over the
+// balls and Enter or Space clicks the ringed one. Each goes through the
+// ball, so a key picks nothing that a click could not.
+std::vector<KeyBinding> TMagicNumber::Keys() {
     std::vector<KeyBinding> keys;
-    for (int n = kFirstNumber; n <= kLastNumber; ++n) keys.push_back({Qt::Key_0 + n, {NumberPicture(n)}});
+    for (int n = kFirstNumber; n <= kLastNumber; ++n)
+        keys.push_back({Qt::Key_0 + n, "that number's ball", {NumberPicture(n)}});
     const auto pickRinged = [this] {
         if (highlighted_) NumberPicture(highlighted_)->Press();
     };
-    keys.push_back({Qt::Key_Right, {}, [this] {
+    keys.push_back({Qt::Key_Right, "rings the next ball to the right (a white ring)", {}, [this] {
                         Highlight(highlighted_ ? std::min(highlighted_ + 1, int(kLastNumber)) : int(kFirstNumber));
                     }, Qt::NoModifier, /*repeats=*/true});
-    keys.push_back({Qt::Key_Left, {}, [this] {
+    keys.push_back({Qt::Key_Left, "rings the next ball to the left", {}, [this] {
                         Highlight(highlighted_ ? std::max(highlighted_ - 1, int(kFirstNumber)) : int(kLastNumber));
                     }, Qt::NoModifier, /*repeats=*/true});
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) keys.push_back({key, {}, pickRinged});
-    SetKeys(std::move(keys));
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        keys.push_back({key, "the ringed ball", {}, pickRinged});
+    return keys;
 }
 
 void TMagicNumber::AttachTable(TableFlow& flow, QWidget& tableScreen) {
@@ -102,8 +108,6 @@ PictureBox* TMagicNumber::NumberPicture(int n) const {
     if (n < kFirstNumber || n > kLastNumber) return nullptr;
     return numbers_[n - kFirstNumber];
 }
-
-QString TMagicNumber::NumberResource(int n) { return QString(":/chooser/Image%1.gif").arg(n); }
 
 void TMagicNumber::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/Screen.h"
 
@@ -29,15 +30,9 @@ public:
     // n = 2 .. 9: the click on the picture of n.
     void ChooseMagicNumber(int n);
 
-    // The picture of number n (2 .. 9), Image2 .. Image9.
-    PictureBox* NumberPicture(int n) const;
-    // The chooser's own picture of number n, also shown on the table's clover.
-    static QString NumberResource(int n);
-
-    // The number the arrow keys have ringed, or 0 before the first arrow key.
+    // The number the arrow keys have ringed (drawn around its ball: the
+    // element Ring), or 0 before the first arrow key.
     int Highlighted() const { return highlighted_; }
-    // The ring drawn around the highlighted ball.
-    QWidget* Ring() const { return ring_; }
 
 signals:
     // The window accepted a close: the program ends.
@@ -48,8 +43,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    using Row = ElementRow<TMagicNumber>;
+    static const Row kTitles[];
+
     void Build() override;
+    std::vector<KeyBinding> Keys();
     void Highlight(int n);
+    // The picture of number n (2 .. 9), Image2 .. Image9.
+    PictureBox* NumberPicture(int n) const;
 
     TableFlow* flow_ = nullptr;
     QWidget* tableScreen_ = nullptr;

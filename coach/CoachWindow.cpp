@@ -54,6 +54,23 @@ const QColor kChartLine(0, 200, 255);
 // Short names of the lines in the holds list, by Index(Line).
 constexpr std::array<const char*, kLineCount> kLineShort{"5K", "RF", "SF", "4K", "FH", "Fl", "St", "3K", "2P", "JB"};
 
+// The rows of the double-up's calls: a chance of each outcome, then what a call leaves expected.
+struct CallRow {
+    const char* label;
+    double CoachCall::*figure;
+    bool chance;
+};
+constexpr std::array<CallRow, 8> kCallRows{{
+    {"win", &CoachCall::Win, true},
+    {"seven (neutral)", &CoachCall::Neutral, true},
+    {"loss", &CoachCall::Lose, true},
+    {"jolly (x3)", &CoachCall::Jolly, true},
+    {"bad jolly", &CoachCall::BadJolly, true},
+    {"stake after, expected", &CoachCall::ExpectedStake, false},
+    {"credit after, expected", &CoachCall::ExpectedCredit, false},
+    {"jackpot after, expected", &CoachCall::ExpectedJackpot, false},
+}};
+
 QFont TextFont(int pixels, bool bold = false) {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);
@@ -147,21 +164,10 @@ QTableWidgetItem* Cell(const QString& text, const QString& spoken) {
 
 // ---- card and hold texts
 
-QString CoachCardText(int card) {
-    static constexpr std::array<const char*, 13> kRanks{"A", "2", "3", "4", "5", "6", "7",
-                                                        "8", "9", "10", "J", "Q", "K"};
-    static const std::array<QString, 4> kSuits{QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                                               QStringLiteral("\u2663"), QStringLiteral("\u2660")};
-    if (card == kJolly) return QStringLiteral("W");
-    if (card == kBadJolly) return QStringLiteral("BJ");
-    if (card < 1 || card > 52) return {};
-    return QLatin1String(kRanks[(card - 1) % 13]) + kSuits[(card - 1) / 13];
-}
-
 QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (mask & (1u << slot)) kept << CoachCardText(cards[slot]);
+        if (mask & (1u << slot)) kept << QString::fromStdString(CardInSigns(cards[slot]));
     return kept.isEmpty() ? QStringLiteral("none: draw five") : kept.join(QLatin1Char(' '));
 }
 
@@ -188,21 +194,27 @@ CoachWindow::CoachWindow(QWidget& table, Elements elements)
 
 CoachWindow::~CoachWindow() = default;
 
-void CoachWindow::Build() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    palette.setColor(QPalette::Base, kBackground);
-    palette.setColor(QPalette::AlternateBase, QColor(20, 20, 20));
-    palette.setColor(QPalette::WindowText, kText);
-    palette.setColor(QPalette::Text, kText);
-    palette.setColor(QPalette::Button, QColor(40, 40, 40));
-    palette.setColor(QPalette::ButtonText, kText);
-    palette.setColor(QPalette::Highlight, QColor(40, 70, 140));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
-    palette.setColor(QPalette::ToolTipText, kText);
-    setPalette(palette);
+// The window's colours, by role: black, with light text.
+QPalette CoachWindow::Colours() const {
+    static const std::pair<QPalette::ColorRole, QColor> kRoles[] = {
+        {QPalette::Window, kBackground},        {QPalette::Base, kBackground},
+        {QPalette::AlternateBase, {20, 20, 20}}, {QPalette::WindowText, kText},
+        {QPalette::Text, kText},                {QPalette::Button, {40, 40, 40}},
+        {QPalette::ButtonText, kText},          {QPalette::Highlight, {40, 70, 140}},
+        {QPalette::HighlightedText, Qt::white}, {QPalette::ToolTipBase, {30, 30, 30}},
+        {QPalette::ToolTipText, kText},
+    };
+    QPalette colours = palette();
+    for (const auto& [role, colour] : kRoles) colours.setColor(role, colour);
+    return colours;
+}
 
+// Top to bottom: the title and the status, the current hold, the holds or
+// the double-up's calls, the verdict and the warning, the session's figures,
+// the credit chart and the warning switch.
+void CoachWindow::Build() {
+    const QPalette colours = Colours();
+    setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSideMargin, 6, kSideMargin, 6);
     layout->setSpacing(4);
@@ -222,16 +234,41 @@ void CoachWindow::Build() {
 
     // The holds of the dealt hand, or the double-up's calls.
     pages_ = new QStackedWidget(this);
+    pages_->addWidget(MakeHandPage(colours));
+    pages_->addWidget(MakeCalls());
+    layout->addWidget(pages_);
+
+    MakeFooter(*layout, colours);
+
+    connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
+    setTabOrder(holds_, calls_);
+    setTabOrder(calls_, switch_);
+
+    // Escape and C close the coach wherever its keyboard is, before a list
+    // takes C for a search by letter; the other keys are the lists' and the switch's.
+    const auto close = [this] { hide(); };
+    static constexpr const char* kClose = "closes the coach (when a click gave it the keys)";
+    SetKeys({
+        {Qt::Key_Escape, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+        {Qt::Key_C, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
+    });
+    Draw(CoachView{});
+}
+
+QWidget* CoachWindow::MakeHandPage(const QPalette& colours) {
+    // The holds list's columns: heading and width; the last takes the rest.
+    static const std::pair<const char*, int> kColumns[] = {{"#", 26}, {"keep", 112}, {"points", 48},
+                                                           {"winning lines, %", 0}};
     auto* handPage = new QWidget(pages_);
     auto* handLayout = new QVBoxLayout(handPage);
     handLayout->setContentsMargins(0, 0, 0, 0);
     handLayout->setSpacing(2);
-    holds_ = MakeTable(handPage, "Holds", {QStringLiteral("#"), QStringLiteral("keep"), QStringLiteral("points"),
-                                           QStringLiteral("winning lines, %")});
+    QStringList headings;
+    for (const auto& [heading, width] : kColumns) headings << QString::fromUtf8(heading);
+    holds_ = MakeTable(handPage, "Holds", headings);
     holds_->setAccessibleName(QStringLiteral("Holds, best first"));
-    holds_->setColumnWidth(0, 26);
-    holds_->setColumnWidth(1, 112);
-    holds_->setColumnWidth(2, 48);
+    for (int column = 0; column + 1 < static_cast<int>(std::size(kColumns)); ++column)
+        holds_->setColumnWidth(column, kColumns[column].second);
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
     handLayout->addWidget(holds_);
@@ -242,32 +279,35 @@ void CoachWindow::Build() {
     handLayout->addWidget(chartLine_);
     detail_ = MakeLabel(handPage, "Detail");
     detail_->setWordWrap(true);
-    detail_->setPalette(palette);
+    detail_->setPalette(colours);
     detail_->setFixedHeight(2 * kRowHeight);
     handLayout->addWidget(detail_);
     handLayout->addStretch(1);
-    pages_->addWidget(handPage);
+    return handPage;
+}
 
+QWidget* CoachWindow::MakeCalls() {
     calls_ = MakeTable(pages_, "Calls", {QString(), QStringLiteral("Low"), QStringLiteral("High")});
     calls_->setAccessibleName(QStringLiteral("Double-up calls"));
     calls_->setColumnWidth(0, 180);
     calls_->horizontalHeader()->setStretchLastSection(true);
     calls_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    calls_->setRowCount(8);
-    pages_->addWidget(calls_);
-    layout->addWidget(pages_);
+    calls_->setRowCount(static_cast<int>(kCallRows.size()));
+    return calls_;
+}
 
+void CoachWindow::MakeFooter(QVBoxLayout& layout, const QPalette& colours) {
     verdict_ = MakeLabel(this, "Verdict");
     verdict_->setWordWrap(true);
-    layout->addWidget(verdict_);
+    layout.addWidget(verdict_);
     warning_ = MakeLabel(this, "Warning", kTextPixels, true);
     warning_->setWordWrap(true);
-    QPalette warningPalette = palette;
+    QPalette warningPalette = colours;
     warningPalette.setColor(QPalette::WindowText, kWarning);
     warning_->setPalette(warningPalette);
     warning_->hide();
-    layout->addWidget(warning_);
-    layout->addStretch(1);
+    layout.addWidget(warning_);
+    layout.addStretch(1);
 
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(12);
@@ -278,35 +318,22 @@ void CoachWindow::Build() {
         session_[i] = MakeLabel(this, kFigureNames[i]);
         figures->addWidget(session_[i], i / 2, i % 2);
     }
-    layout->addLayout(figures);
+    layout.addLayout(figures);
 
     chart_ = new CreditChart(this);
     chart_->setFixedHeight(56);
-    layout->addWidget(chart_);
+    layout.addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
     switch_->setObjectName(QStringLiteral("WarningSwitch"));
     switch_->setFont(TextFont(kTextPixels));
     switch_->setFocusPolicy(Qt::StrongFocus);
-    QPalette switchPalette = palette;  // a light box, so the switch shows on the black window
+    QPalette switchPalette = colours;  // a light box, so the switch shows on the black window
     switchPalette.setColor(QPalette::Base, QColor(230, 230, 230));
     switchPalette.setColor(QPalette::Text, Qt::black);
     switch_->setPalette(switchPalette);
-    layout->addWidget(switch_);
+    layout.addWidget(switch_);
     connect(switch_, &QCheckBox::toggled, this, [this](bool on) { WarningSwitched.Emit(on); });
-
-    connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
-    setTabOrder(holds_, calls_);
-    setTabOrder(calls_, switch_);
-
-    // Escape and C close the coach wherever its keyboard is, before a list
-    // takes C for a search by letter; the other keys are the lists' and the switch's.
-    const auto close = [this] { hide(); };
-    SetKeys({
-        {Qt::Key_Escape, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
-        {Qt::Key_C, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
-    });
-    Draw(CoachView{});
 }
 
 QPoint CoachWindow::Place(QRect table, QSize coach, QRect available) {
@@ -574,23 +601,8 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
 }
 
 void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
-    struct Row {
-        const char* label;
-        double CoachCall::*figure;
-        bool chance;
-    };
-    static constexpr std::array<Row, 8> kRows{{
-        {"win", &CoachCall::Win, true},
-        {"seven (neutral)", &CoachCall::Neutral, true},
-        {"loss", &CoachCall::Lose, true},
-        {"jolly (x3)", &CoachCall::Jolly, true},
-        {"bad jolly", &CoachCall::BadJolly, true},
-        {"stake after, expected", &CoachCall::ExpectedStake, false},
-        {"credit after, expected", &CoachCall::ExpectedCredit, false},
-        {"jackpot after, expected", &CoachCall::ExpectedJackpot, false},
-    }};
     QStringList turned;
-    for (int card : d.Turned) turned << CoachCardText(card);
+    for (int card : d.Turned) turned << QString::fromStdString(CardInSigns(card));
     const QString where = QStringLiteral("Stake %1, credit %2, jackpot %3%4")
                               .arg(d.Stake)
                               .arg(d.Credit)
@@ -598,18 +610,18 @@ void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
                               .arg(turned.isEmpty() ? QString() : QStringLiteral("; turned ") + turned.join(QLatin1Char(' ')));
     current_->setText(where);
     SetSpokenName(current_, where);
-    for (int r = 0; r < static_cast<int>(kRows.size()); ++r) {
-        const QString label = QLatin1String(kRows[r].label);
+    for (int r = 0; r < static_cast<int>(kCallRows.size()); ++r) {
+        const QString label = QLatin1String(kCallRows[r].label);
         calls_->setItem(r, 0, Cell(label, label));
         for (int c = 0; c < 2; ++c) {
             const CoachCall& call = c == 0 ? d.Low : d.High;
             const QString side = c == 0 ? QStringLiteral("Low") : QStringLiteral("High");
-            const double value = call.*(kRows[r].figure);
+            const double value = call.*(kCallRows[r].figure);
             QString text, spoken;
             if (!d.CanCall) {
                 text = QStringLiteral("\u2014");
                 spoken = QStringLiteral("%1, %2: no call now").arg(side, label);
-            } else if (kRows[r].chance) {
+            } else if (kCallRows[r].chance) {
                 text = Percent(value) + QStringLiteral(" %");
                 spoken = QStringLiteral("%1, %2: %3 %").arg(side, label, Percent(value));
             } else {

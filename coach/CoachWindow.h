@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
+class QVBoxLayout;
 class QWindow;
 
 namespace quintavo {
@@ -32,7 +33,7 @@ class CoachWindow : public Screen {
     Q_OBJECT
 public:
     static constexpr int kWidth = 440;
-    static constexpr int kHeight = 473;  // the table's height, so the two line up
+    static constexpr int kHeight = kTableSize.height();  // the table's, so the two line up
     static constexpr int kGap = 8;
     static constexpr int kVisibleHolds = 10;
 
@@ -53,21 +54,8 @@ public:
     // has room, else left of it, else over the table's lower right corner.
     static QPoint Place(QRect table, QSize coach, QRect available);
 
-    // The parts a test or a screen reader looks at; asked for, they are made.
-    QLabel* Status() { return EnsureBuilt(), status_; }
-    QLabel* Current() { return EnsureBuilt(), current_; }
-    QTableWidget* Holds() { return EnsureBuilt(), holds_; }
-    QLabel* Detail() { return EnsureBuilt(), detail_; }
-    // The strategy chart's line for the dealt hand, under the holds.
-    QLabel* ChartLine() { return EnsureBuilt(), chartLine_; }
-    QLabel* Verdict() { return EnsureBuilt(), verdict_; }
-    QLabel* Warning() { return EnsureBuilt(), warning_; }
-    QTableWidget* Calls() { return EnsureBuilt(), calls_; }
-    QLabel* SessionFigure(int index) { return EnsureBuilt(), session_[index]; }
-    static constexpr int kSessionFigures = 6;
-    CreditChart* Chart() { return EnsureBuilt(), chart_; }
-    QCheckBox* WarningSwitch() { return EnsureBuilt(), switch_; }
-    // The row of the holds list that shows the player's current hold, or -1.
+    // The row of the holds list (the element Holds) that shows the player's
+    // current hold, or -1.
     int HighlightedRow() { return EnsureBuilt(), highlighted_; }
 
 protected:
@@ -77,6 +65,10 @@ protected:
 
 private:
     void Build() override;
+    QPalette Colours() const;
+    QWidget* MakeHandPage(const QPalette& colours);
+    QWidget* MakeCalls();
+    void MakeFooter(QVBoxLayout& layout, const QPalette& colours);
     void Draw(const CoachView& view);
     void ShowHand(const std::optional<CoachHand>& hand);
     void ShowCurrent(const std::optional<CoachHand>& hand);
@@ -97,6 +89,7 @@ private:
     QTableWidget* calls_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* warning_ = nullptr;
+    static constexpr int kSessionFigures = 6;
     std::array<QLabel*, kSessionFigures> session_{};
     CreditChart* chart_ = nullptr;
     QCheckBox* switch_ = nullptr;
@@ -124,9 +117,7 @@ private:
     std::vector<Points> credit_;
 };
 
-// A card as the coach writes it: "J♠", "10♥", "W" for the jolly, "BJ" for the bad jolly.
-QString CoachCardText(int card);
-// The cards a hold keeps, "J♠ W 9♠", or "none: draw five".
+// The cards a hold keeps in signs (CardInSigns), "J♠ W 9♠", or "none: draw five".
 QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask);
 // The same in words for a screen reader: "keep jack of spades, jolly, nine of spades".
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask);

@@ -24,21 +24,21 @@ constexpr std::array<std::string_view, 3> kRightBoy{"pauraright", "vinciright", 
 
 }  // namespace
 
-std::array<std::string, kDoublePositions> DoubleUpView::facePicture() const {
+std::array<std::string, kDoublePositions> DoubleUpView::FacePictures() const {
     std::array<std::string, kDoublePositions> pictures;
     for (int k = 0; k < kDoublePositions; ++k)
         if (Cards[k] != kNoCard) pictures[k] = PictureOf(Cards[k]);
     return pictures;
 }
 
-std::array<bool, kDoublePositions> DoubleUpView::backShown() const {
+std::array<bool, kDoublePositions> DoubleUpView::BackShown() const {
     std::array<bool, kDoublePositions> shown;
     for (int k = 0; k < kDoublePositions; ++k) shown[k] = !Revealed[k];
     return shown;
 }
 
-std::string_view DoubleUpView::Image15() const { return kLeftBoy[static_cast<int>(Boys)]; }
-std::string_view DoubleUpView::Image16() const { return kRightBoy[static_cast<int>(Boys)]; }
+std::string_view DoubleUpView::LeftBoyPicture() const { return kLeftBoy[static_cast<int>(Boys)]; }
+std::string_view DoubleUpView::RightBoyPicture() const { return kRightBoy[static_cast<int>(Boys)]; }
 
 DoubleUpFlow::DoubleUpFlow(Clock& clock, Sound& sound, RandomSource& random, TableFlow& table)
     : clock_(clock), sound_(sound), random_(random), table_(table) {
@@ -63,9 +63,9 @@ void DoubleUpFlow::Tick(void (DoubleUpFlow::*handler)()) {
 }
 
 void DoubleUpFlow::ShowFigures() {
-    view_.label1 = state_.Stake;
-    view_.Label22 = state_.Credit;
-    view_.Label29 = state_.Jackpot;
+    view_.Stake = state_.Stake;
+    view_.Credit = state_.Credit;
+    view_.Jackpot = state_.Jackpot;
 }
 
 void DoubleUpFlow::FormShow() {
@@ -91,7 +91,7 @@ void DoubleUpFlow::FormShow() {
     ShowFigures();
 
     SetButtons(true);
-    view_.doubleLightShown = true;
+    view_.LowOrHighShown = true;
     view_.Boys = Mood::Anxious;
     open_ = true;
     Follow();
@@ -103,7 +103,7 @@ void DoubleUpFlow::Image12Click() { Call(DoubleCall::High); }
 void DoubleUpFlow::Call(DoubleCall call) {
     // Once a take has begun the stake belongs to the credit: a click that
     // slips in before the first step disables the buttons must not risk it.
-    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.ButtonsEnabled) return;
     SetButtons(false);
     const std::optional<int> position = state_.NextPosition();
     const std::optional<DoubleOutcome> outcome = CallCard(state_, call);
@@ -122,8 +122,8 @@ void DoubleUpFlow::Call(DoubleCall call) {
 void DoubleUpFlow::vinco1Click() {
     sound_.PlayEffect(Cue::Vinciradd);
     ShowFigures();
-    view_.doubleLightShown = false;
-    Run(view_.YOUWIN);
+    view_.LowOrHighShown = false;
+    Run(view_.Win);
     view_.Boys = Mood::Cheering;
     timerWin_->Start();
 }
@@ -131,9 +131,9 @@ void DoubleUpFlow::vinco1Click() {
 void DoubleUpFlow::perdo1Click() {
     sound_.PlayEffect(Cue::PerdiRadd);
     ShowFigures();
-    view_.doubleLightShown = false;
-    Run(view_.youlost);
-    view_.youlostRewound = false;
+    view_.LowOrHighShown = false;
+    Run(view_.Loss);
+    view_.LossRewound = false;
     view_.Boys = Mood::Angry;
     timerLost_->Start();
     SetButtons(false);
@@ -143,17 +143,17 @@ void DoubleUpFlow::niente1Click() {
     sound_.PlayEffect(Cue::Tryagain);
     if (LastPositionTurned()) Button3Click();
     SetButtons(true);
-    view_.doubleLightShown = true;
+    view_.LowOrHighShown = true;
 }
 
 void DoubleUpFlow::jolly1Click() {
     sound_.PlayEffect(Cue::MagicSound);
     ShowFigures();
     view_.Boys = Mood::Cheering;
-    view_.Image16Shown = false;
-    Run(view_.jollywin);
-    view_.doubleLightShown = false;
-    Run(view_.YOUWIN);
+    view_.RightBoyShown = false;
+    Run(view_.Jolly);
+    view_.LowOrHighShown = false;
+    Run(view_.Win);
     timerWin_->Start();
 }
 
@@ -170,25 +170,25 @@ void DoubleUpFlow::TimerWinTimer() {
         return;
     }
     if (LastPositionTurned()) Button3Click();
-    Halt(view_.YOUWIN);
+    Halt(view_.Win);
     timerWin_->Stop();
-    if (view_.jollywin.animating) view_.jollywin.animating = false;
-    if (view_.jollywin.visible) view_.jollywin.visible = false;
-    view_.Image16Shown = true;
-    view_.doubleLightShown = true;
+    if (view_.Jolly.animating) view_.Jolly.animating = false;
+    if (view_.Jolly.visible) view_.Jolly.visible = false;
+    view_.RightBoyShown = true;
+    view_.LowOrHighShown = true;
     SetButtons(true);
 }
 
 void DoubleUpFlow::TimerLostTimer() {
-    view_.youlost.animating = false;
-    view_.youlostRewound = true;
-    view_.youlost.visible = false;
+    view_.Loss.animating = false;
+    view_.LossRewound = true;
+    view_.Loss.visible = false;
     timerLost_->Stop();
     CloseScreen();
 }
 
 void DoubleUpFlow::Image13Click() {
-    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.ButtonsEnabled) return;
     if (state_.Stake <= 0) return;  // nothing to halve, and no cue for it
     sound_.PlayEffect(Cue::half);
     const bool ended = TakeHalf(state_);
@@ -198,7 +198,7 @@ void DoubleUpFlow::Image13Click() {
 }
 
 void DoubleUpFlow::Image29Click() {
-    if (!open_ || state_.Phase != DoublePhase::Open || !view_.buttonsEnabled) return;
+    if (!open_ || state_.Phase != DoublePhase::Open || !view_.ButtonsEnabled) return;
     Button3Click();
 }
 
@@ -218,16 +218,16 @@ void DoubleUpFlow::Timer1Timer() {
     const bool more = CollectStep(state_);
     if (before == 0) {  // an empty stake: closed at once, nothing shown
         timer1_->Stop();
-        Halt(view_.YOUWIN);
+        Halt(view_.Win);
         CloseScreen();
         return;
     }
     ShowFigures();
-    view_.doubleLightShown = false;
-    Run(view_.YOUWIN);
+    view_.LowOrHighShown = false;
+    Run(view_.Win);
     SetButtons(false);
     if (!more) {
-        Halt(view_.YOUWIN);
+        Halt(view_.Win);
         timer1_->Stop();
         CloseScreen();
     }

@@ -32,31 +32,31 @@ struct Animation {
 // or a take, angry at a loss.
 enum class Mood { Anxious, Cheering, Angry };
 
-// Everything the double-up screen shows, as plain data. Positions are indexed 0..4.
+// Everything the double-up screen shows, as plain data, by what it is; the
+// comments name the elements that show it. Positions are indexed 0..4.
 struct DoubleUpView {
-    Points label1 = 0;   // stake
-    Points Label22 = 0;  // credit
-    Points Label29 = 0;  // jackpot
+    Points Stake = 0;    // label1
+    Points Credit = 0;   // Label22
+    Points Jackpot = 0;  // Label29
 
     std::array<int, kDoublePositions> Cards{};       // as dealt; kNoCard before the first opening
     std::array<bool, kDoublePositions> Revealed{};   // turned: the face (Image1 .. Image5) shows, not the back
 
-    std::array<std::string, kDoublePositions> facePicture() const;  // store name of each card (Image1 .. JOLLYBAD)
-    const std::array<bool, kDoublePositions>& faceShown() const { return Revealed; }  // Image1 .. Image5 visible
-    std::array<bool, kDoublePositions> backShown() const;  // Image6 .. Image10 show BASE
+    std::array<std::string, kDoublePositions> FacePictures() const;  // store name of each card (Image1 .. JOLLYBAD)
+    std::array<bool, kDoublePositions> BackShown() const;  // Image6 .. Image10 show the card back
 
-    bool buttonsEnabled = false;  // Image11, Image12, Image13, Image29 together
-    bool doubleLightShown = true;
+    bool ButtonsEnabled = false;  // Image11, Image12, Image13, Image29 together
+    bool LowOrHighShown = true;   // DOUBLELIGHT, "Low or High?"
 
-    Animation YOUWIN;
-    Animation youlost;
-    bool youlostRewound = true;  // set back to its first frame when last stopped
-    Animation jollywin;
+    Animation Win;              // YOUWIN
+    Animation Loss;             // youlost
+    bool LossRewound = true;    // youlost set back to its first frame when last stopped
+    Animation Jolly;            // jollywin
 
     Mood Boys = Mood::Anxious;
-    std::string_view Image15() const;  // the left boy's picture ("pauraleft" ...)
-    std::string_view Image16() const;  // the right boy's picture
-    bool Image16Shown = true;
+    std::string_view LeftBoyPicture() const;   // Image15 ("pauraleft" ...)
+    std::string_view RightBoyPicture() const;  // Image16
+    bool RightBoyShown = true;                 // Image16; the jolly's animation takes its place
 };
 
 // The double-up screen without its widgets: owns the DoubleUpState from the
@@ -107,7 +107,7 @@ private:
     void TimerLostTimer();
     void Timer1Timer();
 
-    void SetButtons(bool enabled) { view_.buttonsEnabled = enabled; }
+    void SetButtons(bool enabled) { view_.ButtonsEnabled = enabled; }
     void ShowFigures();
     bool LastPositionTurned() const { return !state_.NextPosition(); }
     void CloseScreen();

@@ -8,21 +8,11 @@
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
+#include "table/TPRINCIPALE.h"
 
 namespace quintavo {
 
 namespace {
-
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-constexpr std::array<int, kDoublePositions> kCardLeft{7, 144, 280, 416, 552};
-constexpr int kCardTop = 184;
-constexpr QSize kCardSize(130, 140);
-
-constexpr std::string_view kCardBackPicture = "BASE";
 
 QString Spoken(Mood mood) {
     switch (mood) {
@@ -42,7 +32,7 @@ void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
 }  // namespace
 
 TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements elements, QWidget* parent)
-    : Screen("RADDOPPIO", QSize(kClientWidth, kClientHeight), parent), flow_(flow), store_(store) {
+    : Screen("RADDOPPIO", kTableSize, parent), flow_(flow), store_(store) {
     setWindowTitle(QStringLiteral("RADDOPPIO"));
     setAccessibleName(QStringLiteral("Double up"));
 
@@ -52,87 +42,73 @@ TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements eleme
     MakeElements(elements);
 }
 
+// Created in the screen's order: a later element lies above an earlier one.
+const TRADDOPPIO::Row TRADDOPPIO::kStake[] = {
+    // The stake is the one figure not in bold.
+    {.name = "label1", .box = {208, 96, 281, 57}, .label = &TRADDOPPIO::label1_, .pixels = 48, .bold = false,
+     .colour = Colour::Yellow, .align = Qt::AlignCenter, .text = "0"},
+};
+
+const TRADDOPPIO::Row TRADDOPPIO::kButtonsAndDisplays[] = {
+    {.name = "Image11", .box = {0, 392, 160, 80}, .picture = &TRADDOPPIO::image11_,
+     .resource = ":/doubleup/Image11.jpg", .click = &TRADDOPPIO::Image11Click, .spoken = "Low"},
+    {.name = "Image12", .box = {320, 392, 160, 80}, .picture = &TRADDOPPIO::image12_,
+     .resource = ":/doubleup/Image12.jpg", .click = &TRADDOPPIO::Image12Click, .spoken = "High"},
+    {.name = "Image29", .box = {480, 392, 160, 80}, .picture = &TRADDOPPIO::image29_,
+     .click = &TRADDOPPIO::Image29Click, .spoken = "Take"},
+    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TRADDOPPIO::label11_, .text = "CREDIT"},
+    {.name = "Label22", .box = {448, 168, 0, 16}, .label = &TRADDOPPIO::label22_, .colour = Colour::Red,
+     .autoWidth = true},
+    {.name = "YOUWIN", .box = {200, 24, 300, 80}, .animation = &TRADDOPPIO::youwin_,
+     .resource = ":/doubleup/YOUWIN.gif", .spoken = "You win", .hidden = true},
+    {.name = "youlost", .box = {264, 8, 169, 145}, .animation = &TRADDOPPIO::youlost_,
+     .resource = ":/doubleup/youlost.gif", .spoken = "You lost", .hidden = true},
+    {.name = "Image13", .box = {160, 392, 160, 80}, .picture = &TRADDOPPIO::image13_,
+     .resource = ":/doubleup/Image13.jpg", .click = &TRADDOPPIO::Image13Click, .spoken = "Half"},
+    {.name = "Image14", .box = {8, 336, 680, 40}, .picture = &TRADDOPPIO::image14_,
+     .resource = ":/doubleup/Image14.jpg", .fit = Fit::KeepAspectCentred, .spoken = "Card suits"},
+    {.name = "jollywin", .box = {552, 40, 100, 100}, .animation = &TRADDOPPIO::jollywin_,
+     .resource = ":/doubleup/jollywin.gif", .spoken = "Jolly: stake times three", .hidden = true},
+    {.name = "DOUBLELIGHT", .box = {200, 24, 300, 80}, .picture = &TRADDOPPIO::doublelight_,
+     .resource = ":/doubleup/DOUBLELIGHT.jpg", .spoken = "Low or High?"},
+    {.name = "Image15", .box = {8, 8, 180, 160}, .picture = &TRADDOPPIO::image15_},
+    {.name = "Image16", .box = {504, 8, 180, 160}, .picture = &TRADDOPPIO::image16_, .fit = Fit::Centre},
+    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TRADDOPPIO::label28_, .text = "JACKPOT"},
+    {.name = "Label29", .box = {255, 168, 0, 16}, .label = &TRADDOPPIO::label29_, .colour = Colour::Aqua,
+     .autoWidth = true},
+};
+
 void TRADDOPPIO::Build() {
-    // Created in the screen's order: a later element lies above an earlier one.
     for (int k = 0; k < kDoublePositions; ++k) {
-        Image1to5[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 1),
-                                      QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
-        Image1to5[k]->hide();
+        faces_[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 1), CardPlace(k));
+        faces_[k]->hide();
     }
-    label1 = new TextLabel(this, QStringLiteral("label1"), QRect(208, 96, 281, 57), 48, kYellow, Qt::AlignCenter);
-    label1->setFont(GameFont(48, false));  // the stake is the one figure not in bold
-    label1->setText(QStringLiteral("0"));
+    MakeRows<TRADDOPPIO>(kStake);
     for (int k = 0; k < kDoublePositions; ++k) {
-        Image6to10[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6),
-                                       QRect(QPoint(kCardLeft[k], kCardTop), kCardSize));
+        backs_[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6), CardPlace(k));
+        backs_[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
     }
-    Image11 = new PictureBox(this, QStringLiteral("Image11"), QRect(0, 392, 160, 80));
-    Image11->SetPictureResource(QStringLiteral(":/doubleup/Image11.jpg"));
-    Image12 = new PictureBox(this, QStringLiteral("Image12"), QRect(320, 392, 160, 80));
-    Image12->SetPictureResource(QStringLiteral(":/doubleup/Image12.jpg"));
-    Image29 = new PictureBox(this, QStringLiteral("Image29"), QRect(480, 392, 160, 80));
-    Label11 = new TextLabel(this, QStringLiteral("Label11"), QRect(392, 168, 52, 16), 13, kWhite);
-    Label11->setText(QStringLiteral("CREDIT"));
-    Label22 = new TextLabel(this, QStringLiteral("Label22"), QRect(448, 168, 0, 16), 13, kRed,
-                            Qt::AlignLeft | Qt::AlignVCenter, true);
-    YOUWIN = new GifAnimator(this, QStringLiteral("YOUWIN"), QRect(200, 24, 300, 80),
-                             QStringLiteral(":/doubleup/YOUWIN.gif"));
-    YOUWIN->hide();
-    youlost = new GifAnimator(this, QStringLiteral("youlost"), QRect(264, 8, 169, 145),
-                              QStringLiteral(":/doubleup/youlost.gif"));
-    youlost->Movie()->setScaledSize(youlost->size());  // stretched to the element
-    youlost->setAutoFillBackground(true);                // opaque
-    youlost->hide();
-    Image13 = new PictureBox(this, QStringLiteral("Image13"), QRect(160, 392, 160, 80));
-    Image13->SetPictureResource(QStringLiteral(":/doubleup/Image13.jpg"));
-    Image14 = new PictureBox(this, QStringLiteral("Image14"), QRect(8, 336, 680, 40), Fit::KeepAspectCentred);
-    Image14->SetPictureResource(QStringLiteral(":/doubleup/Image14.jpg"));
-    jollywin = new GifAnimator(this, QStringLiteral("jollywin"), QRect(552, 40, 100, 100),
-                               QStringLiteral(":/doubleup/jollywin.gif"));
-    jollywin->hide();
-    DOUBLELIGHT = new PictureBox(this, QStringLiteral("DOUBLELIGHT"), QRect(200, 24, 300, 80));
-    DOUBLELIGHT->SetPictureResource(QStringLiteral(":/doubleup/DOUBLELIGHT.jpg"));
-    Image15 = new PictureBox(this, QStringLiteral("Image15"), QRect(8, 8, 180, 160), Fit::Stretch);
-    Image16 = new PictureBox(this, QStringLiteral("Image16"), QRect(504, 8, 180, 160), Fit::Centre);
-    Label28 = new TextLabel(this, QStringLiteral("Label28"), QRect(188, 168, 64, 16), 13, kWhite);
-    Label28->setText(QStringLiteral("JACKPOT"));
-    Label29 = new TextLabel(this, QStringLiteral("Label29"), QRect(255, 168, 0, 16), 13, kAqua,
-                            Qt::AlignLeft | Qt::AlignVCenter, true);
-
-    Clickable(Image11, &TRADDOPPIO::Image11Click);
-    Clickable(Image12, &TRADDOPPIO::Image12Click);
-    Clickable(Image13, &TRADDOPPIO::Image13Click);
-    Clickable(Image29, &TRADDOPPIO::Image29Click);
-
-    Image11->setAccessibleName(QStringLiteral("Low"));
-    Image12->setAccessibleName(QStringLiteral("High"));
-    Image13->setAccessibleName(QStringLiteral("Half"));
-    Image29->setAccessibleName(QStringLiteral("Take"));
-    YOUWIN->setAccessibleName(QStringLiteral("You win"));
-    youlost->setAccessibleName(QStringLiteral("You lost"));
-    jollywin->setAccessibleName(QStringLiteral("Jolly: stake times three"));
-    DOUBLELIGHT->setAccessibleName(QStringLiteral("Low or High?"));
-    Image14->setAccessibleName(QStringLiteral("Card suits"));
-    for (int k = 0; k < kDoublePositions; ++k)
-        Image6to10[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
+    MakeRows<TRADDOPPIO>(kButtonsAndDisplays);
+    youlost_->Movie()->setScaledSize(youlost_->size());  // stretched to the element
+    youlost_->setAutoFillBackground(true);                 // opaque
 
     // Each key is the click on its button, so it is refused wherever the
     // click is (the buttons are disabled during a display).
     SetKeys({
-        {Qt::Key_L, {Image11}},
-        {Qt::Key_Left, {Image11}},
-        {Qt::Key_H, {Image12}},
-        {Qt::Key_Right, {Image12}},
-        {Qt::Key_2, {Image13}},
-        {Qt::Key_Slash, {Image13}},
-        {Qt::Key_T, {Image29}},
-        {Qt::Key_Return, {Image29}},
-        {Qt::Key_Enter, {Image29}},
+        {Qt::Key_L, "Low", {image11_}},
+        {Qt::Key_Left, "Low", {image11_}},
+        {Qt::Key_H, "High", {image12_}},
+        {Qt::Key_Right, "High", {image12_}},
+        {Qt::Key_2, "\u00bd", {image13_}},
+        {Qt::Key_Slash, "\u00bd", {image13_}},
+        {Qt::Key_T, "Take", {image29_}},
+        {Qt::Key_Return, "Take", {image29_}},
+        {Qt::Key_Enter, "Take", {image29_}},
         // The coach changes nothing in the double-up, so no display refuses it.
-        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
+        {Qt::Key_C, kToggleCoach, {}, [this] { ToggleCoach.Emit(); }},
     });
 
-    Image29->SetPicture(store_.Picture("TAKE"));
+    image29_->SetPicture(store_.Picture("TAKE"));
     Refresh();
 }
 
@@ -161,47 +137,52 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::Refresh() {
     if (!ElementsReady()) return;
     const DoubleUpView& v = flow_.View();
-    ShowFigure(stake_, *label1, v.label1, "Stake");
-    ShowFigure(credit_, *Label22, v.Label22, "Credit");
-    ShowFigure(jackpot_, *Label29, v.Label29, "Jackpot");
+    ShowFigure(stake_, *label1_, v.Stake, "Stake");
+    ShowFigure(credit_, *label22_, v.Credit, "Credit");
+    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
+    ShowCards(v);
+    for (PictureBox* button : {image11_, image12_, image13_, image29_}) button->setEnabled(v.ButtonsEnabled);
+    ShowDisplays(v);
+}
 
+void TRADDOPPIO::ShowCards(const DoubleUpView& v) {
     for (int k = 0; k < kDoublePositions; ++k) {
         const int card = v.Cards[k];
         const bool up = v.Revealed[k];
         const bool dealt = face_[k].Changed(card);
-        if (dealt && card != kNoCard) Image1to5[k]->SetPicture(store_.Picture(PictureOf(card)));
-        Image1to5[k]->setVisible(up);
+        if (dealt && card != kNoCard) faces_[k]->SetPicture(store_.Picture(PictureOf(card)));
+        faces_[k]->setVisible(up);
         const bool turned = faceUp_[k].Changed(up);
         if (turned) {
             if (up)
-                Image6to10[k]->ClearPicture();
+                backs_[k]->ClearPicture();
             else
-                Image6to10[k]->SetPicture(store_.Picture(kCardBackPicture));
+                backs_[k]->SetPicture(store_.Picture(kCardBackPicture));
         }
         // A card is named once turned: the faces wait hidden from the opening,
         // and a reader must not tell what a sighted player cannot see.
         if (dealt || turned) {
-            SetSpokenName(Image1to5[k], up && card != kNoCard ? QStringLiteral("Card %1: %2").arg(k + 1).arg(
-                                                                    QString::fromStdString(CardInWords(card)))
-                                                              : QString());
+            SetSpokenName(faces_[k], up && card != kNoCard ? QStringLiteral("Card %1: %2").arg(k + 1).arg(
+                                                                 QString::fromStdString(CardInWords(card)))
+                                                           : QString());
         }
     }
+}
 
-    for (PictureBox* button : {Image11, Image12, Image13, Image29}) button->setEnabled(v.buttonsEnabled);
-    DOUBLELIGHT->setVisible(v.doubleLightShown);
-
-    ShowAnimation(YOUWIN, v.YOUWIN);
-    ShowAnimation(youlost, v.youlost);
-    if (v.youlostRewound && !v.youlost.animating && youlost->CurrentFrame() != 0) youlost->SetFrame(0);
-    ShowAnimation(jollywin, v.jollywin);
+void TRADDOPPIO::ShowDisplays(const DoubleUpView& v) {
+    doublelight_->setVisible(v.LowOrHighShown);
+    ShowAnimation(youwin_, v.Win);
+    ShowAnimation(youlost_, v.Loss);
+    if (v.LossRewound && !v.Loss.animating && youlost_->CurrentFrame() != 0) youlost_->SetFrame(0);
+    ShowAnimation(jollywin_, v.Jolly);
 
     if (boys_.Changed(v.Boys)) {
-        Image15->SetPicture(store_.Picture(v.Image15()));
-        Image16->SetPicture(store_.Picture(v.Image16()));
-        SetSpokenName(Image15, Spoken(v.Boys));
-        SetSpokenName(Image16, Spoken(v.Boys));
+        image15_->SetPicture(store_.Picture(v.LeftBoyPicture()));
+        image16_->SetPicture(store_.Picture(v.RightBoyPicture()));
+        SetSpokenName(image15_, Spoken(v.Boys));
+        SetSpokenName(image16_, Spoken(v.Boys));
     }
-    Image16->setVisible(v.Image16Shown);
+    image16_->setVisible(v.RightBoyShown);
 }
 
 void TRADDOPPIO::showEvent(QShowEvent* event) {

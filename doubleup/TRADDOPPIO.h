@@ -21,9 +21,6 @@ class TRISORSE;
 class TRADDOPPIO : public Screen {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 692;
-    static constexpr int kClientHeight = 473;
-
     // The screen takes its pictures from the store only when shown.
     TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements elements = Elements::Now,
                QWidget* parent = nullptr);
@@ -41,36 +38,43 @@ public:
     // Key C asks the start code to open or close the coach beside the table.
     Signal<> ToggleCoach;
 
-    std::array<PictureBox*, kDoublePositions> Image1to5{};   // faces
-    std::array<PictureBox*, kDoublePositions> Image6to10{};  // backs
-    TextLabel* label1 = nullptr;
-    PictureBox* Image11 = nullptr;
-    PictureBox* Image12 = nullptr;
-    PictureBox* Image29 = nullptr;
-    TextLabel* Label11 = nullptr;
-    TextLabel* Label22 = nullptr;
-    GifAnimator* YOUWIN = nullptr;
-    GifAnimator* youlost = nullptr;
-    PictureBox* Image13 = nullptr;
-    PictureBox* Image14 = nullptr;
-    GifAnimator* jollywin = nullptr;
-    PictureBox* DOUBLELIGHT = nullptr;
-    PictureBox* Image15 = nullptr;
-    PictureBox* Image16 = nullptr;
-    TextLabel* Label28 = nullptr;
-    TextLabel* Label29 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    using Row = ElementRow<TRADDOPPIO>;
+    // The elements in drawing order, after the faces and after the backs.
+    static const Row kStake[];
+    static const Row kButtonsAndDisplays[];
+
     void Build() override;
+    void ShowCards(const DoubleUpView& v);
+    void ShowDisplays(const DoubleUpView& v);
 
     DoubleUpFlow& flow_;
     // The flow may outlive the screen: these end with it.
     std::array<Connection, 2> following_;
     const TRISORSE& store_;
+
+    std::array<PictureBox*, kDoublePositions> faces_{};  // Image1 .. Image5
+    std::array<PictureBox*, kDoublePositions> backs_{};  // Image6 .. Image10
+    TextLabel* label1_ = nullptr;
+    PictureBox* image11_ = nullptr;
+    PictureBox* image12_ = nullptr;
+    PictureBox* image29_ = nullptr;
+    TextLabel* label11_ = nullptr;
+    TextLabel* label22_ = nullptr;
+    GifAnimator* youwin_ = nullptr;
+    GifAnimator* youlost_ = nullptr;
+    PictureBox* image13_ = nullptr;
+    PictureBox* image14_ = nullptr;
+    GifAnimator* jollywin_ = nullptr;
+    PictureBox* doublelight_ = nullptr;
+    PictureBox* image15_ = nullptr;
+    PictureBox* image16_ = nullptr;
+    TextLabel* label28_ = nullptr;
+    TextLabel* label29_ = nullptr;
 
     // What the elements show, so that a tick every 10 ms copies no picture it need not.
     Shown<Points> stake_, credit_, jackpot_;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::string_view kRanks = "A23456789TJQK";
 constexpr std::string_view kSuits = "HDCS";  // card numbers 1..13 hearts, then diamonds, clubs, spades
-// The same suits as symbols, in UTF-8.
-constexpr std::array<std::string_view, 4> kSuitSymbols = {"\u2665", "\u2666", "\u2663", "\u2660"};
 // Emoji keyboards follow a suit symbol with this selector.
 constexpr std::string_view kEmojiSelector = "\uFE0F";
 
@@ -30,8 +28,8 @@ std::optional<std::size_t> SuitOf(std::string_view text) {
         return s == std::string_view::npos ? std::nullopt : std::optional(s);
     }
     if (text.ends_with(kEmojiSelector)) text.remove_suffix(kEmojiSelector.size());
-    for (std::size_t s = 0; s < kSuitSymbols.size(); ++s)
-        if (text == kSuitSymbols[s]) return s;
+    for (std::size_t s = 0; s < kSuitSigns.size(); ++s)
+        if (text == kSuitSigns[s]) return s;
     return std::nullopt;
 }
 
@@ -53,12 +51,12 @@ std::string NotationOf(int card) {
     if (card == kJolly) return "W";
     if (card == kBadJolly) return "BJ";
     if (card < 1 || card > 52) return "?";
-    return {kRanks[(card - 1) % 13], kSuits[(card - 1) / 13]};
+    return {kRanks[RankIndex(card)], kSuits[SuitIndex(card)]};
 }
 
 std::string NotationSummary(bool badJolly) {
     std::string text = "ranks A 2-9 T 10 J Q K, suits h d c s or";
-    for (const auto symbol : kSuitSymbols) text += " " + std::string(symbol);
+    for (const auto symbol : kSuitSigns) text += " " + std::string(symbol);
     text += ", the jolly W or JK";
     if (badJolly) text += ", the bad jolly BJ";
     return text;

@@ -168,12 +168,6 @@ __extension__ typedef std::uint8_t U8x4 __attribute__((vector_size(4)));
 
 }  // namespace
 
-Pays GamePays() {
-    Pays pays{};
-    for (int i = 0; i < kLineCount; ++i) pays[i] = kPaytable[i].multiplier;
-    return pays;
-}
-
 std::vector<int> GameDeck() {
     std::vector<int> deck(kDeckSize);
     std::iota(deck.begin(), deck.end(), 1);

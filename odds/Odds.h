@@ -19,7 +19,8 @@ namespace quintavo::odds {
 
 // Pay of each line for a bet of one point, indexed by Index(Line).
 using Pays = std::array<Points, kLineCount>;
-Pays GamePays();  // 1100, 500, 100, 40, 10, 7, 5, 3, 2, 1
+// The game's own: its payout column at a bet of 1 (1100, 500, 100 ... 1).
+constexpr Pays GamePays() { return kBaseColumn; }
 
 std::vector<int> GameDeck();    // card numbers 1..53
 std::vector<int> FrenchDeck();  // 1..52, no jolly

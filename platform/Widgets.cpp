@@ -413,6 +413,11 @@ void SetSpokenName(QWidget* widget, const QString& name) {
 
 // ---- screen pictures
 
+QRect CardPlace(int k) {
+    static constexpr int kLeft[] = {7, 144, 280, 416, 552};
+    return QRect(kLeft[k], 184, 130, 140);
+}
+
 QPixmap ScreenPicture(const QString& resource) {
     const int scale = PictureScale();
     const QString path = PictureResource(resource, scale, GameLanguage());

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "interfaces/Colour.h"
+
 class QKeyEvent;
 class QMovie;
 class QMouseEvent;
@@ -21,6 +23,8 @@ namespace quintavo {
 
 // Verdana where the machine has it, DejaVu Sans elsewhere, at a height in pixels.
 QFont GameFont(int pixelHeight, bool bold = true);
+
+inline QColor ToQColor(Colour colour) { return QColor::fromRgb(Rgb(colour)); }
 
 enum class Fit { Stretch, KeepAspectCentred, Centre };
 
@@ -170,6 +174,10 @@ Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& key);
 // Sets what a screen reader calls the element, only when that changes: every
 // setting raises a name-changed event, which a reader announces.
 void SetSpokenName(QWidget* widget, const QString& name);
+
+// The row of five cards that the table and the double-up both show: the
+// place of card k, 0 .. 4 from the left.
+QRect CardPlace(int k);
 
 // A screen's own picture (JPEG, or the first frame of a GIF), e.g.
 // ":/table/Button2.jpg", in the game's language where it holds words.

@@ -46,7 +46,7 @@ std::string PictureOf(int card) {
     if (card >= 1 && card <= 52) return "Image" + std::to_string(card);
     if (card == kJolly) return "JOLLY";
     if (card == kBadJolly) return "JOLLYBAD";
-    return "BASE";
+    return std::string(kCardBackPicture);
 }
 
 int CardOfPicture(std::string_view picture) {
@@ -71,7 +71,16 @@ std::string CardInWords(int card) {
     if (card == kJolly) return "jolly";
     if (card == kBadJolly) return "bad jolly";
     if (card < 1 || card > 52) return {};
-    return std::string(kRanks[(card - 1) % 13]) + " of " + std::string(kSuits[(card - 1) / 13]);
+    return std::string(kRanks[RankIndex(card)]) + " of " + std::string(kSuits[SuitIndex(card)]);
+}
+
+std::string CardInSigns(int card) {
+    static constexpr std::array<std::string_view, 13> kRanks{"A", "2", "3", "4", "5", "6", "7",
+                                                             "8", "9", "10", "J", "Q", "K"};
+    if (card == kJolly) return "W";
+    if (card == kBadJolly) return "BJ";
+    if (card < 1 || card > 52) return {};
+    return std::string(kRanks[RankIndex(card)]) + std::string(kSuitSigns[SuitIndex(card)]);
 }
 
 }  // namespace quintavo

@@ -17,6 +17,14 @@ inline constexpr int kBadJolly = 54;
 inline constexpr int kDeckSize = 53;
 inline constexpr int kNoCard = 0;
 
+// Of the 52 cards 1..52: the rank, 0 (ace) .. 12 (king), and the suit, 0 .. 3
+// (hearts, diamonds, clubs, spades).
+constexpr int RankIndex(int card) { return (card - 1) % 13; }
+constexpr int SuitIndex(int card) { return (card - 1) / 13; }
+
+// The suits' signs in UTF-8, by SuitIndex: hearts, diamonds, clubs, spades.
+inline constexpr std::array<std::string_view, 4> kSuitSigns{"\u2665", "\u2666", "\u2663", "\u2660"};
+
 // A set of card numbers 1..54 (bit n is card n).
 using CardSet = std::bitset<55>;
 CardSet FullSet(int highest);  // {1..highest}
@@ -51,7 +59,11 @@ private:
 // The code of card 1..53; an empty code for any other number.
 HandCode CardCode(int card);
 
-// Store picture of a card: "Image1" ... "Image52", "JOLLY", "JOLLYBAD".
+// The store's face-down card.
+inline constexpr std::string_view kCardBackPicture = "BASE";
+
+// Store picture of a card: "Image1" ... "Image52", "JOLLY", "JOLLYBAD"; the
+// face-down card for any other number.
 std::string PictureOf(int card);
 
 // The card a store picture shows, the reverse of PictureOf; kNoCard for any
@@ -61,5 +73,9 @@ int CardOfPicture(std::string_view picture);
 // A card in words, as a screen reader says it: "queen of diamonds", "jolly",
 // "bad jolly"; empty for kNoCard.
 std::string CardInWords(int card);
+
+// A card in its rank and suit sign, as a screen shows it in short (UTF-8):
+// "J♠", "10♥", "W" for the jolly, "BJ" for the bad jolly; empty for kNoCard.
+std::string CardInSigns(int card);
 
 }  // namespace quintavo

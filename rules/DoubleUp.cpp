@@ -6,7 +6,7 @@
 namespace quintavo {
 
 int RankOf(int card) {
-    if (card >= 1 && card <= 52) return (card - 1) % 13 + 1;
+    if (card >= 1 && card <= 52) return RankIndex(card) + 1;
     if (card == kJolly) return 0;
     return -1;
 }

@@ -16,16 +16,10 @@ namespace quintavo {
 
 namespace {
 
-QColor ToQColor(Colour colour) { return QColor::fromRgb(Rgb(colour)); }
-
 const QColor kLime = ToQColor(Colour::Lime);
 const QColor kYellow = ToQColor(Colour::Yellow);
-const QColor kRed = ToQColor(Colour::Red);
-const QColor kWhite = ToQColor(Colour::White);
-const QColor kAqua = ToQColor(Colour::Aqua);
 const QColor kBlack = ToQColor(Colour::Black);
 
-constexpr int kSlotLeft[kSlots] = {7, 144, 280, 416, 552};
 constexpr int kPlateLeft[kSlots] = {8, 144, 280, 416, 552};
 constexpr int kCaptionLeft[kSlots] = {6, 143, 279, 415, 551};
 const char* const kCardNames[kSlots] = {"IMAGE1", "Image2", "Image3", "Image4", "Image5"};
@@ -58,7 +52,7 @@ QString DefaultFolderShown() {
 }  // namespace
 
 TPRINCIPALE::TPRINCIPALE(TableFlow& flow, const TRISORSE& store, Elements elements, QWidget* parent)
-    : Screen("PRINCIPALE", QSize(kClientWidth, kClientHeight), parent),
+    : Screen("PRINCIPALE", kTableSize, parent),
       flow_(flow),
       store_(store),
       pictureFolder_(DefaultFolderShown()) {
@@ -75,7 +69,68 @@ void TPRINCIPALE::SetPictureFolder(const QString& folderShown) {
 }
 
 // Elements are made in drawing order: a later one lies above an earlier one.
+const TPRINCIPALE::Row TPRINCIPALE::kButtons[] = {
+    {.name = "Button2", .box = {0, 392, 160, 80}, .picture = &TPRINCIPALE::button2_, .resource = ":/table/Button2.jpg",
+     .click = &TPRINCIPALE::Image25Click, .spoken = "Draw"},
+    {.name = "Button7", .box = {0, 392, 160, 80}, .picture = &TPRINCIPALE::button7_, .resource = ":/table/Button7.jpg",
+     .click = &TPRINCIPALE::Image26Click, .spoken = "Change"},
+    {.name = "TAKE", .box = {480, 392, 160, 80}, .picture = &TPRINCIPALE::take_, .click = &TPRINCIPALE::Image27Click,
+     .spoken = "Take"},
+    {.name = "Button4", .box = {248, 392, 160, 80}, .picture = &TPRINCIPALE::button4_,
+     .resource = ":/table/Button4.jpg", .click = &TPRINCIPALE::Image28Click, .spoken = "Double"},
+    {.name = "Button1", .box = {635, 392, 50, 80}, .picture = &TPRINCIPALE::button1_, .resource = ":/table/Button1.jpg",
+     .click = &TPRINCIPALE::Image29Click},
+    {.name = "Image29", .box = {506, 0, 185, 177}, .picture = &TPRINCIPALE::image29_,
+     .resource = ":/table/Image29.jpg"},
+};
+
+const TPRINCIPALE::Row TPRINCIPALE::kCreditAndClover[] = {
+    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TPRINCIPALE::label11_, .text = "CREDIT"},
+    {.name = "Label22", .box = {448, 168, 8, 16}, .label = &TPRINCIPALE::label22_, .colour = Colour::Red,
+     .autoWidth = true},
+    {.name = "QUADRIFOGLIO", .box = {0, 0, 185, 177}, .animation = &TPRINCIPALE::quadrifoglio_,
+     .resource = ":/table/QUADRIFOGLIO.gif", .spoken = "Clover"},
+};
+
+const TPRINCIPALE::Row TPRINCIPALE::kToolsAndBanner[] = {
+    {.name = "Image7", .box = {68, 62, 50, 50}, .picture = &TPRINCIPALE::image7_},
+    {.name = "Image6", .box = {8, 8, 40, 40}, .picture = &TPRINCIPALE::image6_, .resource = ":/table/Image6.jpg",
+     .click = &TPRINCIPALE::Image6Click, .hint = "EXIT GAME", .spoken = "Exit game"},
+    {.name = "Image13", .box = {152, 8, 29, 40}, .picture = &TPRINCIPALE::image13_, .resource = ":/table/Image13.jpg",
+     .click = &TPRINCIPALE::Image13Click, .hint = "SEXY/NORMAL", .spoken = "Swap picture and title"},
+    {.name = "Image14", .box = {8, 144, 25, 25}, .picture = &TPRINCIPALE::image14_, .resource = ":/table/Image14.jpg",
+     .click = &TPRINCIPALE::Image14Click, .hint = "INFO", .spoken = "Rules"},
+    {.name = "Image15", .box = {152, 144, 25, 25}, .picture = &TPRINCIPALE::image15_, .resource = ":/table/Image15.jpg",
+     .click = &TPRINCIPALE::Image15Click, .hint = "AMBIENT ON/OFF", .spoken = "Music on or off"},
+    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TPRINCIPALE::label28_, .text = "JACKPOT"},
+    {.name = "Label29", .box = {255, 168, 8, 16}, .label = &TPRINCIPALE::label29_, .colour = Colour::Aqua,
+     .autoWidth = true},
+    // Shown, the banner lies over the whole bottom row and swallows its clicks.
+    {.name = "JACKIMG", .box = {0, 392, 690, 80}, .picture = &TPRINCIPALE::jackimg_, .resource = ":/table/JACKIMG.jpg",
+     .fit = Fit::KeepAspectCentred, .spoken = "Jackpot paid out", .hidden = true},
+    {.name = "Image16", .box = {152, 144, 25, 25}, .picture = &TPRINCIPALE::image16_, .resource = ":/table/Image15.jpg",
+     .click = &TPRINCIPALE::Image15Click, .hint = "AMBIENT ON/OFF", .spoken = "Music on or off", .hidden = true},
+};
+
+const TPRINCIPALE::Control TPRINCIPALE::kControls[kControlCount] = {
+    {&TableView::DealEnabled, &TPRINCIPALE::button2_}, {&TableView::DrawEnabled, &TPRINCIPALE::button7_},
+    {&TableView::BetEnabled, &TPRINCIPALE::button1_},  {&TableView::TakeEnabled, &TPRINCIPALE::take_},
+    {&TableView::DoubleEnabled, &TPRINCIPALE::button4_},
+};
+
 void TPRINCIPALE::Build() {
+    MakeSlots();
+    MakeRows<TPRINCIPALE>(kButtons);
+    MakePaytable();
+    MakeRows<TPRINCIPALE>(kCreditAndClover);
+    quadrifoglio_->setScaledContents(true);
+    MakeMarks();
+    MakeRows<TPRINCIPALE>(kToolsAndBanner);
+    MakePanel();
+    SetKeys(Keys());
+}
+
+void TPRINCIPALE::MakeSlots() {
     using Handler = void (TPRINCIPALE::*)();
     static constexpr Handler kCardClick[kSlots] = {&TPRINCIPALE::IMAGE1Click, &TPRINCIPALE::Image2Click,
                                                    &TPRINCIPALE::Image3Click, &TPRINCIPALE::Image4Click,
@@ -83,17 +138,9 @@ void TPRINCIPALE::Build() {
     static constexpr Handler kCaptionClick[kSlots] = {&TPRINCIPALE::Label23Click, &TPRINCIPALE::Label24Click,
                                                       &TPRINCIPALE::Label25Click, &TPRINCIPALE::Label26Click,
                                                       &TPRINCIPALE::Label27Click};
-    const auto screenBox = [this](const char* name, QRect where, const QString& resource) {
-        auto* box = new PictureBox(this, QString::fromLatin1(name), where);
-        box->SetPictureResource(resource);
-        return box;
-    };
-
-    for (int slot = 0; slot < kSlots; ++slot) {
-        cards_[slot] = Clickable(new PictureBox(this, QString::fromLatin1(kCardNames[slot]),
-                                                QRect(kSlotLeft[slot], 184, 130, 140)),
-                                 kCardClick[slot]);
-    }
+    for (int slot = 0; slot < kSlots; ++slot)
+        cards_[slot] =
+            Clickable(new PictureBox(this, QString::fromLatin1(kCardNames[slot]), CardPlace(slot)), kCardClick[slot]);
     for (int slot = 0; slot < kSlots; ++slot)
         plates_[slot] =
             new PictureBox(this, QStringLiteral("Image%1").arg(8 + slot), QRect(kPlateLeft[slot], 328, 130, 50));
@@ -102,18 +149,9 @@ void TPRINCIPALE::Build() {
                                                   kYellow, Qt::AlignCenter),
                                     kCaptionClick[slot]);
     }
+}
 
-    button2_ = Clickable(screenBox("Button2", QRect(0, 392, 160, 80), QStringLiteral(":/table/Button2.jpg")),
-                         &TPRINCIPALE::Image25Click);
-    button7_ = Clickable(screenBox("Button7", QRect(0, 392, 160, 80), QStringLiteral(":/table/Button7.jpg")),
-                         &TPRINCIPALE::Image26Click);
-    take_ = Clickable(new PictureBox(this, QStringLiteral("TAKE"), QRect(480, 392, 160, 80)), &TPRINCIPALE::Image27Click);
-    button4_ = Clickable(screenBox("Button4", QRect(248, 392, 160, 80), QStringLiteral(":/table/Button4.jpg")),
-                         &TPRINCIPALE::Image28Click);
-    button1_ = Clickable(screenBox("Button1", QRect(635, 392, 50, 80), QStringLiteral(":/table/Button1.jpg")),
-                         &TPRINCIPALE::Image29Click);
-
-    image29_ = screenBox("Image29", QRect(506, 0, 185, 177), QStringLiteral(":/table/Image29.jpg"));
+void TPRINCIPALE::MakePaytable() {
     for (int line = 0; line < kLineCount; ++line) {
         lineNames_[line] = new TextLabel(this, Label(kLineNameLabel[line]), QRect(512, kRowTop(line), 113, 16), 13,
                                          kLime, Qt::AlignLeft | Qt::AlignVCenter);
@@ -125,50 +163,19 @@ void TPRINCIPALE::Build() {
                                        kYellow, Qt::AlignCenter);
         payouts_[line]->SetBackground(kBlack);
     }
-    label11_ = new TextLabel(this, Label(11), QRect(392, 168, 52, 16), 13, kWhite);
-    label11_->setText(QStringLiteral("CREDIT"));
-    label22_ = new TextLabel(this, Label(22), QRect(448, 168, 8, 16), 13, kRed,
-                             Qt::AlignLeft | Qt::AlignVCenter, /*autoWidth=*/true);
+}
 
-    quadrifoglio_ = new GifAnimator(this, QStringLiteral("QUADRIFOGLIO"), QRect(0, 0, 185, 177),
-                                    QStringLiteral(":/table/QUADRIFOGLIO.gif"));
-    quadrifoglio_->setScaledContents(true);
+void TPRINCIPALE::MakeMarks() {
     const QRect markBoxes[kMarks] = {{70, 12, 45, 45}, {16, 64, 45, 45}, {122, 64, 45, 45}, {68, 112, 50, 50}};
     for (int mark = 0; mark < kMarks; ++mark) {
         marks_[mark] = new GifAnimator(this, QStringLiteral("MagicAni%1").arg(mark + 1), markBoxes[mark],
                                        QStringLiteral(":/table/MagicAni%1.gif").arg(mark + 1));
         marks_[mark]->setScaledContents(true);
     }
-    image7_ = new PictureBox(this, QStringLiteral("Image7"), QRect(68, 62, 50, 50));
+}
 
-    image6_ = Clickable(screenBox("Image6", QRect(8, 8, 40, 40), QStringLiteral(":/table/Image6.jpg")),
-                        &TPRINCIPALE::Image6Click);
-    image6_->SetHint(QStringLiteral("EXIT GAME"));
-    image13_ = Clickable(screenBox("Image13", QRect(152, 8, 29, 40), QStringLiteral(":/table/Image13.jpg")),
-                         &TPRINCIPALE::Image13Click);
-    image13_->SetHint(QStringLiteral("SEXY/NORMAL"));
-    image14_ = Clickable(screenBox("Image14", QRect(8, 144, 25, 25), QStringLiteral(":/table/Image14.jpg")),
-                         &TPRINCIPALE::Image14Click);
-    image14_->SetHint(QStringLiteral("INFO"));
-    image15_ = Clickable(screenBox("Image15", QRect(152, 144, 25, 25), QStringLiteral(":/table/Image15.jpg")),
-                         &TPRINCIPALE::Image15Click);
-    image15_->SetHint(QStringLiteral("AMBIENT ON/OFF"));
-
-    label28_ = new TextLabel(this, Label(28), QRect(188, 168, 64, 16), 13, kWhite);
-    label28_->setText(QStringLiteral("JACKPOT"));
-    label29_ = new TextLabel(this, Label(29), QRect(255, 168, 8, 16), 13, kAqua,
-                             Qt::AlignLeft | Qt::AlignVCenter, /*autoWidth=*/true);
-
-    // Shown, the banner lies over the whole bottom row and swallows its clicks.
-    jackimg_ = new PictureBox(this, QStringLiteral("JACKIMG"), QRect(0, 392, 690, 80), Fit::KeepAspectCentred);
-    jackimg_->SetPictureResource(QStringLiteral(":/table/JACKIMG.jpg"));
-    jackimg_->hide();
-
-    image16_ = Clickable(screenBox("Image16", QRect(152, 144, 25, 25), QStringLiteral(":/table/Image15.jpg")),
-                         &TPRINCIPALE::Image15Click);
-    image16_->SetHint(QStringLiteral("AMBIENT ON/OFF"));
-    image16_->hide();
-
+// The reward picture and the title share the black frame, inside its border.
+void TPRINCIPALE::MakePanel() {
     panel1_ = new QFrame(this);
     panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setGeometry(kPanel1);
@@ -181,48 +188,44 @@ void TPRINCIPALE::Build() {
     pannello_->hide();
     logo_ = new PictureBox(panel1_, QStringLiteral("LOGO"), kPanelPicture);
     logo_->SetPictureResource(QStringLiteral(":/table/LOGO.jpg"));
-
-    // What a screen reader calls the elements that never change.
-    button2_->setAccessibleName(QStringLiteral("Draw"));
-    button7_->setAccessibleName(QStringLiteral("Change"));
-    take_->setAccessibleName(QStringLiteral("Take"));
-    button4_->setAccessibleName(QStringLiteral("Double"));
-    image6_->setAccessibleName(QStringLiteral("Exit game"));
-    image13_->setAccessibleName(QStringLiteral("Swap picture and title"));
-    image14_->setAccessibleName(QStringLiteral("Rules"));
-    image15_->setAccessibleName(QStringLiteral("Music on or off"));
-    image16_->setAccessibleName(QStringLiteral("Music on or off"));
-    jackimg_->setAccessibleName(QStringLiteral("Jackpot paid out"));
     logo_->setAccessibleName(QStringLiteral("Quintavo title picture"));
-    quadrifoglio_->setAccessibleName(QStringLiteral("Clover"));
     SetPictureFolder(pictureFolder_);
+}
 
-    // Each key is the click on its control, through the control itself, so it
-    // is refused wherever that click is (disabled, hidden, under the jackpot
-    // banner, after game over). Where two controls share a place, the one shown.
-    SetKeys({
-        {Qt::Key_1, {cards_[0]}},
-        {Qt::Key_2, {cards_[1]}},
-        {Qt::Key_3, {cards_[2]}},
-        {Qt::Key_4, {cards_[3]}},
-        {Qt::Key_5, {cards_[4]}},
-        {Qt::Key_Return, {button7_, button2_}},
-        {Qt::Key_Enter, {button7_, button2_}},
-        {Qt::Key_Space, {button7_, button2_}},
-        {Qt::Key_B, {button1_}},
-        {Qt::Key_T, {take_}},
-        {Qt::Key_D, {button4_}},
-        {Qt::Key_F1, {image14_}},
-        {Qt::Key_Question, {image14_}},
-        {Qt::Key_M, {image16_, image15_}},
-        {Qt::Key_P, {image13_}},
+// Each key is the click on its control, through the control itself, so it
+// is refused wherever that click is (disabled, hidden, under the jackpot
+// banner, after game over). Where two controls share a place, the one shown.
+std::vector<KeyBinding> TPRINCIPALE::Keys() {
+    static constexpr const char* kCard = "the card of that slot (hold or release)";
+    static constexpr const char* kDeal = "Draw (deal), or Change (draw) while it shows";
+    static constexpr const char* kRules = "the question mark (rules)";
+    return {
+        {Qt::Key_1, kCard, {cards_[0]}},
+        {Qt::Key_2, kCard, {cards_[1]}},
+        {Qt::Key_3, kCard, {cards_[2]}},
+        {Qt::Key_4, kCard, {cards_[3]}},
+        {Qt::Key_5, kCard, {cards_[4]}},
+        {Qt::Key_Return, kDeal, {button7_, button2_}},
+        {Qt::Key_Enter, kDeal, {button7_, button2_}},
+        {Qt::Key_Space, kDeal, {button7_, button2_}},
+        {Qt::Key_B, "the bet coin", {button1_}},
+        {Qt::Key_T, "Take", {take_}},
+        {Qt::Key_D, "Double", {button4_}},
+        {Qt::Key_F1, kRules, {image14_}},
+        {Qt::Key_Question, kRules, {image14_}},
+        {Qt::Key_M, "the loudspeaker (music on or off)", {image16_, image15_}},
+        {Qt::Key_P, "the rabbit (picture or title)", {image13_}},
         // The hint has no control of its own; the flow refuses it where a card click is refused.
-        {Qt::Key_H, {}, [this] { HintKey(); }},
+        {Qt::Key_H,
+         "the hint: holds the cards the exact odds say to keep (no click of its own; refused wherever a card click "
+         "is, and under the jackpot banner)",
+         {},
+         [this] { HintKey(); }},
         // The coach changes nothing in the game, so no state refuses it.
-        {Qt::Key_C, {}, [this] { ToggleCoach.Emit(); }},
+        {Qt::Key_C, kToggleCoach, {}, [this] { ToggleCoach.Emit(); }},
         // Nothing else ends the game from the keyboard.
-        {Qt::Key_Q, {image6_}, {}, Qt::ControlModifier},
-    });
+        {Qt::Key_Q, "the red cross: ends the game (Escape does not)", {image6_}, {}, Qt::ControlModifier},
+    };
 }
 
 void TPRINCIPALE::showEvent(QShowEvent* event) {
@@ -254,7 +257,23 @@ void TPRINCIPALE::Refresh() {
         image15_->setVisible(TableView::Image15Shown());
         image16_->setVisible(TableView::Image16Shown());
     }
+    ShowSlots(v);
+    ShowPaytable(v);
+    ShowFigure(credit_, *label22_, v.Credit, "Credit");
+    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
+    if (betStaked_.Changed(v.BetStaked)) {
+        const Points bet = v.BetStaked;
+        SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));
+    }
+    ShowControls(v);
+    ShowMarks(v);
+    if (banner_.Changed(v.JackpotBannerShown)) jackimg_->setVisible(v.JackpotBannerShown);
+    if (hintBusy_.Changed(v.HintBusy)) v.HintBusy ? setCursor(Qt::BusyCursor) : unsetCursor();
+    ShowPanel(v);
+    ShowMagicNumber(v);
+}
 
+void TPRINCIPALE::ShowSlots(const TableView& v) {
     for (int slot = 0; slot < kSlots; ++slot) {
         const SlotView& now = v.Slots[slot];
         const bool turned = cardShown_[slot].Changed(now.Card);
@@ -275,7 +294,9 @@ void TPRINCIPALE::Refresh() {
             captions_[slot]->setEnabled(v.CardsEnabled);
         }
     }
+}
 
+void TPRINCIPALE::ShowPaytable(const TableView& v) {
     for (int line = 0; line < kLineCount; ++line) {
         const PaytableRowView& now = v.Paytable[line];
         const bool paid = payoutShown_[line].Changed(now.Payout);
@@ -293,27 +314,23 @@ void TPRINCIPALE::Refresh() {
             SetSpokenName(payouts_[line], caption + QStringLiteral(" payout: %1").arg(now.Payout));
         }
     }
+}
 
-    ShowFigure(credit_, *label22_, v.Credit, "Credit");
-    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
-    if (betStaked_.Changed(v.BetStaked)) {
-        const Points bet = v.BetStaked;
-        SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));
-    }
-
+void TPRINCIPALE::ShowControls(const TableView& v) {
     if (drawShown_.Changed(v.DrawShown)) {
         button2_->setVisible(!v.DrawShown);
         button7_->setVisible(v.DrawShown);
     }
-    if (dealEnabled_.Changed(v.DealEnabled)) button2_->setEnabled(v.DealEnabled);
-    if (drawEnabled_.Changed(v.DrawEnabled)) button7_->setEnabled(v.DrawEnabled);
-    if (betEnabled_.Changed(v.BetEnabled)) button1_->setEnabled(v.BetEnabled);
-    if (takeEnabled_.Changed(v.TakeEnabled)) take_->setEnabled(v.TakeEnabled);
-    if (doubleEnabled_.Changed(v.DoubleEnabled)) button4_->setEnabled(v.DoubleEnabled);
+    for (int i = 0; i < kControlCount; ++i) {
+        const bool enabled = v.*kControls[i].enabled;
+        if (controlEnabled_[i].Changed(enabled)) (this->*kControls[i].button)->setEnabled(enabled);
+    }
     if (toolsEnabled_.Changed(v.ToolsEnabled)) {
         for (PictureBox* tool : {image6_, image13_, image14_, image15_, image16_}) tool->setEnabled(v.ToolsEnabled);
     }
+}
 
+void TPRINCIPALE::ShowMarks(const TableView& v) {
     for (int mark = 0; mark < kMarks; ++mark) {
         if (!markShown_[mark].Changed(v.Marks[mark])) continue;
         QString name = QStringLiteral("Magic mark %1").arg(mark + 1);
@@ -326,10 +343,9 @@ void TPRINCIPALE::Refresh() {
         }
         SetSpokenName(marks_[mark], name);
     }
+}
 
-    if (banner_.Changed(v.JackpotBannerShown)) jackimg_->setVisible(v.JackpotBannerShown);
-    if (hintBusy_.Changed(v.HintBusy)) v.HintBusy ? setCursor(Qt::BusyCursor) : unsetCursor();
-
+void TPRINCIPALE::ShowPanel(const TableView& v) {
     if (panelPicture_.Changed(v.PanelPicture())) ShowPicture(pannello_, v.PanelPicture());
     if (gameOver_.Changed(v.GameOver))
         SetSpokenName(pannello_, v.GameOver ? QStringLiteral("Game over") : QStringLiteral("Reward picture"));
@@ -341,14 +357,15 @@ void TPRINCIPALE::Refresh() {
         pannello_->setEnabled(v.PanelClickable());
         pannello_->SetHandCursor(v.PanelClickable());
     }
+}
 
-    if (magicNumber_.Changed(v.MagicNumber)) {
-        if (v.MagicNumber == 0)
-            image7_->ClearPicture();
-        else
-            image7_->SetPicture(ScreenPicture(QString::fromStdString(v.MagicNumberPicture())));
-        SetSpokenName(image7_, v.MagicNumber ? QStringLiteral("Magic number %1").arg(v.MagicNumber) : QString());
-    }
+void TPRINCIPALE::ShowMagicNumber(const TableView& v) {
+    if (!magicNumber_.Changed(v.MagicNumber)) return;
+    if (v.MagicNumber == 0)
+        image7_->ClearPicture();
+    else
+        image7_->SetPicture(ScreenPicture(QString::fromStdString(v.MagicNumberPicture())));
+    SetSpokenName(image7_, v.MagicNumber ? QStringLiteral("Magic number %1").arg(v.MagicNumber) : QString());
 }
 
 // ---- click handlers: the flow's operation, then its data

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "interfaces/Signal.h"
 #include "platform/Screen.h"
@@ -18,15 +19,16 @@ namespace quintavo {
 
 class TRISORSE;
 
+// What key C does on the table, and on the double-up over it.
+inline constexpr const char* kToggleCoach =
+    "opens or closes the coach beside the table (no click of its own; the game keeps the keys)";
+
 // The table screen (instance PRINCIPALE). Its click handlers only call the
 // flow; Refresh shows the flow's TableView, touching only what changed since
 // the last view shown, since it runs on every tick of the 1 ms jackpot pay-out.
 class TPRINCIPALE : public Screen {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 692;
-    static constexpr int kClientHeight = 473;
-
     // The table takes its pictures from the store only when shown.
     TPRINCIPALE(TableFlow& flow, const TRISORSE& store, Elements elements = Elements::Now,
                 QWidget* parent = nullptr);
@@ -71,10 +73,36 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    using Row = ElementRow<TPRINCIPALE>;
+    // The elements in drawing order, between the loops that make the slots,
+    // the paytable and the magic marks.
+    static const Row kButtons[];
+    static const Row kCreditAndClover[];
+    static const Row kToolsAndBanner[];
+    // The buttons that a flag of the view each enables.
+    struct Control {
+        bool TableView::*enabled;
+        PictureBox* TPRINCIPALE::*button;
+    };
+    static constexpr int kControlCount = 5;
+    static const Control kControls[kControlCount];
+
     void Build() override;
+    void MakeSlots();
+    void MakePaytable();
+    void MakeMarks();
+    void MakePanel();
+    std::vector<KeyBinding> Keys();
+
     void FormShow();
     void SlotClick(int slot);
     void ShowPicture(PictureBox* box, std::string_view storeName);
+    void ShowSlots(const TableView& v);
+    void ShowPaytable(const TableView& v);
+    void ShowControls(const TableView& v);
+    void ShowMarks(const TableView& v);
+    void ShowPanel(const TableView& v);
+    void ShowMagicNumber(const TableView& v);
 
     TableFlow& flow_;
     Connection refresh_;
@@ -119,7 +147,8 @@ private:
     std::array<Shown<Points>, kLineCount> payoutShown_;
     std::array<Shown<Colour>, kLineCount> backgroundShown_;
     Shown<Points> credit_, jackpot_, betStaked_;
-    Shown<bool> drawShown_, dealEnabled_, drawEnabled_, betEnabled_, takeEnabled_, doubleEnabled_, toolsEnabled_;
+    Shown<bool> drawShown_, toolsEnabled_;
+    std::array<Shown<bool>, kControlCount> controlEnabled_;  // as kControls
     std::array<Shown<MarkState>, kMarks> markShown_;
     Shown<bool> banner_, hintBusy_;
     Shown<std::string_view> panelPicture_;

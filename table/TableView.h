@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "interfaces/Colour.h"
 #include "rules/Cards.h"
 #include "rules/Paytable.h"
 #include "rules/TableState.h"
@@ -13,21 +13,9 @@
 
 namespace quintavo {
 
-// The table's palette, by the names the screen was drawn with.
-enum class Colour { Red, Yellow, Lime, Black, Aqua, White };
-
-// 0xRRGGBB of a colour.
-constexpr std::uint32_t Rgb(Colour c) {
-    switch (c) {
-        case Colour::Red: return 0xFF0000;
-        case Colour::Yellow: return 0xFFFF00;
-        case Colour::Lime: return 0x00FF00;
-        case Colour::Black: return 0x000000;
-        case Colour::Aqua: return 0x00FFFF;
-        case Colour::White: return 0xFFFFFF;
-    }
-    return 0;
-}
+// The chooser's picture of magic number n (2 .. 9), its ball, which the
+// table also shows on its clover.
+inline std::string MagicNumberPicture(int n) { return ":/chooser/Image" + std::to_string(n) + ".gif"; }
 
 // A magic mark either flickers or stands still on its first frame.
 enum class MarkState { AtFirstFrame, Running };
@@ -36,14 +24,13 @@ inline constexpr int kMarks = 4;  // MagicAni1 .. MagicAni4
 // The panel's pictures by credit band (1 .. 4), and after game over.
 inline constexpr std::array<std::string_view, 4> kBandPicture{"STAGE", "SEXY01", "SEXY02", "SEXY03"};
 inline constexpr std::string_view kGameOverPicture = "LOSTALL";
-inline constexpr std::string_view kCardBack = "BASE";
 
 struct SlotView {
     int Card = kNoCard;              // IMAGE1 .. Image5: the card face up; kNoCard shows its back
     SlotWord Word = SlotWord::Draw;  // Label23 .. Label27
     bool Flash = false;              // key H's advice was already set: the caption flashes white
 
-    std::string Picture() const { return Card == kNoCard ? std::string(kCardBack) : PictureOf(Card); }  // store name
+    std::string Picture() const { return PictureOf(Card); }  // store name; the back for kNoCard
     std::string Caption() const { return std::string(CaptionText(Word)); }
     Colour CaptionColour() const { return Flash ? Colour::White : Word == SlotWord::Hold ? Colour::Red : Colour::Yellow; }
     friend bool operator==(const SlotView&, const SlotView&) = default;
@@ -97,7 +84,7 @@ struct TableView {
     int MagicNumber = 0;  // 2 .. 9 once the table is shown, 0 before
     // Image7: the chooser's picture of the number, empty before the table is shown.
     std::string MagicNumberPicture() const {
-        return MagicNumber ? ":/chooser/Image" + std::to_string(MagicNumber) + ".gif" : std::string();
+        return MagicNumber ? quintavo::MagicNumberPicture(MagicNumber) : std::string();
     }
 
     friend bool operator==(const TableView&, const TableView&) = default;

@@ -85,13 +85,13 @@ void BM_CoachOpenedToFiguresShown(benchmark::State& state) {
         }
         const auto figuresPainted = [&] {
             CoachWindow* coach = program.CoachScreen();
-            return coach && coach->Holds()->rowCount() == kCoachHolds;
+            return coach && coach->Element<QTableWidget>("Holds")->rowCount() == kCoachHolds;
         };
 
         auto start = Clock::now();
         program.ToggleCoach();
         {
-            Painted painted(program.CoachScreen()->Holds()->viewport());
+            Painted painted(program.CoachScreen()->Element<QTableWidget>("Holds")->viewport());
             RunUntil([&] { return figuresPainted() && painted.seen; });
         }
         first.push_back(MsSince(start));
@@ -100,7 +100,7 @@ void BM_CoachOpenedToFiguresShown(benchmark::State& state) {
         RunEventLoopFor(100);
         start = Clock::now();
         {
-            Painted painted(program.CoachScreen()->Holds()->viewport());
+            Painted painted(program.CoachScreen()->Element<QTableWidget>("Holds")->viewport());
             program.ToggleCoach();
             RunUntil([&] { return figuresPainted() && painted.seen; });
         }

@@ -46,7 +46,8 @@ run() {
     sleep 0.2
   done
   wall=$(echo "$(date +%s.%N) - $start" | bc)
-  pkill -KILL -f "$dir/build/bin/quintavo" || true
+  # tools/dev play ends in an exec of the game: the process started is the game.
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "$wall"
 }

@@ -32,7 +32,7 @@ TEST_F(ProgramTest, ChooserIsAFramelessBlackWindowWithItsPicturesInPlace) {
     }
     for (int n = 2; n <= 9; ++n) {
         SCOPED_TRACE(n);
-        PictureBox* ball = chooser.NumberPicture(n);
+        PictureBox* ball = chooser.Element<PictureBox>(QStringLiteral("Image%1").arg(n));
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->objectName(), QString("Image%1").arg(n));
         EXPECT_EQ(ball->geometry(), QRect(56 * (n - 2), 144, 50, 50));
@@ -40,7 +40,7 @@ TEST_F(ProgramTest, ChooserIsAFramelessBlackWindowWithItsPicturesInPlace) {
         EXPECT_TRUE(SameImage(ball->Picture(), ScreenPicture(QString(":/chooser/Image%1.gif").arg(n))));
     }
     // The rightmost ball ends at the right edge.
-    EXPECT_EQ(chooser.NumberPicture(9)->geometry().right(), chooser.width() - 1);
+    EXPECT_EQ(chooser.Element<PictureBox>("Image9")->geometry().right(), chooser.width() - 1);
 }
 
 class ChooserPick : public ProgramTest, public ::testing::WithParamInterface<int> {};
@@ -51,7 +51,7 @@ TEST_P(ChooserPick, EachBallSetsItsOwnNumberAndOpensTheTableShowingIt) {
     ASSERT_TRUE(program->MagicNumber().isVisible());
     ASSERT_FALSE(program->PRINCIPALE().isVisible());
 
-    QTest::mouseClick(program->MagicNumber().NumberPicture(n), Qt::LeftButton);
+    QTest::mouseClick(program->MagicNumber().Element<PictureBox>(QStringLiteral("Image%1").arg(n)), Qt::LeftButton);
 
     EXPECT_EQ(program->Table().State().ChosenMagicNumber, n);
     EXPECT_FALSE(program->MagicNumber().isVisible());
@@ -61,10 +61,10 @@ TEST_P(ChooserPick, EachBallSetsItsOwnNumberAndOpensTheTableShowingIt) {
     // The clover's centre shows the chooser's picture of the number.
     auto* image7 = TableChild<PictureBox>("Image7");
     ASSERT_NE(image7, nullptr);
-    EXPECT_TRUE(SameImage(image7->Picture(), program->MagicNumber().NumberPicture(n)->Picture()));
+    EXPECT_TRUE(SameImage(image7->Picture(), program->MagicNumber().Element<PictureBox>(QStringLiteral("Image%1").arg(n))->Picture()));
     for (int other = 2; other <= 9; ++other) {
         if (other == n) continue;
-        EXPECT_FALSE(SameImage(image7->Picture(), program->MagicNumber().NumberPicture(other)->Picture()))
+        EXPECT_FALSE(SameImage(image7->Picture(), program->MagicNumber().Element<PictureBox>(QStringLiteral("Image%1").arg(other))->Picture()))
             << "Image7 shows " << other;
     }
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ChooserPick, ::testing::Range(2, 10));
 TEST_F(ProgramTest, ARightClickOrAClickOutsideTheBallsPicksNothing) {
     program->Start();
     TMagicNumber& chooser = program->MagicNumber();
-    QTest::mouseClick(chooser.NumberPicture(7), Qt::RightButton);
+    QTest::mouseClick(chooser.Element<PictureBox>("Image7"), Qt::RightButton);
     QTest::mouseClick(&chooser, Qt::LeftButton, {}, QPoint(53, 170));  // between the 2 and the 3
     QTest::mouseClick(chooser.findChild<QWidget*>("Image13"), Qt::LeftButton);
 

@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, AWholeGameFromTheChooserToGameOverThroughADoubleUp) {
     Type(Qt::Key_Left);  // low on the two: won, the stake doubles to 4
     EXPECT_EQ(program->DoubleUp().State().Stake, 4);
     Type(Qt::Key_H);  // refused while YOU WIN shows, as the click is
-    EXPECT_FALSE(program->DoubleUp().View().faceShown()[1]);
+    EXPECT_FALSE(program->DoubleUp().View().Revealed[1]);
     After(1000);
     Type(Qt::Key_Right);  // high on the queen: 8
     After(1000);
@@ -127,9 +127,9 @@ TEST_F(KeyboardTest, KeysReachingACoveredTableGoToTheScreenOverIt) {
     EXPECT_FALSE(program->INFO().isVisible());
     EXPECT_FALSE(table.GameIsOver());
     EXPECT_EQ(table.State().Bet(), 1);
-    EXPECT_FALSE(program->DoubleUp().View().faceShown()[0]);
+    EXPECT_FALSE(program->DoubleUp().View().Revealed[0]);
     QTest::keyClick(tableWindow, Qt::Key_L);  // the double-up's Low
-    EXPECT_TRUE(program->DoubleUp().View().faceShown()[0]);
+    EXPECT_TRUE(program->DoubleUp().View().Revealed[0]);
     EXPECT_EQ(Focused(), Handle(program->RADDOPPIO()));
 
     clock->RunUntilIdle(Millis(1000));
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ChooserKey, ::testing::Range(2, 10));
 TEST_F(KeyboardTest, ChooserRingShowsOnlyAfterAnArrowAndStaysOnTheRow) {
     program->Start();
     TMagicNumber& chooser = program->MagicNumber();
-    QWidget* ring = chooser.Ring();
+    QWidget* ring = chooser.Element("Ring");
     ASSERT_NE(ring, nullptr);
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_1, Qt::Key_0, Qt::Key_Escape}) Type(key);
     EXPECT_FALSE(ring->isVisible()) << "nothing is ringed before an arrow key";
@@ -201,21 +201,21 @@ TEST_F(KeyboardTest, ChooserRingShowsOnlyAfterAnArrowAndStaysOnTheRow) {
     Type(Qt::Key_Left);  // the first arrow rings the 9 from the left key, the 2 from the right
     EXPECT_TRUE(ring->isVisible());
     EXPECT_EQ(chooser.Highlighted(), 9);
-    EXPECT_EQ(ring->geometry(), chooser.NumberPicture(9)->geometry());
+    EXPECT_EQ(ring->geometry(), chooser.Element<PictureBox>("Image9")->geometry());
     Type(Qt::Key_Right);
     EXPECT_EQ(chooser.Highlighted(), 9);
     for (int i = 0; i < 9; ++i) Type(Qt::Key_Left);
     EXPECT_EQ(chooser.Highlighted(), 2);
-    EXPECT_EQ(ring->geometry(), chooser.NumberPicture(2)->geometry());
+    EXPECT_EQ(ring->geometry(), chooser.Element<PictureBox>("Image2")->geometry());
     Type(Qt::Key_Right);
-    EXPECT_EQ(ring->geometry(), chooser.NumberPicture(3)->geometry());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(chooser.NumberPicture(3))
+    EXPECT_EQ(ring->geometry(), chooser.Element<PictureBox>("Image3")->geometry());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chooser.Element<PictureBox>("Image3"))
                   ->text(QAccessible::Description)
                   .toStdString(),
               "highlighted: Enter picks it");
 
     // The ring lets a click through to the ball under it.
-    QTest::mouseClick(Handle(chooser), Qt::LeftButton, {}, chooser.NumberPicture(3)->geometry().center());
+    QTest::mouseClick(Handle(chooser), Qt::LeftButton, {}, chooser.Element<PictureBox>("Image3")->geometry().center());
     EXPECT_EQ(program->Table().State().ChosenMagicNumber, 3);
 }
 
@@ -223,8 +223,8 @@ TEST_F(KeyboardTest, ScreenReaderReadsTheChooserAndAnOpenDoubleUp) {
     program->Start();
     TMagicNumber& chooser = program->MagicNumber();
     for (int n = 2; n <= 9; ++n) {
-        EXPECT_EQ(Name(chooser.NumberPicture(n)), "Magic number " + std::to_string(n));
-        EXPECT_EQ(Role(chooser.NumberPicture(n)), QAccessible::Button);
+        EXPECT_EQ(Name(chooser.Element<PictureBox>(QStringLiteral("Image%1").arg(n))), "Magic number " + std::to_string(n));
+        EXPECT_EQ(Role(chooser.Element<PictureBox>(QStringLiteral("Image%1").arg(n))), QAccessible::Button);
     }
     EXPECT_EQ(Name(chooser.findChild<QWidget*>("Image13")), "Choose your magic number");
     EXPECT_EQ(Role(chooser.findChild<QWidget*>("Image13")), QAccessible::Graphic);
@@ -236,32 +236,37 @@ TEST_F(KeyboardTest, ScreenReaderReadsTheChooserAndAnOpenDoubleUp) {
     TRADDOPPIO& d = program->RADDOPPIO();
     ASSERT_TRUE(d.isVisible());
     EXPECT_EQ(Name(&d), "Double up");
-    EXPECT_EQ(Name(d.label1), "Stake: 1");
-    EXPECT_EQ(Name(d.Label22), "Credit: 99");
-    EXPECT_EQ(Name(d.Label29), "Jackpot: 0");
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(Name(d.Image6to10[k]), "Card " + std::to_string(k + 1) + ": face down");
+    EXPECT_EQ(Name(d.Element("label1")), "Stake: 1");
+    EXPECT_EQ(Name(d.Element("Label22")), "Credit: 99");
+    EXPECT_EQ(Name(d.Element("Label29")), "Jackpot: 0");
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Name(d.Element(QStringLiteral("Image%1").arg(k + 6))), "Card " + std::to_string(k + 1) + ": face down");
     const std::pair<PictureBox*, const char*> buttons[] = {
-        {d.Image11, "Low"}, {d.Image12, "High"}, {d.Image13, "Half"}, {d.Image29, "Take"}};
+        {d.Element<PictureBox>("Image11"), "Low"},
+        {d.Element<PictureBox>("Image12"), "High"},
+        {d.Element<PictureBox>("Image13"), "Half"},
+        {d.Element<PictureBox>("Image29"), "Take"}};
     for (const auto& [button, name] : buttons) {
         EXPECT_EQ(Name(button), name);
         EXPECT_EQ(Role(button), QAccessible::Button);
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->state().disabled) << name;
     }
-    EXPECT_EQ(Name(d.Image15), "Anxious boy");
-    EXPECT_EQ(Name(d.DOUBLELIGHT), "Low or High?");
+    EXPECT_EQ(Name(d.Element("Image15")), "Anxious boy");
+    EXPECT_EQ(Name(d.Element("DOUBLELIGHT")), "Low or High?");
 
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(Name(d.Image1to5[k]), "") << "a face not turned is not told";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Name(d.Element(QStringLiteral("Image%1").arg(k + 1))), "") << "a face not turned is not told";
     Type(Qt::Key_L);  // a two: won
-    EXPECT_EQ(Name(d.Image1to5[0]), "Card 1: two of hearts");
-    EXPECT_EQ(Name(d.Image1to5[1]), "");
-    EXPECT_EQ(Name(d.label1), "Stake: 2");
-    EXPECT_EQ(Name(d.Image15), "Cheering boy");
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(d.Image11)->state().disabled);
+    EXPECT_EQ(Name(d.Element("Image1")), "Card 1: two of hearts");
+    EXPECT_EQ(Name(d.Element("Image2")), "");
+    EXPECT_EQ(Name(d.Element("label1")), "Stake: 2");
+    EXPECT_EQ(Name(d.Element("Image15")), "Cheering boy");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(d.Element("Image11"))->state().disabled);
     After(1000);
     Type(Qt::Key_H);  // the jolly: times three, and 100 on the jackpot
-    EXPECT_EQ(Name(d.Image1to5[1]), "Card 2: jolly");
-    EXPECT_EQ(Name(d.label1), "Stake: 6");
-    EXPECT_EQ(Name(d.Label29), "Jackpot: 100");
+    EXPECT_EQ(Name(d.Element("Image2")), "Card 2: jolly");
+    EXPECT_EQ(Name(d.Element("label1")), "Stake: 6");
+    EXPECT_EQ(Name(d.Element("Label29")), "Jackpot: 100");
 }
 
 }  // namespace

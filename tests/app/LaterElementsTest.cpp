@@ -70,8 +70,8 @@ TEST_F(ProgramTest, ScreensBehindTheChooserHaveTheirElementsByTheirFirstShowing)
     s.table->Image28Click();
     ExpectShownWith(s.doubleUp, {"label1", "Image6", "Image10", "Image11", "Image12", "Image13", "Image29",
                                  "DOUBLELIGHT", "Label22"});
-    EXPECT_TRUE(s.doubleUp->Image29->HasPicture());
-    EXPECT_TRUE(s.doubleUp->Image29->isEnabled());
+    EXPECT_TRUE(s.doubleUp->Element<PictureBox>("Image29")->HasPicture());
+    EXPECT_TRUE(s.doubleUp->Element<PictureBox>("Image29")->isEnabled());
 }
 
 TEST_F(ProgramTest, ScreensBehindTheChooserMakeTheirElementsOnceTheChooserIsPaintedAndStayHidden) {

@@ -159,7 +159,7 @@ TEST_F(ProgramTest, DoubleImageOpensTheDoubleUpScreenOverTheTable) {
     EXPECT_EQ(program->RADDOPPIO().pos(), program->PRINCIPALE().pos());
 
     // Taking the stake at once hands the table back.
-    QTest::mouseClick(program->RADDOPPIO().Image29, Qt::LeftButton);
+    QTest::mouseClick(program->RADDOPPIO().Element("Image29"), Qt::LeftButton);
     clock->RunUntilIdle(Millis(60000));
     EXPECT_FALSE(program->DoubleUp().IsOpen());
     EXPECT_FALSE(program->RADDOPPIO().isVisible());
@@ -210,7 +210,7 @@ TEST_F(ProgramTest, DoubleUpAndRulesComeAboveTheTableEveryTimeTheyOpen) {
         EXPECT_GT(doubleUpRaises.raises, raisedBefore);
         EXPECT_EQ(activeAfterEvents(), &program->RADDOPPIO());
 
-        QTest::mouseClick(program->RADDOPPIO().Image29, Qt::LeftButton);
+        QTest::mouseClick(program->RADDOPPIO().Element("Image29"), Qt::LeftButton);
         clock->RunUntilIdle(Millis(60000));  // the take closes it and raises the table
         ASSERT_FALSE(program->DoubleUp().IsOpen());
         EXPECT_EQ(activeAfterEvents(), &program->PRINCIPALE());
@@ -220,7 +220,7 @@ TEST_F(ProgramTest, DoubleUpAndRulesComeAboveTheTableEveryTimeTheyOpen) {
         ASSERT_TRUE(program->INFO().isVisible());
         EXPECT_GT(rulesRaises.raises, rulesBefore);
         EXPECT_EQ(activeAfterEvents(), &program->INFO());
-        QTest::mouseClick(program->INFO().Image2(), Qt::LeftButton);
+        QTest::mouseClick(program->INFO().Element<PictureBox>("Image2"), Qt::LeftButton);
     }
 }
 

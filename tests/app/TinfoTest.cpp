@@ -15,96 +15,25 @@
 namespace quintavo::testing {
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
-
-struct LabelCase {
-    const char* name;
-    QRect box;  // as designed for Verdana
-    const char* text;
-    QColor colour;
-    int pixelHeight = 13;
-};
-
-const LabelCase kLabelCases[] = {
-    {"Label31", {512, 0, 178, 12}, "For best play set screen at 800x600", kWhite, 9},
-    {"Label3", {8, 96, 109, 16}, "Jacks or Better", kLime},
-    {"Label13", {128, 96, 22, 16}, "x 1", kYellow},
-    {"Label4", {8, 128, 69, 16}, "Two Pairs", kLime},
-    {"Label14", {128, 128, 22, 16}, "x 2", kYellow},
-    {"Label5", {8, 160, 107, 16}, "Three of a Kind", kLime},
-    {"Label15", {128, 160, 22, 16}, "x 3", kYellow},
-    {"Label6", {8, 192, 58, 16}, "Straight", kLime},
-    {"Label16", {128, 192, 22, 16}, "x 5", kYellow},
-    {"Label7", {8, 224, 39, 16}, "Flush", kLime},
-    {"Label17", {128, 224, 22, 16}, "x 7", kYellow},
-    {"Label8", {8, 256, 76, 16}, "Full House", kLime},
-    {"Label18", {128, 256, 31, 16}, "x 10", kYellow},
-    {"Label9", {8, 288, 99, 16}, "Four of a Kind", kLime},
-    {"Label19", {128, 288, 31, 16}, "x 40", kYellow},
-    {"Label10", {8, 320, 101, 16}, "Straight Flush", kLime},
-    {"Label20", {128, 320, 40, 16}, "x 100", kYellow},
-    {"Label11", {8, 352, 83, 16}, "Royal Flush", kLime},
-    {"Label21", {128, 352, 40, 16}, "x 500", kYellow},
-    {"Label24", {8, 408, 105, 16}, "All above plus ", kLime},
-    {"Label12", {8, 448, 97, 16}, "Five of a Kind", kLime},
-    {"Label22", {128, 448, 49, 16}, "x 1100", kYellow},
-    {"Label1", {200, 376, 303, 16}, "Every Jolly, Jackpot increases 100 Points.", kLime},
-    {"Label2", {208, 392, 282, 16}, "You win Jackpot when you get a Poker.", kLime},
-    {"Label27", {512, 96, 116, 16}, "1 Magic Number", kLime},
-    {"Label38", {648, 96, 22, 16}, "x 2", kYellow},
-    {"Label28", {512, 128, 124, 16}, "2 Magic Numbers", kLime},
-    {"Label39", {648, 128, 22, 16}, "x 4", kYellow},
-    {"Label29", {512, 160, 124, 16}, "3 Magic Numbers", kLime},
-    {"Label40", {648, 160, 22, 16}, "x 8", kYellow},
-    {"Label30", {512, 192, 124, 16}, "4 Magic Numbers", kLime},
-    {"Label41", {648, 192, 31, 16}, "x 16", kYellow},
-    {"Label32", {512, 256, 57, 16}, "A to 6 =", kLime},
-    {"Label42", {584, 256, 33, 16}, "LOW", kYellow},
-    {"Label33", {512, 288, 56, 16}, "8 to K =", kLime},
-    {"Label43", {584, 288, 38, 16}, "HIGH", kYellow},
-    {"Label34", {544, 320, 24, 16}, "7 =", kLime},
-    {"Label44", {584, 320, 64, 16}, "NEUTRAL", kYellow},
-    {"Label35", {584, 368, 51, 16}, "win x 3", kYellow},
-    {"Label36", {576, 432, 100, 16}, "Loose 10% of", kWhite},
-    {"Label37", {576, 448, 101, 16}, "your credit !!!", kWhite},
-};
-
-struct HeadingCase {
-    const char* name;
-    QRect box;
-    const char* text;
-    QColor colour;
-    QColor shadow;
-};
-
-const HeadingCase kHeadingCases[] = {
-    {"RxLabel4", {8, 40, 155, 18}, "WINNING HANDS", kYellow, kRed},
-    {"RxLabel5", {8, 72, 124, 18}, "Normal Points", kRed, kYellow},
-    {"RxLabel6", {8, 376, 110, 18}, "Joker Points", kRed, kYellow},
-    {"RxLabel8", {296, 352, 85, 18}, "JACKPOT", kYellow, kRed},
-    {"RxLabel3", {512, 40, 155, 18}, "MAGIC NUMBERS", kYellow, kRed},
-    {"RxLabel9", {512, 72, 170, 18}, "Normal Points plus:", kRed, kYellow},
-    {"RxLabel2", {512, 232, 75, 18}, "DOUBLE", kYellow, kRed},
-    {"RxLabel7", {576, 408, 79, 18}, "Bad Jolly", kRed, kYellow},
-};
-
+// Every text of the rules screen's own tables is on the screen as its row
+// says: where the font in use runs wider than the designed box, a label grows
+// to the right (moving left at the window's edge) and a heading on both sides,
+// so that no text is cut. The figures in the texts are the next test's.
 TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
     TINFO& info = program->INFO();
     EXPECT_EQ(info.size(), QSize(692, 473));
     EXPECT_TRUE(info.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(info.palette().color(QPalette::Window), QColor(Qt::black));
 
-    for (const auto& c : kLabelCases) {
+    ASSERT_FALSE(TINFO::Labels().empty());
+    for (const auto& c : TINFO::Labels()) {
         SCOPED_TRACE(c.name);
-        auto* label = info.findChild<TextLabel*>(c.name);
+        auto* label = info.Element<TextLabel>(c.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(label->Colour(), c.colour);
+        EXPECT_EQ(label->text(), QString::fromStdString(c.text));
+        EXPECT_EQ(label->Colour(), ToQColor(c.colour));
         EXPECT_FALSE(label->Background().has_value());  // transparent on the black window
-        EXPECT_EQ(label->font().pixelSize(), c.pixelHeight);
+        EXPECT_EQ(label->font().pixelSize(), c.height);
         EXPECT_TRUE(label->font().bold());
         EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
         EXPECT_EQ(label->y(), c.box.y());
@@ -116,13 +45,14 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
         EXPECT_EQ(label->x(), std::min(c.box.x(), info.width() - label->width()));
         EXPECT_LE(label->geometry().right(), info.width() - 1);
     }
-    for (const auto& c : kHeadingCases) {
+    ASSERT_FALSE(TINFO::Headings().empty());
+    for (const auto& c : TINFO::Headings()) {
         SCOPED_TRACE(c.name);
-        auto* heading = info.findChild<ShadowLabel*>(c.name);
+        auto* heading = info.Element<ShadowLabel>(c.name);
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(heading->Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(heading->TextColour(), c.colour);
-        EXPECT_EQ(heading->ShadowColour(), c.shadow);
+        EXPECT_EQ(heading->TextColour(), ToQColor(c.colour));
+        EXPECT_EQ(heading->ShadowColour(), ToQColor(c.shadow));
         EXPECT_EQ(heading->font().pixelSize(), 16);
         EXPECT_TRUE(heading->font().bold());
         EXPECT_EQ(heading->y(), c.box.y());
@@ -133,9 +63,8 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
         EXPECT_GE(heading->width(), heading->fontMetrics().horizontalAdvance(heading->Text()));
     }
     // Nothing else says anything.
-    EXPECT_EQ(info.findChildren<QLabel*>().size() - info.findChildren<PictureBox*>().size(),
-              std::size(kLabelCases));
-    EXPECT_EQ(info.findChildren<ShadowLabel*>().size(), std::size(kHeadingCases));
+    EXPECT_EQ(info.findChildren<QLabel*>().size() - info.findChildren<PictureBox*>().size(), TINFO::Labels().size());
+    EXPECT_EQ(info.findChildren<ShadowLabel*>().size(), TINFO::Headings().size());
 }
 
 // The one whole number a text states ("x 40", "Loose 10% of").
@@ -224,13 +153,13 @@ TEST_F(ProgramTest, RulesScreenPicturesAreFetchedOnEveryShowing) {
         QPixmap expected;
     };
     const PictureCase cases[] = {
-        {info.Image2(), {190, 7, 313, 161}, Fit::Stretch, ScreenPicture(":/table/LOGO.jpg")},
-        {info.Image3(), {128, 392, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLY")},
-        {info.Image5(), {512, 352, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLY")},
-        {info.Image4(), {512, 416, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLYBAD")},
+        {info.Element<PictureBox>("Image2"), {190, 7, 313, 161}, Fit::Stretch, ScreenPicture(":/table/LOGO.jpg")},
+        {info.Element<PictureBox>("Image3"), {128, 392, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLY")},
+        {info.Element<PictureBox>("Image5"), {512, 352, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLY")},
+        {info.Element<PictureBox>("Image4"), {512, 416, 49, 49}, Fit::KeepAspectCentred, program->RISORSE().Picture("JOLLYBAD")},
     };
-    EXPECT_EQ(info.Image2()->toolTip(), "CLOSE");
-    EXPECT_EQ(info.Image2()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(info.Element<PictureBox>("Image2")->toolTip(), "CLOSE");
+    EXPECT_EQ(info.Element<PictureBox>("Image2")->cursor().shape(), Qt::PointingHandCursor);
 
     for (int showing = 0; showing < 3; ++showing) {
         SCOPED_TRACE(showing);
@@ -242,7 +171,7 @@ TEST_F(ProgramTest, RulesScreenPicturesAreFetchedOnEveryShowing) {
             EXPECT_EQ(c.box->FitMode(), c.fit);
             EXPECT_TRUE(SameImage(c.box->Picture(), c.expected));
         }
-        QTest::mouseClick(info.Image2(), Qt::LeftButton);
+        QTest::mouseClick(info.Element<PictureBox>("Image2"), Qt::LeftButton);
         EXPECT_FALSE(info.isVisible());
     }
 }
@@ -275,7 +204,7 @@ TEST_F(ProgramTest, OpeningAndClosingTheRulesChangesNothingOnTheTable) {
         QTest::mouseClick(rulesIcon, Qt::LeftButton);
         ASSERT_TRUE(program->INFO().isVisible());
         EXPECT_EQ(program->INFO().pos(), program->PRINCIPALE().pos());  // lies exactly over the table
-        QTest::mouseClick(program->INFO().Image2(), Qt::LeftButton);
+        QTest::mouseClick(program->INFO().Element<PictureBox>("Image2"), Qt::LeftButton);
         EXPECT_FALSE(program->INFO().isVisible());
         EXPECT_TRUE(program->PRINCIPALE().isVisible());
         EXPECT_EQ(Seen(program->Table().View()), before);
@@ -293,7 +222,7 @@ TEST_F(ProgramTest, TheTableGoesOnBehindTheRules) {
 
     After(700);  // the reveal and the check of the dealt hand run behind the rules
 
-    QTest::mouseClick(program->INFO().Image2(), Qt::LeftButton);
+    QTest::mouseClick(program->INFO().Element<PictureBox>("Image2"), Qt::LeftButton);
     const TableView& v = program->Table().View();
     EXPECT_EQ(v.Slots[0].Picture(), "Image1");
     EXPECT_EQ(v.Slots[4].Picture(), "Image35");
@@ -332,7 +261,7 @@ TEST_F(ProgramTest, ScreenReaderReadsTheRules) {
     EXPECT_EQ(name("Label1"), "Every Jolly, Jackpot increases 100 Points.");
     EXPECT_EQ(name("Label22"), "x 1100");
     EXPECT_EQ(name("Image2"), "Close the rules");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(info.Image2())->role(), QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(info.Element<PictureBox>("Image2"))->role(), QAccessible::Button);
     EXPECT_EQ(name("Image4"), "Bad jolly card");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&info)->text(QAccessible::Name).toStdString(), "Rules");
 }

@@ -78,7 +78,7 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     view.Hand = DealtHand();
     coach.Show(view);
 
-    QTableWidget* holds = coach.Holds();
+    QTableWidget* holds = coach.Element<QTableWidget>("Holds");
     ASSERT_EQ(holds->rowCount(), 4);
     EXPECT_EQ(Text(holds, 0, 0), "1");
     EXPECT_EQ(Text(holds, 0, 1), "J\u2660 W 9\u2660");
@@ -93,10 +93,10 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
 
     EXPECT_EQ(coach.HighlightedRow(), 2);
     EXPECT_EQ(SpokenCell(holds, 2, 0), "Rank 3 of 4, your hold");
-    EXPECT_EQ(Text(coach.Current()), "Your hold: W \u2014 rank 3 of 4, \u22120.42 points");
-    EXPECT_EQ(Spoken(coach.Current()), "Your hold: keep jolly, rank 3 of 4, costs 0.42 points against the best");
-    EXPECT_EQ(Text(coach.Detail()), "W: JB 25.0 \u00b7 2P 5.0 (%)");
-    EXPECT_EQ(Spoken(coach.Detail()), "keep jolly: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Your hold: W \u2014 rank 3 of 4, \u22120.42 points");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Current")), "Your hold: keep jolly, rank 3 of 4, costs 0.42 points against the best");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Detail")), "W: JB 25.0 \u00b7 2P 5.0 (%)");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Detail")), "keep jolly: Jacks or Better 25.0 %, Two Pairs 5.0 %; any win 30.0 %");
 
     // A click or key on the table changes the hold: the highlight follows.
     view.Hand->CurrentMask = 0b00111;
@@ -108,7 +108,7 @@ TEST_F(CoachWindowTest, HoldsRankedWithCardsPointsAndLinesAndTheCurrentHoldHighl
     EXPECT_EQ(SpokenCell(holds, 2, 0), "Rank 3 of 4");
     EXPECT_EQ(holds->item(0, 1)->background().color(), holds->item(0, 3)->background().color());
     EXPECT_NE(holds->item(0, 1)->background(), holds->item(2, 1)->background());
-    EXPECT_EQ(Text(coach.Current()), "Your hold: J\u2660 W 9\u2660 \u2014 rank 1 of 4, the best");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Your hold: J\u2660 W 9\u2660 \u2014 rank 1 of 4, the best");
 
     view.Hand.reset();  // the next deal, before its reveal
     coach.Show(view);
@@ -131,7 +131,7 @@ TEST_F(CoachWindowTest, TheBestHoldsStayInViewWhenTheHoldRanksLow) {
         view.Hand->Holds.push_back(h);
     }
     coach.show();
-    QTableWidget* holds = coach.Holds();
+    QTableWidget* holds = coach.Element<QTableWidget>("Holds");
     for (const int rank : {18, 32, 3}) {
         SCOPED_TRACE(rank);
         view.Hand->CurrentMask = static_cast<unsigned>(32 - rank);
@@ -164,9 +164,9 @@ TEST_F(CoachWindowTest, MakesItsPartsAtItsFirstShowingWithTheViewGivenBefore) {
     ASSERT_NE(holds, nullptr);
     EXPECT_TRUE(holds->isVisible());
     EXPECT_EQ(holds->rowCount(), 4);
-    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Choose your holds");
     EXPECT_EQ(coach.HighlightedRow(), 2);
-    EXPECT_EQ(Spoken(coach.Holds()), "Holds, best first");
+    EXPECT_EQ(Spoken(coach.Element<QTableWidget>("Holds")), "Holds, best first");
 }
 
 struct ChartLineCase {
@@ -185,18 +185,18 @@ TEST_P(CoachChartLineShown, UnderTheHoldsWithItsVerdict) {
     view.Hand = DealtHand();
     view.Hand->Chart = c.line;
     coach.Show(view);
-    EXPECT_EQ(Text(coach.ChartLine()), c.text);
-    EXPECT_EQ(Spoken(coach.ChartLine()), c.spoken);
+    EXPECT_EQ(Text(coach.Element<QLabel>("ChartLine")), c.text);
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("ChartLine")), c.spoken);
     coach.show();
     QCoreApplication::processEvents();
-    QLabel* line = coach.ChartLine();
-    EXPECT_EQ(line->geometry().top(), coach.Holds()->geometry().bottom() + 3) << "right under the holds";
+    QLabel* line = coach.Element<QLabel>("ChartLine");
+    EXPECT_EQ(line->geometry().top(), coach.Element<QTableWidget>("Holds")->geometry().bottom() + 3) << "right under the holds";
     EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut";
 
     view.Hand.reset();  // the next deal
     coach.Show(view);
-    EXPECT_EQ(Text(coach.ChartLine()), "");
-    EXPECT_EQ(Spoken(coach.ChartLine()), "");
+    EXPECT_EQ(Text(coach.Element<QLabel>("ChartLine")), "");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("ChartLine")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +230,7 @@ TEST_F(CoachWindowTest, ALongChartLineNameGivesWayToTheVerdict) {
     coach.Show(view);
     coach.show();
     QCoreApplication::processEvents();
-    QLabel* line = coach.ChartLine();
+    QLabel* line = coach.Element<QLabel>("ChartLine");
     const std::string whole = "Chart line 30: " + name + ", J\u2660 W 9\u2660; the best hold is worth 11.50 points more";
     const QString shown = line->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Chart line 30: 3 to a straight flush,"))) << Text(line);
@@ -286,8 +286,8 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
         const char* name;
         QWidget* widget;
     };
-    const Part chartLine{"chart line", coach.ChartLine()}, warning{"warning", coach.Warning()},
-        verdict{"verdict", coach.Verdict()};
+    const Part chartLine{"chart line", coach.Element<QLabel>("ChartLine")}, warning{"warning", coach.Element<QLabel>("Warning")},
+        verdict{"verdict", coach.Element<QLabel>("Verdict")};
     const struct {
         const char* name;
         const CoachView& view;
@@ -298,13 +298,13 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
         SCOPED_TRACE(state.name);
         coach.Show(state.view);
         QCoreApplication::processEvents();
-        EXPECT_GE(coach.Holds()->viewport()->height() / coach.Holds()->rowHeight(0), CoachWindow::kVisibleHolds);
+        EXPECT_GE(coach.Element<QTableWidget>("Holds")->viewport()->height() / coach.Element<QTableWidget>("Holds")->rowHeight(0), CoachWindow::kVisibleHolds);
         for (const Part& part : {chartLine, warning, verdict})
             EXPECT_EQ(part.widget->isVisible(), part.widget == state.shown.widget) << part.name;
-        const std::vector<Part> parts{{"status", coach.Status()},         {"current", coach.Current()},
-                                      {"holds", coach.Holds()},           state.shown,
-                                      {"detail", coach.Detail()},         {"figures", coach.SessionFigure(4)},
-                                      {"credit chart", coach.Chart()},    {"switch", coach.WarningSwitch()}};
+        const std::vector<Part> parts{{"status", coach.Element<QLabel>("Status")},         {"current", coach.Element<QLabel>("Current")},
+                                      {"holds", coach.Element<QTableWidget>("Holds")},           state.shown,
+                                      {"detail", coach.Element<QLabel>("Detail")},         {"figures", coach.Element<QLabel>("JackpotsPaid")},
+                                      {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")}};
         std::vector<std::pair<const char*, QRect>> placed;
         for (const Part& part : parts) {
             SCOPED_TRACE(part.name);
@@ -349,9 +349,9 @@ TEST_P(CoachVerdict, SaysHowTheHoldCompared) {
     v.Luck = static_cast<double>(c.payout) - c.expected;
     view.Verdict = v;
     coach.Show(view);
-    EXPECT_TRUE(coach.Verdict()->isVisibleTo(&coach));
-    EXPECT_EQ(Text(coach.Verdict()), c.text);
-    EXPECT_EQ(Spoken(coach.Verdict()), QString::fromUtf8(c.text).replace('\n', ' ').toStdString());
+    EXPECT_TRUE(coach.Element<QLabel>("Verdict")->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Element<QLabel>("Verdict")), c.text);
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Verdict")), QString::fromUtf8(c.text).replace('\n', ' ').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,25 +372,25 @@ TEST_F(CoachWindowTest, WarningAndPreparingLines) {
     CoachView view;
     view.Preparing = true;
     coach.Show(view);
-    EXPECT_EQ(Text(coach.Status()), "Preparing the odds\u2026");
-    EXPECT_EQ(Spoken(coach.Status()), "Coach: Preparing the odds\u2026");
-    EXPECT_FALSE(coach.Warning()->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Preparing the odds\u2026");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Status")), "Coach: Preparing the odds\u2026");
+    EXPECT_FALSE(coach.Element<QLabel>("Warning")->isVisibleTo(&coach));
 
     view.Preparing = false;
     view.Hand = DealtHand();
     view.WarningOn = true;
     view.WarningShown = true;
     coach.Show(view);
-    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
-    EXPECT_TRUE(coach.WarningSwitch()->isChecked());
-    ASSERT_TRUE(coach.Warning()->isVisibleTo(&coach));
-    EXPECT_EQ(Text(coach.Warning()),
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Choose your holds");
+    EXPECT_TRUE(coach.Element<QCheckBox>("WarningSwitch")->isChecked());
+    ASSERT_TRUE(coach.Element<QLabel>("Warning")->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Element<QLabel>("Warning")),
               "Not the best hold: it costs 0.42 points (best: J\u2660 W 9\u2660). Press Change again to draw anyway.");
-    EXPECT_EQ(Spoken(coach.Warning()).rfind("Warning: Not the best hold", 0), 0u);
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Warning")).rfind("Warning: Not the best hold", 0), 0u);
 
     view.WarningShown = false;
     coach.Show(view);
-    EXPECT_FALSE(coach.Warning()->isVisibleTo(&coach));
+    EXPECT_FALSE(coach.Element<QLabel>("Warning")->isVisibleTo(&coach));
 }
 
 TEST_F(CoachWindowTest, TheSwitchTellsTheFlowOnlyWhenThePlayerFlipsIt) {
@@ -402,10 +402,10 @@ TEST_F(CoachWindowTest, TheSwitchTellsTheFlowOnlyWhenThePlayerFlipsIt) {
     EXPECT_TRUE(switched.empty());
 
     coach.show();
-    coach.WarningSwitch()->setFocus();
-    QTest::keyClick(coach.WarningSwitch(), Qt::Key_Space);
+    coach.Element<QCheckBox>("WarningSwitch")->setFocus();
+    QTest::keyClick(coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_Space);
     EXPECT_EQ(switched, std::vector<bool>{false});
-    QTest::mouseClick(coach.WarningSwitch(), Qt::LeftButton);
+    QTest::mouseClick(coach.Element<QCheckBox>("WarningSwitch"), Qt::LeftButton);
     EXPECT_EQ(switched, (std::vector<bool>{false, true}));
 }
 
@@ -422,11 +422,11 @@ TEST_F(CoachWindowTest, DoubleUpCallsForLowAndHigh) {
     view.DoubleUp = d;
     coach.Show(view);
 
-    QTableWidget* calls = coach.Calls();
+    QTableWidget* calls = coach.Element<QTableWidget>("Calls");
     EXPECT_TRUE(calls->isVisibleTo(&coach));
-    EXPECT_FALSE(coach.Holds()->isVisibleTo(&coach));
-    EXPECT_EQ(Text(coach.Status()), "Double-up");
-    EXPECT_EQ(Text(coach.Current()), "Stake 10, credit 95, jackpot 200; turned 2\u2665 BJ");
+    EXPECT_FALSE(coach.Element<QTableWidget>("Holds")->isVisibleTo(&coach));
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Double-up");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Stake 10, credit 95, jackpot 200; turned 2\u2665 BJ");
     const std::vector<std::tuple<int, int, std::string, std::string>> cells{
         {0, 1, "45.0 %", "Low, win: 45.0 %"},
         {1, 2, "8.0 %", "High, seven (neutral): 8.0 %"},
@@ -461,20 +461,21 @@ TEST_F(CoachWindowTest, SessionFiguresAndCreditChart) {
     s.BiggestWin = 340;
     s.Credit = {100, 95, 80, 435, 420};
     coach.Show(view);
-    const std::vector<std::string> spoken{"Hands played: 12",
-                                          "Holds equal to the best: 9 of 12",
-                                          "Total cost of the other holds: 1.50 points",
-                                          "Points won: 40, against 38.25 expected",
-                                          "Jackpots paid: 1, 300 points",
-                                          "Biggest win: 340 points"};
-    for (int i = 0; i < CoachWindow::kSessionFigures; ++i) EXPECT_EQ(Spoken(coach.SessionFigure(i)), spoken[i]);
-    EXPECT_EQ(Text(coach.SessionFigure(3)), "Won 40 / expected 38.25");
-    EXPECT_EQ(coach.Chart()->Credit(), s.Credit);
-    EXPECT_EQ(Spoken(coach.Chart()), "Credit over time: from 100 to 420 over 4 hands, lowest 80, highest 435");
+    const std::pair<const char*, std::string> spoken[] = {
+        {"HandsPlayed", "Hands played: 12"},
+        {"BestHolds", "Holds equal to the best: 9 of 12"},
+        {"TotalCost", "Total cost of the other holds: 1.50 points"},
+        {"PointsWon", "Points won: 40, against 38.25 expected"},
+        {"JackpotsPaid", "Jackpots paid: 1, 300 points"},
+        {"BiggestWin", "Biggest win: 340 points"}};
+    for (const auto& [figure, said] : spoken) EXPECT_EQ(Spoken(coach.Element<QLabel>(figure)), said) << figure;
+    EXPECT_EQ(Text(coach.Element<QLabel>("PointsWon")), "Won 40 / expected 38.25");
+    EXPECT_EQ(coach.Element<CreditChart>("CreditChart")->Credit(), s.Credit);
+    EXPECT_EQ(Spoken(coach.Element<CreditChart>("CreditChart")), "Credit over time: from 100 to 420 over 4 hands, lowest 80, highest 435");
 
     // The chart is painted: the line shows in its colour on the black window.
     coach.resize(CoachWindow::kWidth, CoachWindow::kHeight);
-    const QImage chart = coach.Chart()->grab().toImage();
+    const QImage chart = coach.Element<CreditChart>("CreditChart")->grab().toImage();
     int lit = 0;
     for (int y = 0; y < chart.height(); ++y)
         for (int x = 0; x < chart.width(); ++x)
@@ -488,16 +489,16 @@ TEST_F(CoachWindowTest, TabMovesBetweenPartsAndArrowsThroughTheHolds) {
     coach.Show(view);
     coach.show();
     coach.activateWindow();
-    coach.Holds()->setFocus();
+    coach.Element<QTableWidget>("Holds")->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(coach.Holds()->hasFocus());
-    EXPECT_EQ(coach.Holds()->currentRow(), 2);  // on the player's hold
-    QTest::keyClick(coach.Holds(), Qt::Key_Down);
-    EXPECT_EQ(coach.Holds()->currentRow(), 3);
-    EXPECT_EQ(Text(coach.Detail()), "none: draw five: JB 25.0 \u00b7 2P 5.0 (%)");
+    ASSERT_TRUE(coach.Element<QTableWidget>("Holds")->hasFocus());
+    EXPECT_EQ(coach.Element<QTableWidget>("Holds")->currentRow(), 2);  // on the player's hold
+    QTest::keyClick(coach.Element<QTableWidget>("Holds"), Qt::Key_Down);
+    EXPECT_EQ(coach.Element<QTableWidget>("Holds")->currentRow(), 3);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Detail")), "none: draw five: JB 25.0 \u00b7 2P 5.0 (%)");
     EXPECT_EQ(coach.HighlightedRow(), 2) << "looking through the list changes no hold";
-    QTest::keyClick(coach.Holds(), Qt::Key_Tab);
-    EXPECT_TRUE(coach.WarningSwitch()->hasFocus()) << "the double-up calls are hidden, so Tab skips them";
+    QTest::keyClick(coach.Element<QTableWidget>("Holds"), Qt::Key_Tab);
+    EXPECT_TRUE(coach.Element<QCheckBox>("WarningSwitch")->hasFocus()) << "the double-up calls are hidden, so Tab skips them";
 }
 
 struct PlaceCase {
@@ -603,10 +604,10 @@ TEST_F(CoachKeysTest, EscapeAndCCloseTheCoachFromAnyOfItsParts) {
     };
     // The holds list would take C for a search by letter; the keys are the coach's first.
     const Case cases[] = {
-        {"holds", coach.Holds(), Qt::Key_Escape},
-        {"holds", coach.Holds(), Qt::Key_C},
-        {"switch", coach.WarningSwitch(), Qt::Key_Escape},
-        {"switch", coach.WarningSwitch(), Qt::Key_C},
+        {"holds", coach.Element<QTableWidget>("Holds"), Qt::Key_Escape},
+        {"holds", coach.Element<QTableWidget>("Holds"), Qt::Key_C},
+        {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_Escape},
+        {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_C},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key).toString().toStdString());
@@ -633,16 +634,16 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     Script({1, 14, 3, 18, 35});  // two aces, a three, a five, a nine
     Type(Qt::Key_Return);
     After(700);
-    const bool ranked = QTest::qWaitFor([&] { return coach.Holds()->rowCount() == 32; }, 60000);
-    ASSERT_TRUE(ranked) << "status: " << Text(coach.Status());
-    EXPECT_EQ(Text(coach.Status()), "Choose your holds");
-    EXPECT_EQ(Text(coach.Holds(), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
+    const bool ranked = QTest::qWaitFor([&] { return coach.Element<QTableWidget>("Holds")->rowCount() == 32; }, 60000);
+    ASSERT_TRUE(ranked) << "status: " << Text(coach.Element<QLabel>("Status"));
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Choose your holds");
+    EXPECT_EQ(Text(coach.Element<QTableWidget>("Holds"), 0, 1), "A♥ A♦") << "the pair of aces is the best hold";
     const int noHold = coach.HighlightedRow();
-    EXPECT_EQ(Text(coach.Holds(), noHold, 1), "none: draw five");
+    EXPECT_EQ(Text(coach.Element<QTableWidget>("Holds"), noHold, 1), "none: draw five");
 
     // The committed chart's line for the pair, as the chart itself says.
     const odds::ChartAdvice advice = odds::Follow(*odds::CommittedChart(6), {1, 14, 3, 18, 35}, 6);
-    EXPECT_EQ(Text(coach.ChartLine()),
+    EXPECT_EQ(Text(coach.Element<QLabel>("ChartLine")),
               QStringLiteral("Chart line %1: %2, A♥ A♦ (agrees with the best hold)")
                   .arg(advice.number)
                   .arg(QString::fromStdString(advice.name))
@@ -651,9 +652,9 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     Type(Qt::Key_1);
     Type(Qt::Key_2);
     EXPECT_EQ(coach.HighlightedRow(), 0);
-    EXPECT_EQ(Text(coach.Current()), "Your hold: A♥ A♦ — rank 1 of 32, the best");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Your hold: A♥ A♦ — rank 1 of 32, the best");
     Type(Qt::Key_2);
-    EXPECT_EQ(Text(coach.Holds(), coach.HighlightedRow(), 1), "A♥");
+    EXPECT_EQ(Text(coach.Element<QTableWidget>("Holds"), coach.HighlightedRow(), 1), "A♥");
 }
 
 }  // namespace

@@ -18,20 +18,20 @@ TEST_F(DoubleUpTest, OpeningTakesTheWinCreditAndJackpotAndLaysFiveBacks) {
     Double({card::Jolly, card::Two, card::BadJolly, card::King, card::Seven});
 
     EXPECT_EQ(flow.State().Stake, 30);
-    EXPECT_EQ(V().label1, 30);
-    EXPECT_EQ(V().Label22, 250);
-    EXPECT_EQ(V().Label29, 400);
-    EXPECT_THAT(V().facePicture(), ElementsAre("JOLLY", "Image2", "JOLLYBAD", "Image13", "Image7"));
-    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
-    EXPECT_THAT(V().backShown(), ElementsAre(true, true, true, true, true));
-    EXPECT_TRUE(V().buttonsEnabled);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().youlost.visible);
-    EXPECT_FALSE(V().jollywin.visible);
-    EXPECT_EQ(V().Image15(), "pauraleft");
-    EXPECT_EQ(V().Image16(), "pauraright");
-    EXPECT_TRUE(V().Image16Shown);
+    EXPECT_EQ(V().Stake, 30);
+    EXPECT_EQ(V().Credit, 250);
+    EXPECT_EQ(V().Jackpot, 400);
+    EXPECT_THAT(V().FacePictures(), ElementsAre("JOLLY", "Image2", "JOLLYBAD", "Image13", "Image7"));
+    EXPECT_THAT(V().Revealed, ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(V().BackShown(), ElementsAre(true, true, true, true, true));
+    EXPECT_TRUE(V().ButtonsEnabled);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_FALSE(V().Loss.visible);
+    EXPECT_FALSE(V().Jolly.visible);
+    EXPECT_EQ(V().LeftBoyPicture(), "pauraleft");
+    EXPECT_EQ(V().RightBoyPicture(), "pauraright");
+    EXPECT_TRUE(V().RightBoyShown);
     EXPECT_EQ(random.reseeds, 1) << "the double-up deal reseeds";
     // The table is untouched until the closing.
     EXPECT_EQ(T().LitLine, Line::FullHouse);
@@ -46,47 +46,47 @@ TEST_F(DoubleUpTest, WinShowsForOneSecondThenTakeCountsTheStakeIn) {
     Double({card::Two, card::King, card::Three, card::Four, card::Five});
 
     flow.Image11Click();  // Low on a 2
-    EXPECT_EQ(V().label1, 60);
-    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
-    EXPECT_THAT(V().backShown(), ElementsAre(false, true, true, true, true));
-    EXPECT_FALSE(V().buttonsEnabled);
-    EXPECT_FALSE(V().doubleLightShown);
-    EXPECT_TRUE(V().YOUWIN.visible && V().YOUWIN.animating);
-    EXPECT_EQ(V().Image15(), "vincileft");
-    EXPECT_EQ(V().Image16(), "vinciright");
+    EXPECT_EQ(V().Stake, 60);
+    EXPECT_THAT(V().Revealed, ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(V().BackShown(), ElementsAre(false, true, true, true, true));
+    EXPECT_FALSE(V().ButtonsEnabled);
+    EXPECT_FALSE(V().LowOrHighShown);
+    EXPECT_TRUE(V().Win.visible && V().Win.animating);
+    EXPECT_EQ(V().LeftBoyPicture(), "vincileft");
+    EXPECT_EQ(V().RightBoyPicture(), "vinciright");
 
     // Clicks during the display are lost.
     flow.Image12Click();
     flow.Image29Click();
-    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(V().Revealed, ElementsAre(true, false, false, false, false));
     EXPECT_FALSE(flow.Collecting());
 
     Wait(999);
-    EXPECT_TRUE(V().YOUWIN.visible);
+    EXPECT_TRUE(V().Win.visible);
     Wait(1);
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().YOUWIN.animating);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_TRUE(V().buttonsEnabled);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_FALSE(V().Win.animating);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_TRUE(V().ButtonsEnabled);
 
     flow.Image29Click();
     EXPECT_TRUE(flow.Collecting());
-    EXPECT_TRUE(V().buttonsEnabled) << "the take leaves the buttons to the first step";
+    EXPECT_TRUE(V().ButtonsEnabled) << "the take leaves the buttons to the first step";
     Wait(10);
-    EXPECT_EQ(V().label1, 59);
-    EXPECT_EQ(V().Label22, 251);
-    EXPECT_FALSE(V().buttonsEnabled);
-    EXPECT_FALSE(V().doubleLightShown);
-    EXPECT_TRUE(V().YOUWIN.visible && V().YOUWIN.animating);
+    EXPECT_EQ(V().Stake, 59);
+    EXPECT_EQ(V().Credit, 251);
+    EXPECT_FALSE(V().ButtonsEnabled);
+    EXPECT_FALSE(V().LowOrHighShown);
+    EXPECT_TRUE(V().Win.visible && V().Win.animating);
 
     Wait(580);  // 59 steps of 10 ms: the last one lands at 590 ms
     EXPECT_TRUE(flow.IsOpen());
-    EXPECT_EQ(V().label1, 1);
+    EXPECT_EQ(V().Stake, 1);
     Wait(10);
     EXPECT_FALSE(flow.IsOpen());
-    EXPECT_EQ(V().label1, 0);
-    EXPECT_EQ(V().Label22, 310);
-    EXPECT_FALSE(V().YOUWIN.visible);
+    EXPECT_EQ(V().Stake, 0);
+    EXPECT_EQ(V().Credit, 310);
+    EXPECT_FALSE(V().Win.visible);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clock.RunningCount(), 0);
 
@@ -118,7 +118,7 @@ TEST_F(DoubleUpTest, TakeBeforeAnyCallCreditsExactlyTheWin) {
     flow.Image29Click();
     RunOut();
     EXPECT_EQ(T().Credit, 120);
-    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(V().Revealed, ElementsAre(false, false, false, false, false));
 }
 
 // ---- a loss
@@ -128,22 +128,22 @@ TEST_F(DoubleUpTest, LossAfterTwoWinsLosesTheStakeButKeepsTheHalvesTaken) {
     Double({card::Two, card::King, card::Three, card::Four, card::Five});
 
     flow.Image13Click();  // 30 -> 15 at stake, 15 credited
-    EXPECT_EQ(V().label1, 15);
-    EXPECT_EQ(V().Label22, 215);
+    EXPECT_EQ(V().Stake, 15);
+    EXPECT_EQ(V().Credit, 215);
     flow.Image11Click();  // Low on 2: 30
     Wait(1000);
     flow.Image12Click();  // High on K: 60
     Wait(1000);
-    EXPECT_EQ(V().label1, 60);
+    EXPECT_EQ(V().Stake, 60);
     flow.Image12Click();  // High on 3: lost
 
-    EXPECT_EQ(V().label1, 0);
-    EXPECT_FALSE(V().buttonsEnabled);
-    EXPECT_FALSE(V().doubleLightShown);
-    EXPECT_TRUE(V().youlost.visible && V().youlost.animating);
-    EXPECT_FALSE(V().youlostRewound);
-    EXPECT_EQ(V().Image15(), "perdileft");
-    EXPECT_EQ(V().Image16(), "perdiright");
+    EXPECT_EQ(V().Stake, 0);
+    EXPECT_FALSE(V().ButtonsEnabled);
+    EXPECT_FALSE(V().LowOrHighShown);
+    EXPECT_TRUE(V().Loss.visible && V().Loss.animating);
+    EXPECT_FALSE(V().LossRewound);
+    EXPECT_EQ(V().LeftBoyPicture(), "perdileft");
+    EXPECT_EQ(V().RightBoyPicture(), "perdiright");
 
     flow.Image29Click();  // disabled: nothing is collected
     flow.Image13Click();
@@ -153,9 +153,9 @@ TEST_F(DoubleUpTest, LossAfterTwoWinsLosesTheStakeButKeepsTheHalvesTaken) {
     EXPECT_TRUE(flow.IsOpen());
     Wait(1);
     EXPECT_FALSE(flow.IsOpen());
-    EXPECT_FALSE(V().youlost.visible);
-    EXPECT_FALSE(V().youlost.animating);
-    EXPECT_TRUE(V().youlostRewound);
+    EXPECT_FALSE(V().Loss.visible);
+    EXPECT_FALSE(V().Loss.animating);
+    EXPECT_TRUE(V().LossRewound);
     EXPECT_EQ(T().Credit, 215);
     EXPECT_FALSE(T().LitLine);
     EXPECT_EQ(closes, 1);
@@ -170,17 +170,17 @@ TEST_F(DoubleUpTest, SevenAtPositionFiveCollectsAtOnce) {
         flow.Image11Click();
         Wait(1000);
     }
-    ASSERT_EQ(V().label1, 16);
+    ASSERT_EQ(V().Stake, 16);
     sound.Clear();
 
     flow.Image12Click();  // a 7: neither call matters
     EXPECT_THAT(sound.Effects(), ElementsAre("Tryagain", "CreditSound"));
     EXPECT_TRUE(flow.Collecting());
-    EXPECT_EQ(V().label1, 16);
-    EXPECT_TRUE(V().doubleLightShown);
+    EXPECT_EQ(V().Stake, 16);
+    EXPECT_TRUE(V().LowOrHighShown);
     Wait(10);
-    EXPECT_EQ(V().label1, 15);
-    EXPECT_FALSE(V().buttonsEnabled);
+    EXPECT_EQ(V().Stake, 15);
+    EXPECT_FALSE(V().ButtonsEnabled);
     RunOut();
     EXPECT_EQ(clock.Now(), Millis(4000 + 160));
     EXPECT_EQ(T().Credit, 66);
@@ -190,16 +190,16 @@ TEST_F(DoubleUpTest, SevenBeforePositionFiveLeavesTheStakeAndWaitsForACall) {
     WinOnTable(Line::Flush, 2, 50);
     Double({card::SevenClubs, card::Two, card::Three, card::Four, card::Five});
     flow.Image11Click();
-    EXPECT_EQ(V().label1, 14);
-    EXPECT_TRUE(V().buttonsEnabled);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_EQ(V().Image15(), "pauraleft") << "a 7 leaves the characters";
+    EXPECT_EQ(V().Stake, 14);
+    EXPECT_TRUE(V().ButtonsEnabled);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_EQ(V().LeftBoyPicture(), "pauraleft") << "a 7 leaves the characters";
     EXPECT_FALSE(flow.Collecting());
     EXPECT_EQ(clock.RunningCount(), 0);
     flow.Image11Click();  // the next call turns position 2 at once
-    EXPECT_THAT(V().faceShown(), ElementsAre(true, true, false, false, false));
-    EXPECT_EQ(V().label1, 28);
+    EXPECT_THAT(V().Revealed, ElementsAre(true, true, false, false, false));
+    EXPECT_EQ(V().Stake, 28);
 }
 
 struct LastCardCase {
@@ -222,17 +222,17 @@ TEST_P(LastPositionTest, CollectsWhenTheDisplayEnds) {
         Wait(1000);
     }
     flow.Image11Click();
-    EXPECT_EQ(V().label1, c.stakeAfter);
-    EXPECT_EQ(V().Label29, c.jackpotAfter);
+    EXPECT_EQ(V().Stake, c.stakeAfter);
+    EXPECT_EQ(V().Jackpot, c.jackpotAfter);
     Wait(999);
     EXPECT_FALSE(flow.Collecting());
-    EXPECT_EQ(V().Label22, c.creditBefore);
+    EXPECT_EQ(V().Credit, c.creditBefore);
     Wait(1);
     EXPECT_TRUE(flow.Collecting());
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().jollywin.visible);
-    EXPECT_TRUE(V().Image16Shown);
-    EXPECT_EQ(V().Image15(), "vincileft");
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_FALSE(V().Jolly.visible);
+    EXPECT_TRUE(V().RightBoyShown);
+    EXPECT_EQ(V().LeftBoyPicture(), "vincileft");
     RunOut();
     EXPECT_EQ(T().Credit, c.creditBefore + c.stakeAfter);
     EXPECT_EQ(T().Jackpot, c.jackpotAfter);
@@ -254,7 +254,7 @@ TEST_F(DoubleUpTest, FiveCallsWinWinJollyWinWinTurnOneIntoFortyEight) {
         Wait(1000);
     }
     EXPECT_TRUE(flow.Collecting());
-    EXPECT_EQ(V().label1 + V().Label22, 48 + 10);
+    EXPECT_EQ(V().Stake + V().Credit, 48 + 10);
     RunOut();
     EXPECT_EQ(T().Credit, 58);
     EXPECT_EQ(T().Jackpot, 100);
@@ -268,22 +268,22 @@ TEST_F(DoubleUpTest, JollyTriplesTheStakeAndRaisesTheJackpotOnBothScreens) {
     Double({card::Jolly, card::Two, card::Three, card::Four, card::Five});
 
     flow.Image12Click();
-    EXPECT_EQ(V().label1, 18);
-    EXPECT_EQ(V().Label29, 400);
-    EXPECT_EQ(V().Image15(), "vincileft");
-    EXPECT_FALSE(V().Image16Shown) << "jollywin takes the right character's place";
-    EXPECT_TRUE(V().jollywin.visible && V().jollywin.animating);
-    EXPECT_TRUE(V().YOUWIN.visible && V().YOUWIN.animating);
-    EXPECT_FALSE(V().doubleLightShown);
-    EXPECT_FALSE(V().buttonsEnabled);
+    EXPECT_EQ(V().Stake, 18);
+    EXPECT_EQ(V().Jackpot, 400);
+    EXPECT_EQ(V().LeftBoyPicture(), "vincileft");
+    EXPECT_FALSE(V().RightBoyShown) << "jollywin takes the right character's place";
+    EXPECT_TRUE(V().Jolly.visible && V().Jolly.animating);
+    EXPECT_TRUE(V().Win.visible && V().Win.animating);
+    EXPECT_FALSE(V().LowOrHighShown);
+    EXPECT_FALSE(V().ButtonsEnabled);
     EXPECT_EQ(T().Jackpot, 300) << "the table sees the jackpot at the closing";
 
     Wait(1000);
-    EXPECT_FALSE(V().jollywin.visible);
-    EXPECT_FALSE(V().jollywin.animating);
-    EXPECT_TRUE(V().Image16Shown);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_TRUE(V().buttonsEnabled);
+    EXPECT_FALSE(V().Jolly.visible);
+    EXPECT_FALSE(V().Jolly.animating);
+    EXPECT_TRUE(V().RightBoyShown);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_TRUE(V().ButtonsEnabled);
 
     flow.Image29Click();
     RunOut();
@@ -305,13 +305,13 @@ TEST_P(BadJollyTest, TakesATenthOfTheCreditAndGivesTheButtonsBackAtOnce) {
     WinOnTable(Line::TwoPairs, 3, GetParam().credit);
     Double({card::BadJolly, card::Two, card::Three, card::Four, card::Five});
     flow.Image11Click();
-    EXPECT_EQ(V().Label22, GetParam().after);
-    EXPECT_EQ(V().label1, 6) << "the stake is untouched";
-    EXPECT_TRUE(V().buttonsEnabled);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().youlost.visible);
-    EXPECT_EQ(V().Image15(), "pauraleft");
+    EXPECT_EQ(V().Credit, GetParam().after);
+    EXPECT_EQ(V().Stake, 6) << "the stake is untouched";
+    EXPECT_TRUE(V().ButtonsEnabled);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_FALSE(V().Loss.visible);
+    EXPECT_EQ(V().LeftBoyPicture(), "pauraleft");
     EXPECT_EQ(sound.Effects().back(), "BJolly");
 
     flow.Image29Click();
@@ -330,14 +330,14 @@ TEST_F(DoubleUpTest, WinCalledInsideTheBadJollysSecondEndsWhenThatSecondEnds) {
     flow.Image11Click();  // bad jolly
     Wait(400);
     flow.Image11Click();  // Low on 2: win
-    EXPECT_EQ(V().label1, 12);
-    EXPECT_TRUE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().buttonsEnabled);
+    EXPECT_EQ(V().Stake, 12);
+    EXPECT_TRUE(V().Win.visible);
+    EXPECT_FALSE(V().ButtonsEnabled);
     Wait(599);
-    EXPECT_TRUE(V().YOUWIN.visible);
+    EXPECT_TRUE(V().Win.visible);
     Wait(1);  // one second after the bad jolly, not after the win
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_TRUE(V().buttonsEnabled);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_TRUE(V().ButtonsEnabled);
     EXPECT_FALSE(flow.Collecting());
 }
 
@@ -348,9 +348,9 @@ TEST_F(DoubleUpTest, LossInsideTheBadJollysSecondRunsItsFullDisplay) {
     Wait(400);
     flow.Image11Click();  // Low on K: lost
     Wait(600);             // the bad jolly's TimerWin fires and only stops itself
-    EXPECT_TRUE(V().youlost.visible);
-    EXPECT_FALSE(V().buttonsEnabled);
-    EXPECT_FALSE(V().doubleLightShown);
+    EXPECT_TRUE(V().Loss.visible);
+    EXPECT_FALSE(V().ButtonsEnabled);
+    EXPECT_FALSE(V().LowOrHighShown);
     EXPECT_FALSE(flow.Collecting());
     Wait(899);
     EXPECT_TRUE(flow.IsOpen());
@@ -367,14 +367,14 @@ TEST_F(DoubleUpTest, CallAfterABadJollyAtPositionFiveOnlyDisablesTheButtons) {
         Wait(1000);
     }
     flow.Image11Click();  // bad jolly at position 5
-    EXPECT_TRUE(V().buttonsEnabled);
+    EXPECT_TRUE(V().ButtonsEnabled);
     sound.Clear();
     Wait(300);
     flow.Image12Click();  // nothing left to turn
-    EXPECT_FALSE(V().buttonsEnabled);
+    EXPECT_FALSE(V().ButtonsEnabled);
     EXPECT_TRUE(sound.Effects().empty());
-    EXPECT_EQ(V().label1, 16);
-    EXPECT_EQ(V().Label22, 90);
+    EXPECT_EQ(V().Stake, 16);
+    EXPECT_EQ(V().Credit, 90);
     EXPECT_FALSE(flow.Collecting());
     Wait(700);  // the pending TimerWin takes the stake
     EXPECT_TRUE(flow.Collecting());
@@ -391,10 +391,10 @@ TEST_F(DoubleUpTest, TakeInsideTheBadJollysSecondIsLeftAloneByItsTimer) {
     flow.Image29Click();
     Wait(500);  // TimerWin fires halfway through the collection
     EXPECT_TRUE(flow.Collecting());
-    EXPECT_EQ(V().label1, 50);
-    EXPECT_TRUE(V().YOUWIN.visible);
-    EXPECT_FALSE(V().doubleLightShown);
-    EXPECT_FALSE(V().buttonsEnabled);
+    EXPECT_EQ(V().Stake, 50);
+    EXPECT_TRUE(V().Win.visible);
+    EXPECT_FALSE(V().LowOrHighShown);
+    EXPECT_FALSE(V().ButtonsEnabled);
     RunOut();
     EXPECT_EQ(T().Credit, 190);
 }
@@ -406,15 +406,15 @@ TEST_F(DoubleUpTest, HalvesOfSevenCreditThreeThenOneThenNothingAndClose) {
     Double({card::Two, card::Three, card::Four, card::Five, card::Six});
     sound.Clear();
     flow.Image13Click();
-    EXPECT_EQ(V().label1, 3);
-    EXPECT_EQ(V().Label22, 43);
-    EXPECT_TRUE(V().buttonsEnabled);
-    EXPECT_TRUE(V().doubleLightShown);
-    EXPECT_FALSE(V().YOUWIN.visible);
-    EXPECT_EQ(V().Image15(), "pauraleft") << "a half-take leaves the characters";
+    EXPECT_EQ(V().Stake, 3);
+    EXPECT_EQ(V().Credit, 43);
+    EXPECT_TRUE(V().ButtonsEnabled);
+    EXPECT_TRUE(V().LowOrHighShown);
+    EXPECT_FALSE(V().Win.visible);
+    EXPECT_EQ(V().LeftBoyPicture(), "pauraleft") << "a half-take leaves the characters";
     flow.Image13Click();
-    EXPECT_EQ(V().label1, 1);
-    EXPECT_EQ(V().Label22, 44);
+    EXPECT_EQ(V().Stake, 1);
+    EXPECT_EQ(V().Credit, 44);
     EXPECT_TRUE(flow.IsOpen());
     flow.Image13Click();  // a stake of 1 is lost whole
     EXPECT_FALSE(flow.IsOpen());
@@ -470,7 +470,7 @@ TEST_F(DoubleUpTest, TakeOfAStakeOfZeroClosesAtTheFirstStepWithoutCrediting) {
     WinOnTable(Line::TwoPairs, 1, 33, 0);
     Double({card::Two, card::Three, card::Four, card::Five, card::Six});
     sound.Clear();
-    EXPECT_EQ(V().label1, 0);
+    EXPECT_EQ(V().Stake, 0);
     flow.Image13Click();  // a half of nothing does nothing
     EXPECT_TRUE(flow.IsOpen());
     EXPECT_TRUE(sound.Effects().empty());
@@ -478,7 +478,7 @@ TEST_F(DoubleUpTest, TakeOfAStakeOfZeroClosesAtTheFirstStepWithoutCrediting) {
     EXPECT_TRUE(flow.IsOpen());
     Wait(10);
     EXPECT_FALSE(flow.IsOpen());
-    EXPECT_FALSE(V().YOUWIN.visible);
+    EXPECT_FALSE(V().Win.visible);
     EXPECT_EQ(T().Credit, 33);
     EXPECT_EQ(clock.RunningCount(), 0);
 }
@@ -490,12 +490,12 @@ TEST_F(DoubleUpTest, ClicksBeforeTheFirstCollectionStepAreIgnored) {
     Double({card::King, card::Three, card::Four, card::Five, card::Six});
     sound.Clear();
     flow.Image29Click();
-    ASSERT_TRUE(V().buttonsEnabled);
+    ASSERT_TRUE(V().ButtonsEnabled);
     flow.Image11Click();  // Low on a king would lose
     flow.Image13Click();
     flow.Image29Click();
-    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
-    EXPECT_EQ(V().label1, 10);
+    EXPECT_THAT(V().Revealed, ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(V().Stake, 10);
     EXPECT_THAT(sound.Effects(), ElementsAre("CreditSound"));
     RunOut();
     EXPECT_EQ(T().Credit, 10);
@@ -519,7 +519,7 @@ TEST_P(BetRestoreTest, ClosingPutsTheBetAndColumnBack) {
     T().PayoutOf(c.line) *= c.magic;
     const Points win = T().PayoutOf(c.line);
     Double({card::Two, card::Three, card::Four, card::Five, card::Six});
-    ASSERT_EQ(V().label1, win);
+    ASSERT_EQ(V().Stake, win);
     flow.Image29Click();
     RunOut();
     EXPECT_EQ(T().Credit, 100 + win);
@@ -680,15 +680,15 @@ TEST_F(DoubleUpTest, ASecondDoubleUpStartsAfreshAndNoTimerOfTheFirstCutsItShort)
     WinOnTable(Line::FullHouse, 2, T().Credit);
     Wait(200);
     Double({card::Jolly, card::Two, card::Three, card::Four, card::Five});
-    EXPECT_EQ(V().label1, 20);
-    EXPECT_EQ(V().Label22, 90);
-    EXPECT_THAT(V().faceShown(), ElementsAre(false, false, false, false, false));
-    EXPECT_EQ(V().Image15(), "pauraleft");
+    EXPECT_EQ(V().Stake, 20);
+    EXPECT_EQ(V().Credit, 90);
+    EXPECT_THAT(V().Revealed, ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(V().LeftBoyPicture(), "pauraleft");
     flow.Image11Click();  // jolly
     Wait(999);
-    EXPECT_TRUE(V().jollywin.visible) << "the first double-up's timer must not end this display";
+    EXPECT_TRUE(V().Jolly.visible) << "the first double-up's timer must not end this display";
     Wait(1);
-    EXPECT_FALSE(V().jollywin.visible);
+    EXPECT_FALSE(V().Jolly.visible);
 }
 
 TEST_F(DoubleUpTest, ClosingRunsOnceAndShowingAgainWhileOpenChangesNothing) {
@@ -697,8 +697,8 @@ TEST_F(DoubleUpTest, ClosingRunsOnceAndShowingAgainWhileOpenChangesNothing) {
     flow.Image11Click();
     Wait(1000);
     flow.FormShow();  // shown again: the double-up goes on
-    EXPECT_EQ(V().label1, 14);
-    EXPECT_THAT(V().faceShown(), ElementsAre(true, false, false, false, false));
+    EXPECT_EQ(V().Stake, 14);
+    EXPECT_THAT(V().Revealed, ElementsAre(true, false, false, false, false));
     flow.Image13Click();
     flow.Image29Click();
     RunOut();
@@ -728,7 +728,7 @@ TEST_F(DoubleUpTest, MagicJacksWonOnTheTableIsDoubledAndTheBetComesBack) {
     const Points credit = T().Credit;
 
     Double({card::Queen, card::Three, card::Four, card::Five, card::Six});
-    EXPECT_EQ(V().label1, 10);
+    EXPECT_EQ(V().Stake, 10);
     flow.Image12Click();
     Wait(1000);
     flow.Image29Click();

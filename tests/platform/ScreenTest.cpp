@@ -41,11 +41,11 @@ private:
         behind->hide();
         other = Clickable(new PictureBox(this, "other", QRect(100, 0, 100, 100)), [this] { clicked.push_back("other"); });
         SetKeys({
-            {Qt::Key_Space, {behind, front}},
-            {Qt::Key_O, {other}},
-            {Qt::Key_Q, {other}, {}, Qt::ControlModifier},
-            {Qt::Key_A, {}, [this] { ++actions; }},
-            {Qt::Key_R, {}, [this] { ++actions; }, Qt::NoModifier, /*repeats=*/true},
+            {Qt::Key_Space, "behind, or front where behind is hidden", {behind, front}},
+            {Qt::Key_O, "other", {other}},
+            {Qt::Key_Q, "other", {other}, {}, Qt::ControlModifier},
+            {Qt::Key_A, "counts an action", {}, [this] { ++actions; }},
+            {Qt::Key_R, "counts an action, again while held", {}, [this] { ++actions; }, Qt::NoModifier, /*repeats=*/true},
         });
     }
 };
@@ -134,10 +134,12 @@ private:
         list->addItems({"apple", "cherry", "lemon"});
         list->setCurrentRow(0);
         SetKeys({
-            {Qt::Key_C, {}, [this] { ran.push_back("C"); }, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
-            {Qt::Key_Escape, {}, [this] { ran.push_back("Escape"); }, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
-            {Qt::Key_L, {}, [this] { ran.push_back("L"); }},
-            {Qt::Key_F3, {}, [this] { ran.push_back("F3"); }},
+            {Qt::Key_C, "C", {}, [this] { ran.push_back("C"); }, Qt::NoModifier, /*repeats=*/false,
+             /*beforeChildren=*/true},
+            {Qt::Key_Escape, "Escape", {}, [this] { ran.push_back("Escape"); }, Qt::NoModifier, /*repeats=*/false,
+             /*beforeChildren=*/true},
+            {Qt::Key_L, "L", {}, [this] { ran.push_back("L"); }},
+            {Qt::Key_F3, "F3", {}, [this] { ran.push_back("F3"); }},
         });
     }
 };

@@ -36,23 +36,31 @@ TEST(Cards, CodesAndPictures) {
 // Screen readers say the card a picture shows: the names must follow the
 // card numbering (hearts, diamonds, clubs, spades, each ace to king).
 TEST(Cards, NamesAndThePictureBackToItsCard) {
-    EXPECT_EQ(CardInWords(1), "ace of hearts");
-    EXPECT_EQ(CardInWords(13), "king of hearts");
-    EXPECT_EQ(CardInWords(25), "queen of diamonds");
-    EXPECT_EQ(CardInWords(36), "ten of clubs");
-    EXPECT_EQ(CardInWords(40), "ace of spades");
-    EXPECT_EQ(CardInWords(52), "king of spades");
-    EXPECT_EQ(CardInWords(kJolly), "jolly");
-    EXPECT_EQ(CardInWords(kBadJolly), "bad jolly");
-    EXPECT_EQ(CardInWords(kNoCard), "");
-    EXPECT_EQ(CardInWords(55), "");
+    // In words for a screen reader, in signs for the coach's short texts.
+    const struct {
+        int card;
+        const char* words;
+        const char* signs;
+    } cases[] = {
+        {1, "ace of hearts", "A\u2665"},      {13, "king of hearts", "K\u2665"},
+        {25, "queen of diamonds", "Q\u2666"}, {36, "ten of clubs", "10\u2663"},
+        {40, "ace of spades", "A\u2660"},     {52, "king of spades", "K\u2660"},
+        {kJolly, "jolly", "W"},               {kBadJolly, "bad jolly", "BJ"},
+        {kNoCard, "", ""},                    {55, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CardInWords(c.card), c.words) << c.card;
+        EXPECT_EQ(CardInSigns(c.card), c.signs) << c.card;
+    }
 
-    std::set<std::string> names;
+    std::set<std::string> names, signs;
     for (int n = 1; n <= kBadJolly; ++n) {
         EXPECT_EQ(CardOfPicture(PictureOf(n)), n) << n;
         names.insert(CardInWords(n));
+        signs.insert(CardInSigns(n));
     }
     EXPECT_EQ(names.size(), 54u);
+    EXPECT_EQ(signs.size(), 54u);
     for (std::string_view other : {"BASE", "Image0", "Image53", "Image07", "Image", "Image1x", "TAKE", ""})
         EXPECT_EQ(CardOfPicture(other), kNoCard) << other;
 }

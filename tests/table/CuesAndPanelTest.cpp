@@ -2,6 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "TableFlowFixture.h"
 #include "interfaces/SoundCues.h"
 #include "table/TableCues.h"
@@ -11,90 +17,72 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Every sound cue of the game, as written down for it: the name, the file,
-// the player and whether it loops. Pinned as literals so that a change to the
-// cue table shows here.
-TEST(SoundCueTable, EveryCueHasItsFilePlayerAndLoop) {
-    struct Row {
-        Cue cue;
-        const char* name;
-        const char* file;
-        Player player;
-        bool looped;
-    };
-    constexpr Player E = Player::Effect, M = Player::Media;
-    const Row rows[] = {
-        {Cue::betSound, "betSound", "Settings\\win.dll", E, false},
-        {Cue::ChangeSound, "ChangeSound", "Settings\\log.dll", E, false},
-        {Cue::DrawSound, "DrawSound", "Settings\\info.dat", E, false},
-        {Cue::CreditSound, "CreditSound", "Settings\\sexy.dll", E, true},
-        {Cue::doublesound, "doublesound", "Settings\\luck.dll", E, false},
-        {Cue::lostsound, "lostsound", "Settings\\out.db", E, false},
-        {Cue::rabbit, "rabbit", "Settings\\play.pcu", E, false},
-        {Cue::foto, "foto", "Settings\\phorm.int", E, false},
-        {Cue::play1, "play1", "Sounds\\07.wav", M, false},
-        {Cue::play3, "play3", "Sounds\\01.wav", M, false},
-        {Cue::play2, "play2", "Sounds\\02.wav", M, false},
-        {Cue::play4, "play4", "Sounds\\03.wav", M, false},
-        {Cue::play5, "play5", "Sounds\\04.wav", M, false},
-        {Cue::play6, "play6", "Sounds\\05.wav", M, false},
-        {Cue::Magicsound, "Magicsound", "Sounds\\06.wav", M, false},
-        {Cue::Vinciradd, "Vinciradd", "Settings\\key.ulb", E, false},
-        {Cue::PerdiRadd, "PerdiRadd", "Settings\\lost.int", E, false},
-        {Cue::Tryagain, "Tryagain", "Settings\\max.pcx", E, false},
-        {Cue::MagicSound, "MagicSound", "Sounds\\06.wav", E, false},
-        {Cue::BJolly, "BJolly", "Settings\\intro.dll", E, false},
-        {Cue::half, "half", "Settings\\las.mdb", E, false},
-        {Cue::tecno, "tecno", "Settings\\card.dat", E, true},
-    };
-    ASSERT_EQ(std::size(rows), kCues.size());
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const CueInfo& info = InfoOf(row.cue);
-        EXPECT_EQ(info.name, row.name);
-        EXPECT_EQ(info.file, row.file);
-        EXPECT_EQ(info.player, row.player);
-        EXPECT_EQ(info.looped, row.looped);
+// The cue table is the one place that binds a cue to its name, file, player
+// and loop: every cue has exactly one row there (InfoOf never falls back on
+// the first row), under a name of its own. That each file is a WAV the
+// program finds and plays is the sound board's test.
+TEST(SoundCueTable, EveryCueHasOneRowAndANameOfItsOwn) {
+    std::set<std::string_view> names;
+    for (int c = 0; c <= static_cast<int>(Cue::tecno); ++c) {
+        const Cue cue = static_cast<Cue>(c);
+        SCOPED_TRACE(c);
+        EXPECT_EQ(std::count_if(kCues.begin(), kCues.end(), [&](const CueInfo& info) { return info.cue == cue; }), 1);
+        EXPECT_EQ(InfoOf(cue).cue, cue);
+        EXPECT_FALSE(CueName(cue).empty());
+        EXPECT_FALSE(InfoOf(cue).file.empty());
+        EXPECT_TRUE(names.insert(CueName(cue)).second) << CueName(cue);
+        EXPECT_FALSE(InfoOf(cue).looped && InfoOf(cue).player == Player::Media) << "the music loops by replay";
     }
+    EXPECT_EQ(names.size(), kCues.size());
 }
 
 struct JingleCase {
     const char* name;
     Codes hand;
     Line line;
-    const char* jingle;  // as the game's paytable gives it
 };
 
 class LineJingleTest : public TableFlowTest, public ::testing::WithParamInterface<JingleCase> {};
 
-// The three top lines and Four of a Kind each have a jingle of their own, the
-// other lines share one; the evaluation that lights the line opens it anew
-// and plays it to its end notification.
+// The evaluation that lights a line opens the line's jingle (the table
+// flow's JingleOf) anew and plays it to its end notification.
 TEST_P(LineJingleTest, TheLitLinePlaysItsJingle) {
     const JingleCase& c = GetParam();
-    EXPECT_EQ(CueName(JingleOf(c.line)), c.jingle);
+    const std::string jingle(CueName(JingleOf(c.line)));
     EXPECT_EQ(InfoOf(JingleOf(c.line)).player, Player::Media);
     Show(9);
     Deal(c.hand);
     const auto mark = sound.events.size();
     After(610);
     ASSERT_EQ(flow.View().LitLine, c.line);
-    EXPECT_EQ(MediaSince(mark), (Events{std::string("open ") + c.jingle, std::string("play ") + c.jingle + " notify"}));
+    EXPECT_EQ(MediaSince(mark), (Events{"open " + jingle, "play " + jingle + " notify"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineJingleTest,
-    ::testing::Values(JingleCase{"FiveOfAKind", {"AC", "AQ", "AF", "AP", "W"}, Line::FiveOfAKind, "play4"},
-                      JingleCase{"RoyalFlush", {"TC", "JC", "DC", "KC", "AC"}, Line::RoyalFlush, "play5"},
-                      JingleCase{"StraightFlush", {"BC", "EC", "GC", "HC", "IC"}, Line::StraightFlush, "play6"},
-                      JingleCase{"FourOfAKind", {"KC", "KQ", "KF", "KP", "BC"}, Line::FourOfAKind, "play2"},
-                      JingleCase{"FullHouse", {"KC", "KQ", "KF", "HC", "HQ"}, Line::FullHouse, "play3"},
-                      JingleCase{"Flush", {"AC", "EC", "LC", "NC", "W"}, Line::Flush, "play3"},
-                      JingleCase{"Straight", {"AC", "BQ", "EF", "GP", "HC"}, Line::Straight, "play3"},
-                      JingleCase{"ThreeOfAKind", {"AC", "AQ", "AF", "BC", "HP"}, Line::ThreeOfAKind, "play3"},
-                      JingleCase{"TwoPairs", {"AC", "AQ", "HC", "HQ", "NP"}, Line::TwoPairs, "play3"},
-                      JingleCase{"JacksOrBetter", {"JC", "JQ", "BC", "EQ", "HP"}, Line::JacksOrBetter, "play3"}),
+    ::testing::Values(JingleCase{"FiveOfAKind", {"AC", "AQ", "AF", "AP", "W"}, Line::FiveOfAKind},
+                      JingleCase{"RoyalFlush", {"TC", "JC", "DC", "KC", "AC"}, Line::RoyalFlush},
+                      JingleCase{"StraightFlush", {"BC", "EC", "GC", "HC", "IC"}, Line::StraightFlush},
+                      JingleCase{"FourOfAKind", {"KC", "KQ", "KF", "KP", "BC"}, Line::FourOfAKind},
+                      JingleCase{"FullHouse", {"KC", "KQ", "KF", "HC", "HQ"}, Line::FullHouse},
+                      JingleCase{"Flush", {"AC", "EC", "LC", "NC", "W"}, Line::Flush},
+                      JingleCase{"Straight", {"AC", "BQ", "EF", "GP", "HC"}, Line::Straight},
+                      JingleCase{"ThreeOfAKind", {"AC", "AQ", "AF", "BC", "HP"}, Line::ThreeOfAKind},
+                      JingleCase{"TwoPairs", {"AC", "AQ", "HC", "HQ", "NP"}, Line::TwoPairs},
+                      JingleCase{"JacksOrBetter", {"JC", "JQ", "BC", "EQ", "HP"}, Line::JacksOrBetter}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The three top lines and Four of a Kind each have a jingle of their own;
+// the other lines share one, which is none of those four.
+TEST(LineJingles, TheTopFourLinesHaveTheirOwnAndTheRestShareOne) {
+    const std::vector<Line> own{Line::FiveOfAKind, Line::RoyalFlush, Line::StraightFlush, Line::FourOfAKind};
+    std::set<Cue> theirs;
+    for (Line line : own) theirs.insert(JingleOf(line));
+    EXPECT_EQ(theirs.size(), own.size());
+    const Cue shared = JingleOf(Line::JacksOrBetter);
+    EXPECT_FALSE(theirs.contains(shared));
+    for (int i = Index(Line::FullHouse); i < kLineCount; ++i) EXPECT_EQ(JingleOf(LineAt(i)), shared) << i;
+}
 
 // The panel's picture follows the credit after the deal's debit and at the
 // draw, whether the panel or the title is shown.

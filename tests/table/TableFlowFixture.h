@@ -8,7 +8,7 @@ namespace quintavo::testing {
 
 // The table's flow alone, by the names its tests use.
 class TableFlowTest : public ::testing::Test, public TableRig {
-protected:
+public:
     TableFlow& flow = table;
     TableState& s = table.State();
 };

@@ -10,16 +10,14 @@
 
 #include "platform/PictureStore.h"
 #include "table/TPRINCIPALE.h"
-#include "tests/support/TableRig.h"
+#include "tests/table/TableFlowFixture.h"
 
 namespace quintavo::testing {
 
 // The real form over the real flow, in virtual time. Clicks go through the
 // window, so they land on whatever element lies on top at that point.
-class TableFormTest : public ::testing::Test, public TableRig {
+class TableFormTest : public TableFlowTest {
 public:
-    TableFlow& flow = table;
-    TableState& s = table.State();
     TRISORSE store;
     TPRINCIPALE form{flow, store};
     int doubleUps = 0;
