@@ -182,6 +182,97 @@ std::vector<int> FrenchDeck() {
 
 // ---- categories
 
+namespace {
+
+constexpr int kJollyRank = 13;   // the jolly among the ranks 0..12
+constexpr int kRanks = 14;
+constexpr int kSuited = 4;       // suits 0..3; 4: the jolly, of no suit
+constexpr int kMixed = 4;        // of the suited cards so far: one suit 0..3, more than one, or none yet
+constexpr int kNoSuitYet = 5;
+
+// A sorted multiset of k ranks r0 <= r1 <= ... is numbered as the set
+// {r0, r1 + 1, r2 + 2, ...} in colex order.
+int MultisetIndex(const int* sorted, int k) {
+    int index = 0;
+    for (int i = 0; i < k; ++i) index += kBin.c[i + 1][sorted[i] + i];
+    return index;
+}
+
+// The line of every five-card hand by its ranks and by whether its suited
+// cards share a suit: nothing else of a hand counts in MarkLines, since
+// four suited cards at least leave flush to mean one suit for all. Each
+// kind is evaluated once, on cards of its ranks, by the rules' own
+// EncodeHand, CountLetters, MarkLines and KeepTopLine.
+struct LinesByRanks {
+    // By sorted multiset of four ranks: the line with a fifth card of each
+    // rank, [rank][1 if one suit], kNoLine for none.
+    std::vector<std::array<std::array<std::uint8_t, 2>, kRanks>> fifth;
+
+    LinesByRanks() {
+        std::vector<std::array<std::uint8_t, 2>> five(static_cast<std::size_t>(kBin.c[5][kRanks + 4]));
+        int r[kSlots];
+        for (r[4] = 0; r[4] < kRanks; ++r[4])
+            for (r[3] = 0; r[3] <= r[4]; ++r[3])
+                for (r[2] = 0; r[2] <= r[3]; ++r[2])
+                    for (r[1] = 0; r[1] <= r[2]; ++r[1])
+                        for (r[0] = 0; r[0] <= r[1]; ++r[0]) {
+                            // Cards of these ranks with suits in turn, so that a
+                            // rank's cards differ in suit and, with four suited
+                            // cards or more, two suits at least appear; then
+                            // the same ranks all in one suit, where they can be.
+                            std::array<int, kSlots> mixed{}, suited{};
+                            bool distinct = true, possible = true;
+                            for (int i = 0; i < kSlots; ++i) {
+                                const int same = static_cast<int>(std::count(r, r + kSlots, r[i]));
+                                possible = possible && (r[i] == kJollyRank ? same == 1 : same <= 4);
+                                distinct = distinct && same == 1;
+                                mixed[i] = r[i] == kJollyRank ? kJolly : (i % 4) * 13 + r[i] + 1;
+                                suited[i] = r[i] == kJollyRank ? kJolly : r[i] + 1;
+                            }
+                            auto& out = five[static_cast<std::size_t>(MultisetIndex(r, kSlots))];
+                            out = {static_cast<std::uint8_t>(kNoLine), static_cast<std::uint8_t>(kNoLine)};
+                            if (!possible) continue;
+                            const auto lineOf = [](const std::array<int, kSlots>& cards) {
+                                const std::optional<Line> top = TopLineOf(cards);
+                                return static_cast<std::uint8_t>(top ? Index(*top) : kNoLine);
+                            };
+                            out[0] = lineOf(mixed);
+                            out[1] = distinct ? lineOf(suited) : out[0];
+                        }
+        fifth.resize(static_cast<std::size_t>(kBin.c[4][kRanks + 3]));
+        int q[kSlots - 1];
+        for (q[3] = 0; q[3] < kRanks; ++q[3])
+            for (q[2] = 0; q[2] <= q[3]; ++q[2])
+                for (q[1] = 0; q[1] <= q[2]; ++q[1])
+                    for (q[0] = 0; q[0] <= q[1]; ++q[0])
+                        for (int rank = 0; rank < kRanks; ++rank) {
+                            int all[kSlots];
+                            std::merge(q, q + 4, &rank, &rank + 1, all);
+                            fifth[static_cast<std::size_t>(MultisetIndex(q, 4))][rank] =
+                                five[static_cast<std::size_t>(MultisetIndex(all, kSlots))];
+                        }
+    }
+};
+
+const LinesByRanks& Lines() {
+    static const LinesByRanks lines;
+    return lines;
+}
+
+// The suit of the suited cards so far after one more card (kSuited: the jolly).
+struct SuitSteps {
+    std::array<std::array<std::uint8_t, kSuited + 1>, kNoSuitYet + 1> next{};
+    constexpr SuitSteps() {
+        for (int so = 0; so <= kNoSuitYet; ++so)
+            for (int suit = 0; suit <= kSuited; ++suit)
+                next[so][suit] =
+                    static_cast<std::uint8_t>(suit == kSuited ? so : so == kNoSuitYet || so == suit ? suit : kMixed);
+    }
+};
+constexpr SuitSteps kSuitSteps;
+
+}  // namespace
+
 HandCategories::HandCategories(std::vector<int> deck) : dealCache_(std::make_shared<DealCache>()), deck_(std::move(deck)) {
     std::sort(deck_.begin(), deck_.end());
     if (deck_.size() < 2 * kSlots || deck_.size() > static_cast<std::size_t>(kMaxDeck))
@@ -193,56 +284,63 @@ HandCategories::HandCategories(std::vector<int> deck) : dealCache_(std::make_sha
     position_.fill(-1);
     for (int i = 0; i < Size(); ++i) position_[deck_[i]] = i;
 
-    // The letters of each card, added up level by level: the same counts that
-    // CountLetters makes of the hand's codes, since it skips the blanks.
     const int n = Size();
-    std::vector<LetterCounts> letters(n);
-    for (int i = 0; i < n; ++i) letters[i] = CountLetters(CardCode(deck_[i]));
+    std::array<std::uint8_t, kMaxDeck> rank{}, suit{};
+    for (int i = 0; i < n; ++i) {
+        rank[i] = static_cast<std::uint8_t>(deck_[i] == kJolly ? kJollyRank : (deck_[i] - 1) % 13);
+        suit[i] = static_cast<std::uint8_t>(deck_[i] == kJolly ? kSuited : (deck_[i] - 1) / 13);
+    }
     const int jolly = PositionOf(kJolly);
+    const LinesByRanks& lines = Lines();
 
     codes_.resize(static_cast<std::size_t>(C(n, kSlots)));
     around_.resize(static_cast<std::size_t>(C(n, kSlots - 1)));
-    std::size_t index = 0;
-    LetterCounts l5, l4, l3, l2, l1;
-    const auto add = [](LetterCounts& out, const LetterCounts& a, const LetterCounts& b) {
-        for (int i = 0; i < 26; ++i) out[i] = a[i] + b[i];
-    };
+    std::uint8_t* code = codes_.data();
+    AroundFour* around = around_.data();
     // Colex order: the largest card outermost, so the index only counts up,
     // and the four-card sets a hand belongs to lie close to those of the last.
     for (int p5 = 4; p5 < n; ++p5) {
-        l5 = letters[p5];
+        const int suit5 = kSuitSteps.next[kNoSuitYet][suit[p5]];
         for (int p4 = 3; p4 < p5; ++p4) {
-            add(l4, l5, letters[p4]);
+            const int suit4 = kSuitSteps.next[suit5][suit[p4]];
             for (int p3 = 2; p3 < p4; ++p3) {
-                add(l3, l4, letters[p3]);
+                const int suit3 = kSuitSteps.next[suit4][suit[p3]];
+                int three[3] = {rank[p3], rank[p4], rank[p5]};
+                std::sort(three, three + 3);
                 for (int p2 = 1; p2 < p3; ++p2) {
-                    add(l2, l3, letters[p2]);
+                    const int suit2 = kSuitSteps.next[suit3][suit[p2]];
+                    int four[4];
+                    std::merge(three, three + 3, &rank[p2], &rank[p2] + 1, four);
+                    const auto& fifth = lines.fifth[static_cast<std::size_t>(MultisetIndex(four, 4))];
                     const bool jollyAbove = p5 == jolly || p4 == jolly || p3 == jolly || p2 == jolly;
                     // The four-card sets of each hand p1..p5: p2..p5, and the
                     // sets that keep p1 and leave out one of the others, whose
                     // index is p1 more than with a 0 in p1's place (C(p1, 1) = p1).
                     const int upper[4] = {p2, p3, p4, p5};
-                    const std::int64_t withoutLowest = SetIndex(upper, 4);
-                    std::int64_t withLowest[4];
+                    AroundFour* withoutLowest = around + SetIndex(upper, 4);
+                    AroundFour* withLowest[4];
                     for (int drop = 0; drop < 4; ++drop) {
                         int q[4] = {0}, k = 1;
                         for (int i = 0; i < 4; ++i)
                             if (i != drop) q[k++] = upper[i];
-                        withLowest[drop] = SetIndex(q, 4);
+                        withLowest[drop] = around + SetIndex(q, 4);
                     }
+                    AroundFour above{};
                     for (int p1 = 0; p1 < p2; ++p1) {
-                        add(l1, l2, letters[p1]);
-                        const std::optional<Line> top = KeepTopLine(MarkLines(l1));
+                        const int line = fifth[rank[p1]][kSuitSteps.next[suit2][suit[p1]] < kMixed];
                         const bool withJolly = jollyAbove || p1 == jolly;
-                        codes_[index++] = static_cast<std::uint8_t>((top ? Index(*top) : kNoLine) | (withJolly ? kJollyBit : 0));
-                        if (!top) continue;
-                        ++around_[static_cast<std::size_t>(withoutLowest)].count[Index(*top)];
-                        for (const std::int64_t base : withLowest) ++around_[static_cast<std::size_t>(base + p1)].count[Index(*top)];
-                        if (*top == Line::FourOfAKind && withJolly) {
-                            ++around_[static_cast<std::size_t>(withoutLowest)].fourWithJolly;
-                            for (const std::int64_t base : withLowest) ++around_[static_cast<std::size_t>(base + p1)].fourWithJolly;
+                        *code++ = static_cast<std::uint8_t>(line | (withJolly ? kJollyBit : 0));
+                        if (line == kNoLine) continue;
+                        const std::uint8_t jollyFour = line == kFour && withJolly;
+                        ++above.count[line];
+                        above.fourWithJolly += jollyFour;
+                        for (AroundFour* set : withLowest) {
+                            ++set[p1].count[line];
+                            set[p1].fourWithJolly += jollyFour;
                         }
                     }
+                    for (int i = 0; i < kLineCount; ++i) withoutLowest->count[i] += above.count[i];
+                    withoutLowest->fourWithJolly += above.fourWithJolly;
                 }
             }
         }
