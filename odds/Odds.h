@@ -67,6 +67,7 @@ public:
     const DealList& Deals(bool suitClasses) const;
 
 private:
+    friend class Analyzer;  // reads the codes in place
     std::shared_ptr<struct DealCache> dealCache_;
     std::vector<int> deck_;
     std::array<int, 55> position_{};

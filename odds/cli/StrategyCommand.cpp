@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "odds/CardNotation.h"
 #include "odds/CommittedCharts.h"
@@ -20,7 +21,7 @@
 namespace quintavo::odds::cli {
 
 const char* const kStrategyHelp =
-    R"help(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown [--keys F]]
+    R"help(  quintavo-odds strategy (--magic N | --game jacks-or-better-9-6) [--lines L] [--json | --markdown [--keys F] [--measure D]]
       A strategy chart: numbered lines of hand patterns; hold the cards of
       the first line the dealt hand matches. Built from the exact value of
       every hold of every deal, then measured exactly: the return of a
@@ -46,6 +47,11 @@ const char* const kStrategyHelp =
                      odds/charts/magic-N.inc holds for the game to show.
                      F is replaced whole once the document is out; a
                      folder, link, device or FIFO at F is refused at once
+        --measure D  with --markdown: no search; the charts are the lines of
+                     strategy document D as they stand (their names), and
+                     the document and keys are made from their exact
+                     measures, in seconds: the tests check the committed
+                     documents' figures so
       A line names dealt hands ("Dealt flush: hold all five", "Dealt two
       pairs or better: hold the cards that pay"), groups (a pair, three or
       four of one rank: jacks or better, tens or lower, the magic rank, or
@@ -227,12 +233,69 @@ std::string KeysData(int magicNumber, const std::vector<ChartTier>& tiers, const
     return out.str();
 }
 
+// The charts of a strategy document, by tier, longest first: the names in
+// the table under each "## The chart of N lines", read back into patterns
+// through the names of the game's candidates (each pattern's name is its own).
+std::vector<Chart> ChartsOfDocument(const std::string& file, const std::string& text, const StrategyBuilder& builder,
+                                    const std::vector<ChartTier>& tiers) {
+    std::istringstream in(text);
+    std::unordered_map<std::string, Pattern> byName;
+    for (const Pattern& p : builder.CandidatePatterns()) byName.emplace(NameOf(p), p);
+    std::vector<int> lengths;
+    std::vector<Chart> charts;
+    const std::string head = "## The chart of ", tail = " lines";
+    bool inChart = false;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.rfind("## ", 0) == 0) {
+            inChart = line.rfind(head, 0) == 0 && line.size() > head.size() + tail.size() &&
+                      line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+            if (!inChart) continue;
+            const std::string count = line.substr(head.size(), line.size() - head.size() - tail.size());
+            if (count.find_first_not_of("0123456789") != std::string::npos || count.size() > 3)
+                Fail(Quote(file) + " line " + std::to_string(number) + ": no length of chart in " + Quote(line));
+            lengths.push_back(std::stoi(count));
+            charts.emplace_back();
+            continue;
+        }
+        // "| 3 | Four of a kind + magic cards (1 magic card held) | 12.3456 | 0.0123 |"
+        if (!inChart || line.size() < 4 || line[0] != '|' || line[2] < '0' || line[2] > '9') continue;
+        const std::size_t start = line.find(" | ");
+        const std::size_t end = start == std::string::npos ? start : line.find(" | ", start + 3);
+        if (end == std::string::npos) Fail(Quote(file) + " line " + std::to_string(number) + ": no line of a chart");
+        const std::string name = line.substr(start + 3, end - start - 3);
+        const auto found = byName.find(name);
+        if (found == byName.end())
+            Fail(Quote(file) + " line " + std::to_string(number) + ": " + Quote(name) + " is no pattern of " +
+                 builder.Game().name);
+        if (charts.back().size() + 1 != static_cast<std::size_t>(std::stoi(line.substr(2, start - 2))))
+            Fail(Quote(file) + " line " + std::to_string(number) + ": the chart's lines are not numbered in turn");
+        charts.back().push_back(found->second);
+    }
+    std::vector<int> wanted;
+    for (const ChartTier& t : tiers) wanted.push_back(t.lines);
+    const auto join = [](const std::vector<int>& v) {
+        std::string s;
+        for (const int n : v) s += (s.empty() ? "" : ", ") + std::to_string(n);
+        return s;
+    };
+    if (lengths.empty()) Fail(Quote(file) + " has no chart (no heading \"## The chart of N lines\")");
+    if (lengths != wanted)
+        Fail(Quote(file) + " has charts of " + join(lengths) + " lines; " + builder.Game().name + " has tiers of " +
+             join(wanted));
+    for (std::size_t t = 0; t < charts.size(); ++t)
+        if (charts[t].empty() || static_cast<int>(charts[t].size()) > lengths[t])
+            Fail(Quote(file) + ": the chart of " + TierName(lengths[t]) + " lists " +
+                 std::to_string(charts[t].size()) + " lines");
+    return charts;
+}
+
 }  // namespace
 
 int StrategyCommand(const std::vector<std::string>& args) {
     static constexpr OptionSpec kAccepted[] = {
         {"--magic", true}, {"--game", true}, {"--lines", true}, {"--json", false}, {"--markdown", false},
-        {"--keys", true}};
+        {"--keys", true}, {"--measure", true}};
     const ParsedArgs parsed = ParseArgs(args, kAccepted, "strategy");
     if (!parsed.words.empty()) Fail("strategy takes no cards or words; " + Quote(parsed.words.front()) + " given");
     const auto magic = parsed.Value("--magic");
@@ -248,13 +311,25 @@ int StrategyCommand(const std::vector<std::string>& args) {
     const auto keysFile = parsed.Value("--keys");
     if (keysFile && (!markdown || !magic)) Fail("--keys goes with --magic N --markdown");
     if (keysFile && keysFile->empty()) Fail("--keys needs a file name");
+    const auto measureFile = parsed.Value("--measure");
+    if (measureFile && !markdown) Fail("--measure goes with --markdown");
+    if (measureFile && measureFile->empty()) Fail("--measure needs a file name");
     const int lines = linesText ? static_cast<int>(WholeNumber("--lines", *linesText, 2, kMaxLines)) : kMaxLines;
 
     const StrategyGame g = magic ? MagicGame(static_cast<int>(WholeNumber("--magic", *magic, 2, 9)))
                                  : NineSixJacksOrBetter();
-    // Every argument checked: a place the keys cannot go is refused before the seconds of work.
+    // Every argument checked: a place the keys cannot go, or a document that cannot be read, is
+    // refused before the seconds of work.
     std::optional<FileReplacement> keys;
     if (keysFile) keys.emplace(*keysFile, "the chart's keys");
+    std::string document;
+    if (measureFile) {
+        std::ifstream in(*measureFile, std::ios::binary);
+        std::ostringstream text;
+        if (!in || !(text << in.rdbuf()))
+            Fail("cannot read the strategy document " + Quote(*measureFile) + ": " + std::strerror(errno));
+        document = text.str();
+    }
     ProgressBar progress;
     const auto bar = [&, what = "strategy for " + g.name](double f) { progress.Show(f, what); };
     // The exact values take about a quarter of a chart's time, the search the rest.
@@ -264,7 +339,8 @@ int StrategyCommand(const std::vector<std::string>& args) {
     std::vector<Chart> charts;
     if (markdown) {
         tiers = TiersOf(g);
-        charts = builder.BuildTiers(tiers, [&](double f) { bar(0.1 + 0.9 * f); });
+        charts = measureFile ? ChartsOfDocument(*measureFile, document, builder, tiers)
+                             : builder.BuildTiers(tiers, [&](double f) { bar(0.1 + 0.9 * f); });
         std::vector<ChartMeasure> measures;
         for (std::size_t t = 0; t < tiers.size(); ++t) measures.push_back(builder.Measure(charts[t], t == 0 ? kMistakes : 0));
         const std::string command =

@@ -140,27 +140,57 @@ TEST(AnalyzerInput, RejectsWhatIsNoHandOfTheDeck) {
     EXPECT_THROW(HandCategories(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 54}), std::invalid_argument);
 }
 
-TEST(HandCategories, EveryHandOfTheDeckEndsOnTheLineEvaluateHandLights) {
-    const HandCategories categories(GameDeck());
-    ASSERT_EQ(categories.HandCount(), 2'869'685);
+// The categories read a hand's line from its ranks and whether its suited
+// cards share one suit; every hand of each deck, partial ones included,
+// against the rules' own evaluation.
+struct DeckCase {
+    const char* name;
+    std::vector<int> deck;
+};
+
+class EveryHand : public ::testing::TestWithParam<DeckCase> {};
+
+TEST_P(EveryHand, EndsOnTheLineEvaluateHandLights) {
+    const std::vector<int>& deck = GetParam().deck;
+    const HandCategories categories(deck);
+    const int n = static_cast<int>(deck.size());
+    const auto choose5 = [](std::int64_t m) { return m * (m - 1) * (m - 2) * (m - 3) * (m - 4) / 120; };
+    ASSERT_EQ(categories.HandCount(), choose5(n));
     TableState s;
     std::int64_t index = 0, mismatches = 0;
-    auto& c = s.SlotCard;
+    int p[kSlots];
     // Colex order: the largest card outermost.
-    for (c[4] = 5; c[4] <= 53; ++c[4])
-        for (c[3] = 4; c[3] < c[4]; ++c[3])
-            for (c[2] = 3; c[2] < c[3]; ++c[2])
-                for (c[1] = 2; c[1] < c[2]; ++c[1])
-                    for (c[0] = 1; c[0] < c[1]; ++c[0]) {
+    for (p[4] = 4; p[4] < n; ++p[4])
+        for (p[3] = 3; p[3] < p[4]; ++p[3])
+            for (p[2] = 2; p[2] < p[3]; ++p[2])
+                for (p[1] = 1; p[1] < p[2]; ++p[1])
+                    for (p[0] = 0; p[0] < p[1]; ++p[0]) {
+                        for (int i = 0; i < kSlots; ++i) s.SlotCard[i] = categories.Deck()[p[i]];
                         const Evaluation e = EvaluateHand(s);
                         const std::uint8_t code = categories.Code(index++);
                         const int line = code & HandCategories::kLineMask;
                         const bool jolly = (code & HandCategories::kJollyBit) != 0;
-                        mismatches += line != (e.lit ? Index(*e.lit) : kLineCount) || jolly != (c[4] == kJolly);
+                        mismatches +=
+                            line != (e.lit ? Index(*e.lit) : kLineCount) || jolly != (s.SlotCard[4] == kJolly);
                     }
     EXPECT_EQ(index, categories.HandCount());
     EXPECT_EQ(mismatches, 0);
 }
+
+// Hearts 10 to ace and the jolly, spades 9 to king, tens and aces of every
+// suit, the low cards of two suits: flushes with and without the jolly, four
+// of a kind, straights with the ace high and low, in a deck given out of order.
+std::vector<int> MixedDeck() {
+    std::vector<int> deck{kJolly};
+    for (int card : {10, 11, 12, 13, 1, 48, 49, 50, 51, 52, 23, 36, 14, 27, 40, 2, 3, 4, 5, 15, 16, 17, 18})
+        deck.push_back(card);
+    return deck;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, EveryHand,
+                         ::testing::Values(DeckCase{"Game", GameDeck()}, DeckCase{"French", FrenchDeck()},
+                                           DeckCase{"Mixed", MixedDeck()}),
+                         [](const ::testing::TestParamInfo<DeckCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quintavo::odds

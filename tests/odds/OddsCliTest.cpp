@@ -135,6 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"strategy --magic 5 --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --game jacks-or-better-9-6 --markdown --keys chart.inc", "--keys goes with --magic N --markdown"},
         BadInput{"strategy --magic 5 --markdown --keys=", "--keys needs a file name"},
+        BadInput{"strategy --magic 5 --measure docs/strategy/magic-5.md", "--measure goes with --markdown"},
+        BadInput{"strategy --magic 5 --markdown --measure=", "--measure needs a file name"},
+        BadInput{"strategy --game jacks-or-better-9-6 --markdown --measure /nonexistent/doc.md",
+                 "cannot read the strategy document '/nonexistent/doc.md': No such file or directory"},
         // Found before the search, so a run that cannot keep its keys costs nothing.
         BadInput{"strategy --magic 5 --markdown --keys /nonexistent/chart.inc",
                  "cannot write the chart's keys to '/nonexistent/chart.inc': No such file or directory"},
@@ -166,6 +170,29 @@ TEST(OddsCli, StrategyRefusedLeavesNoKeysFileBehind) {
     EXPECT_EQ(run.err, "quintavo-odds: --magic takes a whole number from 2 to 9, not '10'\n");
     EXPECT_FALSE(std::filesystem::exists(keys));
     EXPECT_FALSE(std::filesystem::exists(keys.string() + ".part"));
+}
+
+// --measure reads the charts of a document of the same game, by their
+// names; anything else is refused with the place that does not fit.
+TEST(OddsCli, StrategyMeasuresOnlyTheChartsOfADocumentOfItsGame) {
+    const struct {
+        const char* document;
+        std::string message;
+    } cases[] = {
+        {"magic-7.md", "line 52: 'Dealt five of a kind: hold all five' is no pattern of 9/6 Jacks or Better"},
+        {"README.md", "has no chart (no heading \"## The chart of N lines\")"},
+    };
+    // A copy with a short name, which the message shows whole.
+    const auto copy = std::filesystem::temp_directory_path() / ("q-doc-" + std::to_string(::getpid()) + ".md");
+    for (const auto& c : cases) {
+        std::filesystem::copy_file(QUINTAVO_SOURCE_DIR "/docs/strategy/" + std::string(c.document), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const CliRun run = RunCli("strategy --game jacks-or-better-9-6 --markdown --measure '" + copy.string() + "'");
+        EXPECT_EQ(run.status, 2) << c.document;
+        EXPECT_EQ(run.out, "") << c.document;
+        EXPECT_EQ(run.err, "quintavo-odds: '" + copy.string() + "' " + c.message + "\n");
+    }
+    std::filesystem::remove(copy);
 }
 
 // Short output fails at the last flush, long output at a write on the way:
