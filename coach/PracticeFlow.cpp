@@ -135,7 +135,14 @@ void PracticeFlow::Grade() {
     score.Missed = drill.Missed();
 }
 
+void PracticeFlow::FollowGame(int magicNumber) {
+    if (magicSet_) return;
+    SetMagicNumber(magicNumber);
+    magicSet_ = false;
+}
+
 void PracticeFlow::SetMagicNumber(int magicNumber) {
+    magicSet_ = true;
     if (magicNumber < 2 || magicNumber > 9 || magicNumber == view_.Settings.MagicNumber) return;
     view_.Settings.MagicNumber = magicNumber;
     view_.Settings.Line = std::clamp(view_.Settings.Line, 1, std::max(1, static_cast<int>(Drill().Chart().size())));

@@ -89,6 +89,8 @@ public:
     // Each applies to the hand on screen when it is not yet answered; a new
     // magic number is a new chart and deals a new hand.
     void SetMagicNumber(int magicNumber);
+    // The game's magic number, followed until the player sets one.
+    void FollowGame(int magicNumber);
     void SetBet(Points bet);
     void SetJackpot(Points jackpot);
     void SetMode(DrillMode mode, int line = 1);
@@ -115,6 +117,7 @@ private:
     std::map<int, std::unique_ptr<PracticeDrill>> drills_;  // by magic number: each its chart and its misses
     PracticeView view_;
     bool started_ = false;
+    bool magicSet_ = false;  // by the player
     std::shared_ptr<bool> alive_;
 };
 
