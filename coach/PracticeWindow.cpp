@@ -2,6 +2,8 @@
 #include "coach/PracticeWindow.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +14,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
-#include "coach/ChartNames.h"
+#include <utility>
+
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
@@ -57,11 +60,26 @@ void SetColour(QWidget* widget, QColor colour) {
     widget->setPalette(p);
 }
 
+// A chart line's name in the game's language: each of the odds' phrases
+// through the translations of context "ChartPhrase", a counted one ("{n} to
+// a flush") with its number, for the plural forms.
+QString LineName(const odds::Pattern& line) {
+    std::string name;
+    for (const odds::Words& words : odds::WordsOf(line)) {
+        name += odds::Render({words}, [&words](odds::Phrase phrase) {
+            const char* english = odds::EnglishTemplate(phrase);
+            const int n = QByteArray(english).contains("{n}") ? words.n : -1;
+            return QCoreApplication::translate("ChartPhrase", english, nullptr, n).toStdString();
+        });
+    }
+    return QString::fromStdString(name);
+}
+
 QString Figure(double points) { return QLocale().toString(points, 'f', 2); }
 
-// A cost in points: "0.42", or "under 0.01".
+// A cost in points: "0.42", or "under 0.01" for one all but nothing.
 QString Cost(double points) {
-    return points < 0.005 ? PracticeWindow::tr("under 0.01") : Figure(points);
+    return points < 0.005 ? PracticeWindow::tr("under %1").arg(Figure(0.01)) : Figure(points);
 }
 
 }  // namespace
@@ -89,6 +107,9 @@ void PracticeWindow::Build() {
     colours.setColor(QPalette::ToolTipText, kText);
     setPalette(colours);
     setAutoFillBackground(true);
+    // The window itself has the keys as it opens and after a click on a
+    // card, so 1 to 5 hold cards rather than type into a setting.
+    setFocusPolicy(Qt::StrongFocus);
 
     QLabel* title = MakeLabel(this, "Title", QRect(kMargin, 6, 200, 22), true, 16);
     title->setText(tr("Practice"));
@@ -98,11 +119,17 @@ void PracticeWindow::Build() {
 
     for (int slot = 0; slot < kSlots; ++slot) {
         cards_[slot] = Clickable(new PictureBox(this, CardName(slot), QRect(kCardLeft[slot], kCardsTop, 130, 140)),
-                                 [this, slot] { flow_.ToggleSlot(slot); });
+                                 [this, slot] {
+                                     setFocus();
+                                     flow_.ToggleSlot(slot);
+                                 });
         captions_[slot] = Clickable(new TextLabel(this, QStringLiteral("Hold%1").arg(slot + 1),
                                                   QRect(kCardLeft[slot], kCardsTop + 144, 130, 26), 19, kHold,
                                                   Qt::AlignCenter),
-                                    [this, slot] { flow_.ToggleSlot(slot); });
+                                    [this, slot] {
+                                        setFocus();
+                                        flow_.ToggleSlot(slot);
+                                    });
     }
 
     const int buttonTop = kCardsTop + 176;
@@ -222,7 +249,7 @@ void PracticeWindow::FillLines() {
     lines_->clear();
     const odds::Chart& chart = flow_.Chart();
     for (int i = 0; i < static_cast<int>(chart.size()); ++i)
-        lines_->addItem(QStringLiteral("%1. %2").arg(QLocale().toString(i + 1), ChartLineName(chart[i])));
+        lines_->addItem(QStringLiteral("%1. %2").arg(QLocale().toString(i + 1), LineName(chart[i])));
 }
 
 void PracticeWindow::Confirm() {
@@ -238,7 +265,17 @@ void PracticeWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     CentreOnScreen(*this);
     activateWindow();  // the keys are the practice's at once
+    keysToWindow_ = true;
+    setFocus();
     flow_.Start();
+}
+
+// An activated window gives the keys to its first setting unless it has
+// one focused: the practice's first keys hold cards.
+bool PracticeWindow::event(QEvent* event) {
+    const bool done = Screen::event(event);
+    if (event->type() == QEvent::WindowActivate && std::exchange(keysToWindow_, false)) setFocus();
+    return done;
 }
 
 void PracticeWindow::hideEvent(QHideEvent* event) {
@@ -263,7 +300,7 @@ QString PracticeWindow::LineText(int line) const {
     const odds::Chart& chart = flow_.Chart();
     if (line < 1 || line > static_cast<int>(chart.size())) return {};
     return tr("line %1 of %2: %3")
-        .arg(QLocale().toString(line), QLocale().toString(static_cast<int>(chart.size())), ChartLineName(chart[line - 1]));
+        .arg(QLocale().toString(line), QLocale().toString(static_cast<int>(chart.size())), LineName(chart[line - 1]));
 }
 
 void PracticeWindow::Refresh() {

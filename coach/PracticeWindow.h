@@ -41,6 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Build() override;
@@ -74,7 +75,8 @@ private:
     QLabel* missed_ = nullptr;
 
     std::optional<PracticeView> shown_;
-    int linesOf_ = 0;  // the magic number whose chart the lines list shows
+    int linesOf_ = 0;
+    bool keysToWindow_ = false;  // at the next activation, not to the first setting  // the magic number whose chart the lines list shows
 };
 
 }  // namespace quintavo

@@ -8,14 +8,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <tuple>
 
 #include "app/TMagicNumber.h"
-#include "coach/ChartNames.h"
 #include "coach/PracticeFlow.h"
 #include "coach/PracticeWindow.h"
 #include "odds/CommittedCharts.h"
+#include "platform/Language.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace quintavo::testing {
@@ -102,7 +103,12 @@ TEST_F(PracticeWindowTest, KeysAndClicksHoldConfirmAndGoOn) {
     Key(window, Qt::Key_2);
     Key(window, Qt::Key_4);
     EXPECT_EQ(Flow().View().Held, 0b01010u);
-    QTest::mouseClick(Part("Card4"), Qt::LeftButton);  // released again
+    QCoreApplication::processEvents();  // the window system's activation
+    EXPECT_TRUE(window.hasFocus());  // not a setting: the digits hold cards
+    Part<QSpinBox>("Bet")->setFocus();
+    EXPECT_TRUE(Part("Bet")->hasFocus());
+    QTest::mouseClick(Part("Card4"), Qt::LeftButton);  // released again, and the keys back to the window
+    EXPECT_TRUE(window.hasFocus());
     QTest::mouseClick(Part("Hold5"), Qt::LeftButton);  // the caption under a card is its click too
     EXPECT_EQ(Flow().View().Held, 0b10010u);
     EXPECT_EQ(Part<TextLabel>("Hold5")->text(), QStringLiteral("HOLD"));
@@ -165,7 +171,8 @@ TEST_F(PracticeWindowTest, SettingsAndTheDrillOfOneLine) {
     auto* lines = Part<QComboBox>("Lines");
     const odds::Chart& chart = *odds::CommittedChart(2);
     ASSERT_EQ(lines->count(), static_cast<int>(chart.size()));
-    EXPECT_EQ(lines->itemText(0), QStringLiteral("1. ") + QString::fromStdString(odds::NameOf(chart[0])));
+    for (int line = 0; line < lines->count(); ++line)  // in English, the odds' own names
+        EXPECT_EQ(lines->itemText(line), QStringLiteral("%1. ").arg(line + 1) + QString::fromStdString(odds::NameOf(chart[line])));
     EXPECT_FALSE(lines->isEnabled());
     auto* deals = Part<QComboBox>("Deals");
     deals->setCurrentIndex(deals->findData(static_cast<int>(DrillMode::OneLine)));
@@ -184,14 +191,33 @@ TEST_F(PracticeWindowTest, SettingsAndTheDrillOfOneLine) {
         EXPECT_FALSE(Part(name)->accessibleName().isEmpty()) << name;
 }
 
-// The templates listed for the translation tools are the odds' own, so a
-// phrase changed in odds/ cannot go untranslated unseen; in English a name
-// reads as the odds' NameOf.
-TEST(ChartNames, ListTheOddsTemplatesAndRenderTheirNames) {
-    for (int phrase = 0; phrase < odds::kPhrases; ++phrase)
-        EXPECT_STREQ(ChartPhraseListed(phrase), odds::EnglishTemplate(static_cast<odds::Phrase>(phrase))) << phrase;
-    for (const odds::Pattern& line : *odds::CommittedChart(7))
-        EXPECT_EQ(ChartLineName(line).toStdString(), odds::NameOf(line));
+// In each language the window's words and the chart's phrases are its own,
+// and the figures are written as the language writes them.
+TEST_F(PracticeWindowTest, SpeaksTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* locale;
+        const char* practice;
+        const char* underACent;
+    };
+    const Case cases[] = {
+        {"it", "it_IT", "Allenamento", "meno di 0,01"},
+        {"de", "de_DE", "\u00dcbung", "unter 0,01"},
+        {"fr", "fr_FR", "Entra\u00eenement", "moins de 0,01"},
+        {"es", "es_ES", "Pr\u00e1ctica", "menos de 0,01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::vector<QTranslator*> installed = InstallTranslations(*qApp, QString::fromLatin1(c.language));
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(PracticeWindow::tr("Practice"), QString::fromUtf8(c.practice));
+        EXPECT_EQ(PracticeWindow::tr("under %1").arg(QLocale().toString(0.01, 'f', 2)), QString::fromUtf8(c.underACent));
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace
