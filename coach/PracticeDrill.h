@@ -45,7 +45,7 @@ public:
     // Random hands tried in search of one line before giving up on it for
     // this deal; every hand tried is kept for its own line, so rare lines
     // fill in as the practice goes.
-    static constexpr int kSearchBudget = 10000;
+    static constexpr int kSearchBudget = 4000;
     static constexpr std::size_t kKeptPerLine = 12;
 
     // chart: the chart hands are judged by, for magic number 2..9 (0: none).

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -128,8 +129,8 @@ void BM_PracticeWindow(benchmark::State& state) {
 BENCHMARK(BM_PracticeWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The flow's grade of a hand (the engine's 32 holds, the chart's line, the
-// drill's record) and the next deal, against the engine's own analysis of
-// the same hand, alternated in one loop.
+// drill's record) against the engine's own analysis of the same hand, and
+// the next deal (a missed line searched among random deals), in one loop.
 class ReadyEngine final : public OddsEngine {
 public:
     explicit ReadyEngine(int magic) : analyzer_(std::make_shared<odds::Analyzer>(odds::GameDeck(), odds::GamePays(), magic)) {}
@@ -157,21 +158,25 @@ void BM_GradeAgainstEngine(benchmark::State& state) {
     static ReadyEngine engine(7);
     PracticeFlow flow(engine, 99, 7);
     flow.Start();
-    std::vector<double> graded, analysed;
+    std::vector<double> graded, dealt, analysed;
     for (auto _ : state) {
         const odds::Hand cards = flow.View().Cards;
+        flow.ToggleSlot(0);  // mostly wrong: the drill has lines to bring back
         auto start = Clock::now();
-        flow.ToggleSlot(0);
         flow.Answer();
-        flow.Next();
         graded.push_back(MsSince(start));
+        start = Clock::now();
+        flow.Next();
+        dealt.push_back(MsSince(start));
         start = Clock::now();
         benchmark::DoNotOptimize(engine.Analyzer().Analyze(cards, {1, 0}));
         analysed.push_back(MsSince(start));
     }
     state.counters["grade_ms"] = Median(graded);
+    state.counters["next_deal_ms"] = Median(dealt);
+    state.counters["next_deal_max_ms"] = *std::max_element(dealt.begin(), dealt.end());
     state.counters["engine_ms"] = Median(analysed);
-    state.counters["ratio"] = Median(graded) / Median(analysed);
+    state.counters["ratio_grade"] = Median(graded) / Median(analysed);
 }
 BENCHMARK(BM_GradeAgainstEngine)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
