@@ -136,10 +136,11 @@ void PracticeWindow::Build() {
     confirm_ = new QPushButton(this);
     confirm_->setObjectName(QStringLiteral("Confirm"));
     confirm_->setFont(TextFont(kTextPixels, true));
-    confirm_->setGeometry(246, buttonTop, 200, 28);
+    confirm_->setGeometry(150, buttonTop, 200, 28);
     confirm_->setFocusPolicy(Qt::StrongFocus);
     connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
-    QLabel* keys = MakeLabel(this, "Keys", QRect(456, buttonTop, kSize.width() - 456 - kMargin, 28));
+    QLabel* keys = MakeLabel(this, "Keys", QRect(360, buttonTop - 4, kSize.width() - 360 - kMargin, 36));
+    keys->setWordWrap(true);  // two rows where a language needs them
     keys->setText(tr("1 to 5 hold, Enter confirms, R closes"));
     SetColour(keys, kDim);
 
