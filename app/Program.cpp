@@ -6,9 +6,13 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <chrono>
+#include <random>
 #include <utility>
 
 #include "coach/CoachWindow.h"
+#include "coach/PracticeFlow.h"
+#include "coach/PracticeWindow.h"
 #include "platform/OddsAdvisor.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
@@ -112,6 +116,8 @@ Program::Program(Platform platform) : platform_(std::move(platform)) {
     info_->Keep(principale_->ShowRules.Connect([this] { info_->show(); }));
     wiring_.push_back(principale_->ToggleCoach.Connect([this] { ToggleCoach(); }));
     wiring_.push_back(raddoppio_->ToggleCoach.Connect([this] { ToggleCoach(); }));
+    wiring_.push_back(principale_->TogglePractice.Connect([this] { TogglePractice(); }));
+    wiring_.push_back(magicNumber_->TogglePractice.Connect([this] { TogglePractice(); }));
     // An error box comes over the screen in front.
     if (qtErrors) wiring_.push_back(qtErrors->CurrentWindow.Connect([this](QWidget*& front) { front = WindowInFront(); }));
     principale_->Keep(doubleUp_->BringTableToFront.Connect([this] {
@@ -125,6 +131,9 @@ Program::~Program() {
     // saver before the store it saves from; the coach before the table it
     // belongs to.
     coachWindow_.reset();
+    practiceWindow_.reset();
+    practice_.reset();
+    platform_.practiceOdds.reset();
     info_.reset();
     raddoppio_.reset();
     principale_.reset();
@@ -139,8 +148,8 @@ Program::~Program() {
 }
 
 QWidget* Program::WindowInFront() const {
-    for (QWidget* w : {static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(raddoppio_.get()),
-                       static_cast<QWidget*>(principale_.get())})
+    for (QWidget* w : {static_cast<QWidget*>(practiceWindow_.get()), static_cast<QWidget*>(info_.get()),
+                       static_cast<QWidget*>(raddoppio_.get()), static_cast<QWidget*>(principale_.get())})
         if (w && w->isVisible() && w->isActiveWindow()) return w;
     for (QWidget* w : {static_cast<QWidget*>(raddoppio_.get()), static_cast<QWidget*>(info_.get()),
                        static_cast<QWidget*>(principale_.get()), static_cast<QWidget*>(magicNumber_.get())})
@@ -184,6 +193,29 @@ void Program::ToggleCoach() {
     window.show();
 }
 
+// Made at the first R: its own engine, its own seed, its window over the
+// table. It reads the game's magic number and nothing else of the game.
+void Program::TogglePractice() {
+    if (!practiceWindow_) {
+        if (!platform_.practiceOdds) platform_.practiceOdds = std::make_unique<OddsAdvisor>();
+        std::random_device device;
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const std::uint64_t seed = (std::uint64_t{device()} << 32 ^ device()) ^ now;
+        practice_ = std::make_unique<PracticeFlow>(*platform_.practiceOdds, seed, table_->State().ChosenMagicNumber);
+        practiceWindow_ = std::make_unique<PracticeWindow>(*practice_, *risorse_, *principale_);
+        // Opened from the chooser, the table is not there to take the keys back.
+        practiceWindow_->Keep(practiceWindow_->Hidden.Connect([this] {
+            if (magicNumber_->isVisible() && !principale_->isVisible()) magicNumber_->activateWindow();
+        }));
+    }
+    if (practiceWindow_->isVisible()) {
+        practiceWindow_->hide();
+        return;
+    }
+    practice_->FollowGame(table_->State().ChosenMagicNumber);
+    practiceWindow_->show();
+}
+
 void Program::Start() {
     if (std::exchange(firstStart_, false)) {
         AfterFirstPaint(*magicNumber_, [this] {
@@ -210,6 +242,7 @@ void Program::End() {
     ended_ = true;
     // Everything else only hides: the game ends here alone.
     if (coachWindow_) coachWindow_->hide();
+    if (practiceWindow_) practiceWindow_->hide();
     info_->hide();
     raddoppio_->hide();
     principale_->hide();

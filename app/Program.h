@@ -8,6 +8,7 @@
 #include "interfaces/Clock.h"
 #include "platform/DataPaths.h"
 #include "interfaces/ErrorBox.h"
+#include "interfaces/OddsEngine.h"
 #include "interfaces/PanelSaver.h"
 #include "interfaces/Signal.h"
 #include "interfaces/Sound.h"
@@ -22,6 +23,8 @@ class CoachFlow;
 class CoachWindow;
 class DoubleUpFlow;
 class OddsAdvisor;
+class PracticeFlow;
+class PracticeWindow;
 class TableFlow;
 class TINFO;
 class TMagicNumber;
@@ -43,6 +46,9 @@ public:
         std::unique_ptr<Clock> clock;
         std::unique_ptr<RandomSource> random;
         std::unique_ptr<PanelSaver> saver;  // empty: saves store pictures to the picture folder
+        // The practice's own engine, so that its magic number never unmakes
+        // the game's; empty: another OddsAdvisor, made at the first R.
+        std::unique_ptr<OddsEngine> practiceOdds;
     };
 
     // Application-wide settings: the language (the system's, with its
@@ -82,6 +88,12 @@ public:
     CoachWindow* CoachScreen() { return coachWindow_.get(); }
     // Key C on the table or the double-up screen: opens or closes the coach.
     void ToggleCoach();
+    // The practice over the table, with its flow: made at the first press of
+    // R (on the table or the chooser), null before.
+    PracticeWindow* PracticeScreen() { return practiceWindow_.get(); }
+    PracticeFlow* Practice() { return practice_.get(); }
+    // Key R on the table or the chooser: opens or closes the practice.
+    void TogglePractice();
 
 private:
     class KeepOpen;
@@ -103,6 +115,8 @@ private:
     std::unique_ptr<TINFO> info_;
     std::vector<QWidget*> screens_;
     std::unique_ptr<CoachWindow> coachWindow_;
+    std::unique_ptr<PracticeFlow> practice_;
+    std::unique_ptr<PracticeWindow> practiceWindow_;
 
     bool ended_ = false;
     bool running_ = false;

@@ -8,6 +8,7 @@
 
 #include "platform/Widgets.h"
 #include "table/TableFlow.h"
+#include "table/TPRINCIPALE.h"
 #include "table/TableView.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ std::vector<KeyBinding> TMagicNumber::Keys() {
                     }, Qt::NoModifier, /*repeats=*/true});
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
         keys.push_back({key, "the ringed ball", {}, pickRinged});
+    keys.push_back({Qt::Key_R, kTogglePractice, {}, [this] { TogglePractice.Emit(); }});
     return keys;
 }
 

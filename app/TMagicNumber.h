@@ -34,6 +34,9 @@ public:
     // element Ring), or 0 before the first arrow key.
     int Highlighted() const { return highlighted_; }
 
+    // Key R: the practice, opened or closed, before a number is picked too.
+    Signal<> TogglePractice;
+
 signals:
     // The window accepted a close: the program ends.
     void Closed();

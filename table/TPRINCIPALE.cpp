@@ -223,6 +223,8 @@ std::vector<KeyBinding> TPRINCIPALE::Keys() {
          [this] { HintKey(); }},
         // The coach changes nothing in the game, so no state refuses it.
         {Qt::Key_C, kToggleCoach, {}, [this] { ToggleCoach.Emit(); }},
+        // The practice deals from a deck of its own: nothing of the game refuses it.
+        {Qt::Key_R, kTogglePractice, {}, [this] { TogglePractice.Emit(); }},
         // Nothing else ends the game from the keyboard.
         {Qt::Key_Q, "the red cross: ends the game (Escape does not)", {image6_}, {}, Qt::ControlModifier},
     };

@@ -22,6 +22,10 @@ class TRISORSE;
 // What key C does on the table, and on the double-up over it.
 inline constexpr const char* kToggleCoach =
     "opens or closes the coach beside the table (no click of its own; the game keeps the keys)";
+// What key R does on the table and on the chooser.
+inline constexpr const char* kTogglePractice =
+    "opens or closes the practice over the table: hands of its own to hold and be graded on (no click of its own; "
+    "nothing of the game changes)";
 
 // The table screen (instance PRINCIPALE). Its click handlers only call the
 // flow; Refresh shows the flow's TableView, touching only what changed since
@@ -45,6 +49,8 @@ public:
     // table, key C for the coach beside it, opened or closed.
     Signal<> ShowRules;
     Signal<> ToggleCoach;
+    // Key R: the practice over the table, opened or closed.
+    Signal<> TogglePractice;
 
     // Click handlers, named after their controls.
     void Image25Click();  // Button2: deal

@@ -39,4 +39,183 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
         <translation>quintavo: unerwartetes Argument %1; siehe quintavo --help</translation>
     </message>
 </context>
+<context>
+    <name>quintavo::PracticeWindow</name>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>Quintavo practice</source>
+        <translation>Quintavo: Übung</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>1 to 5 hold, Enter confirms, R closes</source>
+        <translation>1–5 halten, Eingabe bestätigt, R schließt</translation>
+    </message>
+    <message>
+        <source>Magic number</source>
+        <translation>Magische Zahl</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Jackpot pool</source>
+        <translation>Jackpot-Stand</translation>
+    </message>
+    <message>
+        <source>&amp;Magic number</source>
+        <translation>&amp;Magische Zahl</translation>
+    </message>
+    <message>
+        <source>&amp;Bet</source>
+        <translation>&amp;Einsatz</translation>
+    </message>
+    <message>
+        <source>&amp;Jackpot pool</source>
+        <translation>&amp;Jackpot-Stand</translation>
+    </message>
+    <message>
+        <source>Lines you missed come back</source>
+        <translation>Verfehlte Zeilen kommen wieder</translation>
+    </message>
+    <message>
+        <source>Random deals</source>
+        <translation>Zufällige Hände</translation>
+    </message>
+    <message>
+        <source>One chart line</source>
+        <translation>Eine Zeile der Tabelle</translation>
+    </message>
+    <message>
+        <source>Deals</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>Chart line to drill</source>
+        <translation>Zu übende Zeile der Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Deals</source>
+        <translation>&amp;Hände</translation>
+    </message>
+    <message>
+        <source>none: draw five</source>
+        <translation>keine: alle fünf tauschen</translation>
+    </message>
+    <message>
+        <source>all five cards</source>
+        <translation>alle fünf Karten</translation>
+    </message>
+    <message>
+        <source>line %1 of %2: %3</source>
+        <translation>Zeile %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Preparing the odds…</source>
+        <translation>Wahrscheinlichkeiten werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Choose your holds</source>
+        <translation>Wähle die Karten zum Halten</translation>
+    </message>
+    <message>
+        <source>Graded</source>
+        <translation>Bewertet</translation>
+    </message>
+    <message>
+        <source>No deal of that line came up: a random hand</source>
+        <translation>Keine Hand dieser Zeile gefunden: eine zufällige Hand</translation>
+    </message>
+    <message>
+        <source>A line you missed</source>
+        <translation>Eine Zeile, die du verfehlt hast</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Übung: %1</translation>
+    </message>
+    <message>
+        <source>Next hand</source>
+        <translation>Nächste Hand</translation>
+    </message>
+    <message>
+        <source>Confirm hold</source>
+        <translation>Auswahl bestätigen</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>HALTEN</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, held</source>
+        <translation>Karte %1: %2, gehalten</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Card %1 held</source>
+        <translation>Karte %1 gehalten</translation>
+    </message>
+    <message>
+        <source>Card %1 not held</source>
+        <translation>Karte %1 nicht gehalten</translation>
+    </message>
+    <message>
+        <source>bet %1</source>
+        <translation>Einsatz %1</translation>
+    </message>
+    <message>
+        <source>Right: the best hold, worth %1 points (%2).</source>
+        <translation>Richtig: die beste Auswahl, %1 Punkte wert (%2).</translation>
+    </message>
+    <message>
+        <source>It costs %1 points: %2 against %3 for the best hold (%4; rank %5 of 32).</source>
+        <translation>Kostet %1 Punkte: %2 gegen %3 der besten Auswahl (%4; Rang %5 von 32).</translation>
+    </message>
+    <message>
+        <source>Best hold: %1</source>
+        <translation>Beste Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>agrees with the best hold</source>
+        <translation>stimmt mit der besten Auswahl überein</translation>
+    </message>
+    <message>
+        <source>not the best hold here</source>
+        <translation>hier nicht die beste Auswahl</translation>
+    </message>
+    <message>
+        <source>Chart, %1 — keep %2 (%3)</source>
+        <translation>Tabelle, %1 — halte %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Chart, %1, keep %2, %3</source>
+        <translation>Tabelle, %1, halte %2, %3</translation>
+    </message>
+    <message>
+        <source>Hands %1 · right %2 · total cost %3 points</source>
+        <translation>Hände %1 · richtig %2 · Kosten gesamt %3 Punkte</translation>
+    </message>
+    <message>
+        <source>Hands %1, right %2, total cost %3 points</source>
+        <translation>Hände %1, richtig %2, Kosten gesamt %3 Punkte</translation>
+    </message>
+    <message>
+        <source>No line missed now.</source>
+        <translation>Gerade keine verfehlte Zeile.</translation>
+    </message>
+    <message>
+        <source>Lines still missed: %1</source>
+        <translation>Noch verfehlte Zeilen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
 #include "coach/CoachWindow.h"
+#include "coach/PracticeWindow.h"
 #include "doubleup/TRADDOPPIO.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -81,9 +82,12 @@ QStringList ReadmeKeyRows() {
 TEST_F(ProgramTest, TheReadmesKeyTableIsTheScreensOwn) {
     program->ToggleCoach();  // the coach's window is made at the first C
     ASSERT_NE(program->CoachScreen(), nullptr);
+    program->TogglePractice();  // and the practice's at the first R
+    ASSERT_NE(program->PracticeScreen(), nullptr);
     const std::pair<const char*, Screen*> screens[] = {
         {"chooser", &program->MagicNumber()}, {"table", &program->PRINCIPALE()}, {"double-up", &program->RADDOPPIO()},
         {"rules", &program->INFO()},         {"coach", program->CoachScreen()},
+        {"practice", program->PracticeScreen()},
     };
     // A key that does the same on two screens is one row naming both.
     std::vector<Row> rows;

@@ -20,6 +20,7 @@
 #include "table/TPRINCIPALE.h"
 #include "table/TableFlow.h"
 #include "tests/support/FakeErrorBox.h"
+#include "tests/support/FakeOddsEngine.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RecordingSound.h"
 #include "tests/support/ScriptedRandom.h"
@@ -45,6 +46,9 @@ protected:
         random = r.get();
         p.random = std::move(r);
         p.saver = std::make_unique<FakePanelSaver>();
+        auto o = std::make_unique<FakeOddsEngine>(true);  // the real engine's answers, at once
+        practiceOdds = o.get();
+        p.practiceOdds = std::move(o);
         program = std::make_unique<Program>(std::move(p));
     }
 
@@ -89,6 +93,7 @@ protected:
     RecordingSound* sound = nullptr;
     FakeErrorBox* errors = nullptr;
     ScriptedRandom* random = nullptr;
+    FakeOddsEngine* practiceOdds = nullptr;
     std::unique_ptr<Program> program;
 };
 

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "coach/CoachWindow.h"
+#include "coach/PracticeFlow.h"
+#include "coach/PracticeWindow.h"
 #include "app/Program.h"
 #include "app/TINFO.h"
 #include "app/TMagicNumber.h"
@@ -56,6 +58,22 @@ bool CoachHasFigures(Program& program) {
         if (!view.Preparing && view.Hand && !view.Hand->Holds.empty()) return true;
     }
     std::fprintf(stderr, "the coach's figures never came\n");
+    failed = true;
+    return false;
+}
+
+// A practice hand held and answered, graded once its engine is ready.
+bool PracticeGraded(Program& program) {
+    PracticeFlow& practice = *program.Practice();
+    for (int slot : {0, 1}) practice.ToggleSlot(slot);
+    practice.Answer();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        QApplication::processEvents();
+        if (practice.View().Grade) return true;
+    }
+    std::fprintf(stderr, "the practice's grade never came\n");
     failed = true;
     return false;
 }
@@ -132,6 +150,10 @@ int main(int argc, char* argv[]) {
     program.PRINCIPALE().Image14Click();
     Save(program.INFO(), folder, "12-rules");
     program.INFO().Image2Click();
+
+    program.TogglePractice();
+    if (PracticeGraded(program)) Save(*program.PracticeScreen(), folder, "12b-practice-graded");
+    program.TogglePractice();
 
     program.PRINCIPALE().Image6Click();
     Save(program.PRINCIPALE(), folder, "13-table-game-over");
