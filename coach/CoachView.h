@@ -40,13 +40,13 @@ enum class ChartCause {
 // The line of the chosen committed strategy chart that the dealt hand
 // follows (the first that applies), against the exact best hold.
 struct CoachChartLine {
-    int Lines = 0;      // the chart followed: its tier, 60, 40, 20 or 10 lines
     int Number = 0;     // 1-based line of the chart
     std::string Name;   // "4 to a flush"
     unsigned Mask = 0;  // the slots the line holds
     int Rank = 0;       // of that hold among the 32, 1 is the best
     bool Agrees = false;  // the line's hold is worth as much as the best hold
     double Cost = 0;      // points for the bet of the hand the best hold is worth more; 0 when it agrees
+    int Lines = 60;  // the chart followed: its tier, 60, 40, 20 or 10 lines
     ChartCause Cause = ChartCause::None;
     friend bool operator==(const CoachChartLine&, const CoachChartLine&) = default;
 };

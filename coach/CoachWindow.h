@@ -13,6 +13,9 @@
 #include "platform/Screen.h"
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
@@ -49,6 +52,12 @@ public:
     Signal<bool> WarningSwitched;
     // The window was shown (true) or hidden (by C, Escape or the program).
     Signal<bool> ShownChanged;
+    // A click or Enter on a row of the holds list: that hold, for the table.
+    Signal<unsigned> HoldChosen;
+    // The player chose the chart to follow: its lines.
+    Signal<int> TierChosen;
+    // A mistake of the record opened (its index), or closed (-1).
+    Signal<int> MistakeOpened;
 
     // Where the coach goes: right of the table where the screen's work area
     // has room, else left of it, else over the table's lower right corner.
@@ -78,6 +87,11 @@ private:
     void ShowDoubleUp(const CoachDoubleUp& d);
     void ShowSession(const CoachSession& s);
     void Highlight(int row);
+    void FillHolds(QTableWidget& table, const CoachHand& hand) const;
+    QWidget* MakeMistakesPage();
+    void ShowMistakes(const CoachView& view);
+    void ShowPages(const CoachView& view);
+    void ShowAllFigures();
 
     QWidget& table_;
     QLabel* status_ = nullptr;
@@ -93,6 +107,16 @@ private:
     std::array<QLabel*, kSessionFigures> session_{};
     CreditChart* chart_ = nullptr;
     QCheckBox* switch_ = nullptr;
+    QComboBox* tier_ = nullptr;
+    QCheckBox* perBet_ = nullptr;
+    QPushButton* mistakesButton_ = nullptr;
+    QLabel* advice_ = nullptr;
+    QWidget* mistakesPage_ = nullptr;
+    QLabel* grade_ = nullptr;
+    QListWidget* mistakes_ = nullptr;
+    QTableWidget* mistakeHolds_ = nullptr;
+    bool mistakesShown_ = false;
+    bool backAtTable_ = false;  // the double-up has closed since the last deal
 
     std::optional<CoachView> shown_;
     std::optional<CoachView> waiting_;  // given before the parts were made
@@ -102,19 +126,22 @@ private:
     QPointer<QWindow> keysBack_;
 };
 
-// The credit over the session, painted as a line.
+// The credit over the session, painted as a line through the series'
+// buckets with each bucket's low and high: a fixed number of strokes however
+// long the session.
 class CreditChart : public QWidget {
     Q_OBJECT
 public:
     explicit CreditChart(QWidget* parent);
-    void SetCredit(std::vector<Points> credit);
-    const std::vector<Points>& Credit() const { return credit_; }
+    void SetCredit(const CreditSeries& credit);
+    const CreditSeries& Credit() const { return credit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<Points> credit_;
+    CreditSeries credit_;
+    bool named_ = false;
 };
 
 // The cards a hold keeps in signs (CardInSigns), "J♠ W 9♠", or "none: draw five".

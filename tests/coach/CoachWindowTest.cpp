@@ -204,16 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChartLineCase{"Agrees", CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0},
                       "Chart line 12: 4 to a flush, J\u2660 W 9\u2660 (agrees with the best hold)",
-                      "Strategy chart, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
+                      "Strategy chart of 60 lines, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
                       "the best hold"},
         ChartLineCase{"Costs", CoachChartLine{30, "Pair of jacks or better", 0b00001, 5, false, 0.4213},
                       "Chart line 30: Pair of jacks or better, J\u2660; the best hold is worth 0.42 points more",
-                      "Strategy chart, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
+                      "Strategy chart of 60 lines, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
                       "0.42 points more"},
         ChartLineCase{"DrawFiveAllButAsGood", CoachChartLine{60, "Nothing: draw five new cards", 0, 2, false, 0.0004},
                       "Chart line 60: Nothing: draw five new cards, none: draw five; the best hold is worth under 0.01 "
                       "points more",
-                      "Strategy chart, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
+                      "Strategy chart of 60 lines, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
                       "worth under 0.01 points more"},
         ChartLineCase{"NoChart", std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -238,7 +238,7 @@ TEST_F(CoachWindowTest, ALongChartLineNameGivesWayToTheVerdict) {
         << Text(line);
     EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut: " << Text(line);
     EXPECT_EQ(line->toolTip().toStdString(), whole);
-    EXPECT_EQ(Spoken(line), "Strategy chart, line 30: " + name +
+    EXPECT_EQ(Spoken(line), "Strategy chart of 60 lines, line 30: " + name +
                                 ", keep jack of spades, jolly, nine of spades; the best hold is worth 11.50 points more");
 
     view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
@@ -304,7 +304,9 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
         const std::vector<Part> parts{{"status", coach.Element<QLabel>("Status")},         {"current", coach.Element<QLabel>("Current")},
                                       {"holds", coach.Element<QTableWidget>("Holds")},           state.shown,
                                       {"detail", coach.Element<QLabel>("Detail")},         {"figures", coach.Element<QLabel>("JackpotsPaid")},
-                                      {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")}};
+                                      {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")},
+                                      {"chart tier", coach.Element<QWidget>("ChartTier")},          {"per bet", coach.Element<QWidget>("PerBet")},
+                                      {"mistakes button", coach.Element<QWidget>("MistakesButton")}};
         std::vector<std::pair<const char*, QRect>> placed;
         for (const Part& part : parts) {
             SCOPED_TRACE(part.name);
