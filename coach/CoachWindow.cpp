@@ -254,7 +254,7 @@ void CoachWindow::Build() {
     tier_->setObjectName(QStringLiteral("ChartTier"));
     tier_->setFont(TextFont(kTextPixels));
     for (const int lines : odds::CommittedTiers())
-        tier_->addItem(tr("Chart of %n lines", nullptr, lines), lines);
+        tier_->addItem(tr("Chart of %1 lines").arg(Numbers().toString(lines)), lines);
     tier_->setAccessibleName(tr("Strategy chart the coach follows"));
     tier_->setToolTip(tr("The strategy chart whose line the coach shows: the longer, the closer to the best hold"));
     perBet_ = new QCheckBox(tr("per point bet"), this);
@@ -343,7 +343,7 @@ QWidget* CoachWindow::MakeHandPage(const QPalette& colours) {
     QString widestHold;
     for (int i = 0; i < kSlots; ++i) widestHold += (i ? QStringLiteral(" ") : QString()) + QStringLiteral("10\u2666");
     const int widths[] = {kColumns[0].second, std::max(kColumns[1].second, metrics.horizontalAdvance(widestHold) + pad),
-                          std::max(kColumns[2].second, metrics.horizontalAdvance(Points2(88888.88)) + pad)};
+                          std::max(kColumns[2].second, metrics.horizontalAdvance(Points2(888888.88)) + pad)};
     for (int column = 0; column < 3; ++column) holds_->setColumnWidth(column, widths[column]);
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
@@ -716,10 +716,10 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
                                       : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
         // Why, where the figures show it: the same deal with an empty pool.
         if (line.Cause == ChartCause::Jackpot)
-            verdict += tr(": the jackpot of %1 at bet %2; with no jackpot the chart's hold is the best")
-                           .arg(Numbers().toString(hand->JackpotAtDraw), Numbers().toString(hand->Bet));
+            verdict = tr("%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)")
+                          .arg(CostText(line.Cost), Numbers().toString(hand->JackpotAtDraw), Numbers().toString(hand->Bet));
         else if (line.Cause == ChartCause::Chart)
-            verdict += tr(": a deal the chart's line does not fit");
+            verdict = tr("%1 points below the best hold: a deal the chart does not fit").arg(CostText(line.Cost));
         const auto compose = [&](const QString& shown) {
             return line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(shown, kept, verdict)
                                : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(shown, kept, verdict);
@@ -828,10 +828,11 @@ void CoachWindow::ShowMistakes(const CoachView& view) {
     const QString grade =
         s.HandsPlayed == 0
             ? tr("No hand drawn yet.")
-            : tr("%1 % of perfect play: the holds gave up %2 of %3 points expected. %n mistake(s), %4 major "
-                 "(costing %5 or more per point bet).", nullptr, static_cast<int>(s.Mistakes.size()))
+            : tr("%1 % of perfect play: the holds gave up %2 of %3 points expected. Mistakes: %4, major: %5 "
+                 "(costing %6 or more per point bet).")
                   .arg(Numbers().toString(100 * s.Grade(), 'f', 2), Points2(s.TotalCost), Points2(s.PerfectExpected),
-                       Numbers().toString(s.MajorMistakes), Points2(kMajorMistake));
+                       Numbers().toString(static_cast<qlonglong>(s.Mistakes.size())), Numbers().toString(s.MajorMistakes),
+                       Points2(kMajorMistake));
     grade_->setText(grade);
     SetSpokenName(grade_, grade);
     // Only what is new goes into the list: a long session adds one row per mistake.
@@ -909,6 +910,12 @@ void CreditChart::SetCredit(const CreditSeries& credit) {
     update();
 }
 
+QStringList CreditChart::AxisLabels() const {
+    if (credit_.Empty()) return {};
+    if (credit_.High() == credit_.Low()) return {Numbers().toString(credit_.High())};
+    return {Numbers().toString(credit_.High()), Numbers().toString(credit_.Low())};
+}
+
 // One stroke per bucket at most: the line through the buckets' last credits,
 // and where a bucket holds several hands, its low-to-high range under it.
 void CreditChart::paintEvent(QPaintEvent*) {
@@ -923,14 +930,16 @@ void CreditChart::paintEvent(QPaintEvent*) {
         return;
     }
     const double low = static_cast<double>(credit_.Low()), high = static_cast<double>(credit_.High());
-    const QString highText = Numbers().toString(credit_.High()), lowText = Numbers().toString(credit_.Low());
-    const int labelWidth = std::max(fontMetrics().horizontalAdvance(highText), fontMetrics().horizontalAdvance(lowText)) + 6;
+    const QStringList labels = AxisLabels();
+    int labelWidth = 0;
+    for (const QString& label : labels) labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(label));
+    labelWidth += 6;
     const QRectF plot = QRectF(rect()).adjusted(labelWidth, 5, -5, -5);
-    if (high > low) {
-        painter.drawText(QRectF(2, 1, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignTop, highText);
-        painter.drawText(QRectF(2, height() - 15, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignBottom, lowText);
+    if (labels.size() == 2) {
+        painter.drawText(QRectF(2, 1, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignTop, labels[0]);
+        painter.drawText(QRectF(2, height() - 15, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignBottom, labels[1]);
     } else {  // one credit so far: one label, at the line's height
-        painter.drawText(QRectF(2, plot.center().y() - 7, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignVCenter, highText);
+        painter.drawText(QRectF(2, plot.center().y() - 7, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignVCenter, labels[0]);
     }
     const auto& buckets = credit_.Buckets();
     const double span = high > low ? high - low : 1;

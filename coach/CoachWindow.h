@@ -2,6 +2,7 @@
 #pragma once
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -135,6 +136,8 @@ public:
     explicit CreditChart(QWidget* parent);
     void SetCredit(const CreditSeries& credit);
     const CreditSeries& Credit() const { return credit_; }
+    // The axis: the highest credit then the lowest, or one for a flat series.
+    QStringList AxisLabels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
