@@ -239,8 +239,17 @@ void CoachWindow::Build() {
     title->setText(QStringLiteral("Coach"));
     status_ = MakeLabel(this, "Status");
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sizeButton_ = new QPushButton(this);
+    sizeButton_->setObjectName(QStringLiteral("SizeButton"));
+    sizeButton_->setFont(TextFont(kTextPixels));
+    sizeButton_->setFocusPolicy(Qt::StrongFocus);
+    sizeButton_->setText(tr("Compact"));
+    sizeButton_->setAccessibleName(tr("Compact coach or full coach"));
+    sizeButton_->setToolTip(tr("Switch between the full coach and a compact one over the table's title picture"));
+    connect(sizeButton_, &QPushButton::clicked, this, [this] { ChooseCompact(!compact_); });
     top->addWidget(title);
     top->addWidget(status_, 1);
+    top->addWidget(sizeButton_);
     layout->addLayout(top);
 
     current_ = MakeLabel(this, "Current", kTextPixels, true);
@@ -287,6 +296,13 @@ void CoachWindow::Build() {
     layout->addWidget(pages_);
 
     MakeFooter(*layout, colours);
+    compactLine_ = MakeLabel(this, "CompactLine");
+    compactLine_->setWordWrap(true);
+    compactLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    compactLine_->hide();
+    layout->insertWidget(2, compactLine_, 1);
+    fullOnly_ = {tier_, perBet_, mistakesButton_, pages_, verdict_, chart_, switch_};
+    for (QLabel* label : session_) fullOnly_.push_back(label);
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
     // A click or Enter on a row sets that hold on the table.
@@ -305,6 +321,7 @@ void CoachWindow::Build() {
     });
     connect(mistakes_, &QListWidget::activated, this, [this](const QModelIndex& index) { MistakeOpened.Emit(index.row()); });
     connect(mistakes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { MistakeOpened.Emit(mistakes_->row(item)); });
+    setTabOrder(sizeButton_, tier_);
     setTabOrder(tier_, perBet_);
     setTabOrder(perBet_, mistakesButton_);
     setTabOrder(mistakesButton_, holds_);
@@ -455,11 +472,49 @@ QPoint CoachWindow::Place(QRect table, QSize coach, QRect available) {
     return {table.right() + 1 - coach.width(), table.bottom() + 1 - coach.height()};
 }
 
+bool CoachWindow::NeedsCompact(QRect table, QSize coach, QRect available) {
+    return table.right() + 1 + kGap + coach.width() > available.right() + 1 &&
+           table.left() - kGap - coach.width() < available.left();
+}
+
+// Compact: the status, the player's hold and one line of figures (the chart's
+// line, the verdict or the double-up's advice); the rest waits for room.
+void CoachWindow::SetCompact(bool compact) {
+    EnsureBuilt();
+    if (compact == compact_) return;
+    compact_ = compact;
+    for (QWidget* w : fullOnly_) w->setVisible(!compact);
+    warning_->setVisible(!compact && shown_ && shown_->WarningShown);
+    compactLine_->setVisible(compact);
+    setFixedSize(compact ? kCompactOnTable.size() : QSize(kWidth, kHeight));
+    sizeButton_->setText(compact ? tr("Full") : tr("Compact"));
+    if (shown_) {
+        const CoachView view = *shown_;
+        shown_.reset();
+        Draw(view);
+    }
+}
+
+void CoachWindow::ChooseCompact(bool compact) {
+    compactChosen_ = compact;
+    SetCompact(compact);
+    if (!isVisible()) return;
+    QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(compact_ ? table_.geometry().topLeft() + kCompactOnTable.topLeft()
+                      : Place(table_.geometry(), size(), screen->availableGeometry()));
+}
+
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
-    if (screen) move(Place(table_.geometry(), size(), screen->availableGeometry()));
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        SetCompact(compactChosen_.value_or(NeedsCompact(table_.geometry(), QSize(kWidth, kHeight), available)));
+        move(compact_ ? table_.geometry().topLeft() + kCompactOnTable.topLeft()
+                      : Place(table_.geometry(), size(), available));
+    }
     raise();
     QWindow* focus = QGuiApplication::focusWindow();
     keysBack_ = focus != windowHandle() ? focus : nullptr;
@@ -560,6 +615,17 @@ void CoachWindow::Draw(const CoachView& view) {
     }
     shown_ = view;
     ShowPages(view);
+    if (compact_) {
+        QString line = view.DoubleUp ? advice_->text()
+                       : view.WarningShown ? warning_->text()
+                       : view.Verdict     ? verdict_->text()
+                                          : chartLine_->text();
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (compactLine_->text() != line) {
+            compactLine_->setText(line);
+            SetSpokenName(compactLine_, line);
+        }
+    }
 }
 
 // The double-up's calls while it is open; else the mistakes when asked; else the holds.
@@ -755,7 +821,7 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
         warning_->setText(text);
         SetSpokenName(warning_, QStringLiteral("Warning: ") + text);
     }
-    warning_->setVisible(warn);
+    warning_->setVisible(warn && !compact_);
 
     QString text;
     if (view.Verdict) {
@@ -770,7 +836,7 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
     }
     verdict_->setText(text);
     SetSpokenName(verdict_, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    verdict_->setVisible(!text.isEmpty());
+    verdict_->setVisible(!text.isEmpty() && !compact_);
 }
 
 void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {

@@ -63,6 +63,15 @@ public:
     // Where the coach goes: right of the table where the screen's work area
     // has room, else left of it, else over the table's lower right corner.
     static QPoint Place(QRect table, QSize coach, QRect available);
+    // Where neither side of the table has room (a 2x table on a 1600x1000
+    // screen), the coach is compact: this size, over the table's title
+    // picture, so the cards, the paytable, the credit and the buttons stay in view.
+    static constexpr QRect kCompactOnTable{188, 4, 314, 164};
+    static bool NeedsCompact(QRect table, QSize coach, QRect available);
+    bool Compact() const { return compact_; }
+    void SetCompact(bool compact);
+    // The player's choice (the size button), kept over the automatic one.
+    void ChooseCompact(bool compact);
 
     // The row of the holds list (the element Holds) that shows the player's
     // current hold, or -1.
@@ -117,7 +126,12 @@ private:
     QListWidget* mistakes_ = nullptr;
     QTableWidget* mistakeHolds_ = nullptr;
     bool mistakesShown_ = false;
-    bool backAtTable_ = false;  // the double-up has closed since the last deal
+    bool backAtTable_ = false;
+    bool compact_ = false;
+    std::optional<bool> compactChosen_;
+    QPushButton* sizeButton_ = nullptr;
+    QLabel* compactLine_ = nullptr;  // the compact coach's one figure line
+    std::vector<QWidget*> fullOnly_;  // hidden while compact  // the double-up has closed since the last deal
 
     std::optional<CoachView> shown_;
     std::optional<CoachView> waiting_;  // given before the parts were made

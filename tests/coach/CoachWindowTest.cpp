@@ -76,7 +76,8 @@ CoachHand DealtHand() {
 
 class CoachWindowTest : public ::testing::Test {
 protected:
-    CoachWindowTest() : table(nullptr), coach(table) {}
+    // A small table: the full coach has room beside it on the test's screen.
+    CoachWindowTest() : table(nullptr), coach(table) { table.setGeometry(0, 0, 100, 100); }
     QWidget table;
     CoachWindow coach;
 };
@@ -769,6 +770,42 @@ TEST_F(CoachWindowTest, MistakesListedGradedAndOpenedAgain) {
     EXPECT_TRUE(coach.Element<QTableWidget>("Holds")->isVisible());
 }
 
+TEST(CoachCompact, OnlyWhereNeitherSideOfTheTableHasRoom) {
+    const QSize coach(CoachWindow::kWidth, CoachWindow::kHeight);
+    EXPECT_FALSE(CoachWindow::NeedsCompact({614, 303, 692, 473}, coach, {0, 0, 1920, 1080}));
+    EXPECT_FALSE(CoachWindow::NeedsCompact({449, 63, 692, 473}, coach, {0, 0, 1588, 600})) << "left has room";
+    // 2x on 1600x1000: 800x500 logical, the table in the middle.
+    EXPECT_TRUE(CoachWindow::NeedsCompact({54, 13, 692, 473}, coach, {0, 0, 800, 500}));
+}
+
+// Compact, the coach keeps to the title picture: the status, the hold and
+// one line of figures, each whole.
+TEST_F(CoachWindowTest, CompactShowsTheHoldAndOneLineOfFigures) {
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
+    coach.show();
+    coach.Show(view);
+    coach.SetCompact(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coach.size(), CoachWindow::kCompactOnTable.size());
+    EXPECT_FALSE(coach.Element<QTableWidget>("Holds")->isVisible());
+    EXPECT_FALSE(coach.Element<CreditChart>("CreditChart")->isVisible());
+    QLabel* line = coach.Element<QLabel>("CompactLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(Text(line), Text(coach.Element<QLabel>("ChartLine")));
+    for (QLabel* label : {coach.Element<QLabel>("Status"), coach.Element<QLabel>("Current"), line}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(coach.rect().contains(QRect(label->mapTo(&coach, QPoint(0, 0)), label->size())));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "cut: " << Text(label);
+    }
+    coach.SetCompact(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coach.size(), QSize(CoachWindow::kWidth, CoachWindow::kHeight));
+    EXPECT_TRUE(coach.Element<QTableWidget>("Holds")->isVisible());
+    EXPECT_FALSE(line->isVisible());
+}
+
 class CoachKeysTest : public ProgramTest {
 protected:
     static QWindow* Focused() {
@@ -813,6 +850,21 @@ TEST_F(CoachKeysTest, COnTheTableOpensTheCoachBesideItAndTheTableKeepsTheKeys) {
     EXPECT_TRUE(CoachShown());
 }
 
+// Where the compact coach lies on the table, nothing the player plays with is.
+TEST_F(CoachKeysTest, TheCompactCoachLeavesCardsPaytableCreditAndButtonsInView) {
+    OpenTable();
+    const QRect compact = CoachWindow::kCompactOnTable;
+    int checked = 0;
+    for (const char* name : {"IMAGE1", "Image2", "Image3", "Image4", "Image5", "Image29", "Label11", "Label22", "Label28",
+                             "Label29", "Button2", "Button7", "TAKE", "Button4", "Button1", "Label21", "Label12"}) {
+        QWidget* element = program->PRINCIPALE().findChild<QWidget*>(QLatin1String(name));
+        if (!element) continue;
+        ++checked;
+        EXPECT_FALSE(compact.intersects(element->geometry())) << name;
+    }
+    EXPECT_GE(checked, 12);
+}
+
 TEST_F(CoachKeysTest, COnTheDoubleUpOpensAndClosesTheCoach) {
     OpenTable();
     PlayWinningHand();
@@ -849,6 +901,7 @@ TEST_F(CoachKeysTest, EscapeAndCCloseTheCoachFromAnyOfItsParts) {
         {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_Escape},
         {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_C},
     };
+    coach.ChooseCompact(false);  // the test's screen is too small for the full coach beside the table
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key).toString().toStdString());
         if (!CoachShown()) Type(Qt::Key_C);
