@@ -128,6 +128,7 @@ CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
     following_.push_back(table_.JackpotStarted.Connect([this](Points pool) { JackpotStarted(pool); }));
     following_.push_back(table_.HandSettled.Connect([this] { HandSettled(); }));
     following_.push_back(table_.GameEnded.Connect([this] { GameEnded(); }));
+    following_.push_back(table_.BetStepped.Connect([this] { AskRisk(); }));
 }
 
 CoachFlow::~CoachFlow() = default;
@@ -156,6 +157,7 @@ void CoachFlow::SetWarning(bool on) {
 
 void CoachFlow::SetWatching(bool watching) {
     watching_ = watching;
+    AskRisk();
     if (!watching_ || pending_.empty()) return;
     if (EngineReady())
         Prepared();
@@ -194,7 +196,27 @@ void CoachFlow::WarmUp() {
 void CoachFlow::Prepared() {
     if (!EngineReady()) return;  // ready for another number than the table's
     Catch();
+    AskRisk();
     Notify();
+}
+
+// Between hands, with the window open: the table's credit, bet and pool. A
+// question already asked is not asked again.
+void CoachFlow::AskRisk() {
+    const TableState& s = table_.State();
+    if (!watching_ || !EngineReady() || table_.GameIsOver() || !s.DealEnabled || s.Credit < 1) return;
+    RiskAsk ask;
+    ask.magicNumber = s.ChosenMagicNumber;
+    ask.credit = s.Credit;
+    ask.bet = std::clamp<Points>(s.Bet(), 1, kMaxBet);
+    ask.jackpot = s.Jackpot;
+    if (riskAsked_ == ask) return;
+    riskAsked_ = ask;
+    engine_.AskRisk(ask, [this, alive = std::weak_ptr<bool>(alive_)](const RiskAnswer& answer) {
+        if (!alive.lock() || view_.Risk == answer) return;
+        view_.Risk = answer;
+        Notify();
+    });
 }
 
 // Analyses and judges whatever waited for the engine, oldest first.
@@ -325,6 +347,7 @@ void CoachFlow::HandFinished() {
 void CoachFlow::HandSettled() {
     if (!EngineReady()) warmUp_->Start();
     view_.Session.Credit.Add(table_.State().Credit);
+    AskRisk();
     Notify();
 }
 

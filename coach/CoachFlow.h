@@ -92,6 +92,7 @@ private:
     void DoubleUpChanged(const DoubleUpState& state, bool open);
 
     bool EngineReady() const;
+    void AskRisk();
     void Prepare(bool background);
     void WarmUp();
     void Prepared();
@@ -109,6 +110,7 @@ private:
     CoachView view_;
     std::vector<Pending> pending_;
     bool watching_ = false;
+    std::optional<RiskAsk> riskAsked_;
     bool warned_ = false;  // Change was held back once for the holds as they are
     std::shared_ptr<bool> alive_;  // an engine's late call finds this gone
     std::vector<Connection> following_;  // last: gone before whatever its listeners touch

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/CreditSeries.h"
+#include "interfaces/OddsEngine.h"
 #include "rules/DoubleUp.h"
 #include "rules/Paytable.h"
 #include "rules/TableState.h"
@@ -173,6 +174,9 @@ struct CoachView {
     int ChartLines = 60;  // the tier of the committed charts the coach follows
     // A mistake of the session opened again: the index into Session.Mistakes
     // and its 32 holds ranked as the hand had them.
+    // The chance that the game ends at each bet, from the credit between
+    // hands; the last answer stays until the next one comes.
+    std::optional<RiskAnswer> Risk;
     int OpenedMistake = -1;
     std::optional<CoachHand> Opened;
     friend bool operator==(const CoachView&, const CoachView&) = default;

@@ -232,7 +232,7 @@ void CoachWindow::Build() {
     setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSideMargin, 6, kSideMargin, 6);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
 
     auto* top = new QHBoxLayout;
     QLabel* title = MakeLabel(this, "Title", kTitlePixels, true);
@@ -284,7 +284,14 @@ void CoachWindow::Build() {
     }
     tools->addWidget(tier_);
     tools->addWidget(perBet_);
+    riskButton_ = new QPushButton(tr("Risk by bet"), this);
+    riskButton_->setObjectName(QStringLiteral("RiskButton"));
+    riskButton_->setFont(TextFont(kTextPixels));
+    riskButton_->setCheckable(true);
+    riskButton_->setFocusPolicy(Qt::StrongFocus);
+    riskButton_->setAccessibleName(tr("Chance that the game ends, by bet"));
     tools->addStretch(1);
+    tools->addWidget(riskButton_);
     tools->addWidget(mistakesButton_);
     layout->addLayout(tools);
 
@@ -293,6 +300,13 @@ void CoachWindow::Build() {
     pages_->addWidget(MakeHandPage(colours));
     pages_->addWidget(MakeCalls());
     pages_->addWidget(MakeMistakesPage());
+    riskTable_ = MakeTable(pages_, "RiskTable", {tr("bet"), tr("ends within 100 hands"), tr("ends before doubling")});
+    riskTable_->setAccessibleName(tr("Chance that the game ends, by bet"));
+    riskTable_->setColumnWidth(0, 60);
+    riskTable_->setColumnWidth(1, 170);
+    riskTable_->horizontalHeader()->setStretchLastSection(true);
+    riskPage_ = riskTable_;
+    pages_->addWidget(riskPage_);
     layout->addWidget(pages_);
 
     MakeFooter(*layout, colours);
@@ -301,7 +315,7 @@ void CoachWindow::Build() {
     compactLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     compactLine_->hide();
     layout->insertWidget(2, compactLine_, 1);
-    fullOnly_ = {tier_, perBet_, mistakesButton_, pages_, verdict_, chart_, switch_};
+    fullOnly_ = {tier_, perBet_, riskButton_, mistakesButton_, pages_, verdict_, chart_, switch_};
     for (QLabel* label : session_) fullOnly_.push_back(label);
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
@@ -314,8 +328,14 @@ void CoachWindow::Build() {
     connect(holds_, &QTableWidget::activated, this, [choose](const QModelIndex& index) { choose(index.row()); });
     connect(tier_, &QComboBox::activated, this, [this](int index) { TierChosen.Emit(tier_->itemData(index).toInt()); });
     connect(perBet_, &QCheckBox::toggled, this, [this] { ShowAllFigures(); });
+    connect(riskButton_, &QPushButton::toggled, this, [this](bool on) {
+        riskShown_ = on;
+        if (on && mistakesButton_->isChecked()) mistakesButton_->setChecked(false);
+        if (shown_) ShowPages(*shown_);
+    });
     connect(mistakesButton_, &QPushButton::toggled, this, [this](bool on) {
         mistakesShown_ = on;
+        if (on && riskButton_->isChecked()) riskButton_->setChecked(false);
         if (!on) MistakeOpened.Emit(-1);
         if (shown_) ShowPages(*shown_);
     });
@@ -323,12 +343,14 @@ void CoachWindow::Build() {
     connect(mistakes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { MistakeOpened.Emit(mistakes_->row(item)); });
     setTabOrder(sizeButton_, tier_);
     setTabOrder(tier_, perBet_);
-    setTabOrder(perBet_, mistakesButton_);
+    setTabOrder(perBet_, riskButton_);
+    setTabOrder(riskButton_, mistakesButton_);
     setTabOrder(mistakesButton_, holds_);
     setTabOrder(holds_, calls_);
     setTabOrder(calls_, mistakes_);
     setTabOrder(mistakes_, mistakeHolds_);
-    setTabOrder(mistakeHolds_, switch_);
+    setTabOrder(mistakeHolds_, riskTable_);
+    setTabOrder(riskTable_, switch_);
 
     // Escape and C close the coach wherever its keyboard is, before a list
     // takes C for a search by letter; the other keys are the lists' and the switch's.
@@ -447,8 +469,11 @@ void CoachWindow::MakeFooter(QVBoxLayout& layout, const QPalette& colours) {
     }
     layout.addLayout(figures);
 
+    riskLine_ = MakeLabel(this, "RiskLine");
+    layout.addWidget(riskLine_);
+
     chart_ = new CreditChart(this);
-    chart_->setFixedHeight(36);
+    chart_->setFixedHeight(32);
     layout.addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
@@ -605,6 +630,7 @@ void CoachWindow::Draw(const CoachView& view) {
     if (!old || old->Session.Mistakes != view.Session.Mistakes || old->Opened != view.Opened ||
         old->Session.HandsPlayed != view.Session.HandsPlayed)
         ShowMistakes(view);
+    if (!old || old->Risk != view.Risk) ShowRisk(view);
     if (const int index = tier_->findData(view.ChartLines); index >= 0 && index != tier_->currentIndex()) {
         const QSignalBlocker fromTheView(tier_);
         tier_->setCurrentIndex(index);
@@ -630,7 +656,10 @@ void CoachWindow::Draw(const CoachView& view) {
 
 // The double-up's calls while it is open; else the mistakes when asked; else the holds.
 void CoachWindow::ShowPages(const CoachView& view) {
-    QWidget* page = view.DoubleUp ? calls_->parentWidget() : mistakesShown_ ? mistakesPage_ : pages_->widget(0);
+    QWidget* page = view.DoubleUp     ? calls_->parentWidget()
+                    : riskShown_      ? riskPage_
+                    : mistakesShown_  ? mistakesPage_
+                                      : pages_->widget(0);
     if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
 }
 
@@ -887,6 +916,60 @@ void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
     }
     advice_->setText(advice);
     SetSpokenName(advice_, advice);
+}
+
+namespace {
+
+// A chance of the game ending, in percent as the locale writes it.
+QString RiskPercent(double chance) {
+    const double percent = chance * 100;
+    if (percent <= 0) return QStringLiteral("0 %");
+    if (percent < 0.01) return QStringLiteral("< ") + Numbers().toString(0.01, 'f', 2) + QStringLiteral(" %");
+    return Numbers().toString(percent, 'f', 2) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+// The current bet's chances in one line; the table of bets on its page.
+void CoachWindow::ShowRisk(const CoachView& view) {
+    if (!view.Risk || view.Risk->bets.empty()) {
+        riskLine_->setText(tr("The chance that the game ends: between hands"));
+        SetSpokenName(riskLine_, riskLine_->text());
+        riskTable_->setRowCount(0);
+        return;
+    }
+    const RiskAnswer& r = *view.Risk;
+    const RiskOfBet& now = r.Current();
+    // One row: the table of bets, a click away, marks the bet that ends the game least often.
+    const QString line = tr("Bet %1: game over within %2 hands %3, before %4 %5")
+                             .arg(Numbers().toString(now.bet), Numbers().toString(r.hands), RiskPercent(now.endWithin),
+                                  Numbers().toString(2 * r.ask.credit), RiskPercent(now.endBeforeDouble));
+    const QString spoken = tr("At bet %1 the game ends within %2 hands with a chance of %3, and before the credit "
+                              "reaches %4 with a chance of %5; bet %6 ends it least often for the same growth")
+                               .arg(Numbers().toString(now.bet), Numbers().toString(r.hands), RiskPercent(now.endWithin),
+                                    Numbers().toString(2 * r.ask.credit), RiskPercent(now.endBeforeDouble),
+                                    Numbers().toString(r.safest));
+    riskLine_->setText(line);
+    riskLine_->setToolTip(spoken);
+    SetSpokenName(riskLine_, spoken);
+    riskTable_->setRowCount(static_cast<int>(r.bets.size()));
+    for (int row = 0; row < static_cast<int>(r.bets.size()); ++row) {
+        const RiskOfBet& b = r.bets[static_cast<std::size_t>(row)];
+        const bool safest = b.bet == r.safest;
+        const QString bet = Numbers().toString(b.bet) + (safest ? QStringLiteral(" *") : QString());
+        const QString spokenBet = safest ? tr("bet %1, ends the game least often for the same growth").arg(Numbers().toString(b.bet))
+                                         : tr("bet %1").arg(Numbers().toString(b.bet));
+        riskTable_->setItem(row, 0, Cell(bet, spokenBet));
+        riskTable_->setItem(row, 1, Cell(RiskPercent(b.endWithin), tr("ends within %1 hands: %2").arg(r.hands).arg(RiskPercent(b.endWithin))));
+        riskTable_->setItem(row, 2, Cell(RiskPercent(b.endBeforeDouble),
+                                         tr("ends before the credit reaches %1: %2").arg(Numbers().toString(2 * r.ask.credit), RiskPercent(b.endBeforeDouble))));
+        for (int column = 0; column < 3; ++column) {
+            riskTable_->item(row, column)->setForeground(safest ? kBest : b.bet == now.bet ? kCurrentText : kText);
+            if (b.bet == now.bet) riskTable_->item(row, column)->setBackground(kCurrentBack);
+        }
+        riskTable_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        riskTable_->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 void CoachWindow::ShowMistakes(const CoachView& view) {

@@ -102,6 +102,7 @@ private:
     void ShowMistakes(const CoachView& view);
     void ShowPages(const CoachView& view);
     void ShowAllFigures();
+    void ShowRisk(const CoachView& view);
 
     QWidget& table_;
     QLabel* status_ = nullptr;
@@ -120,6 +121,11 @@ private:
     QComboBox* tier_ = nullptr;
     QCheckBox* perBet_ = nullptr;
     QPushButton* mistakesButton_ = nullptr;
+    QPushButton* riskButton_ = nullptr;
+    QLabel* riskLine_ = nullptr;
+    QWidget* riskPage_ = nullptr;
+    QTableWidget* riskTable_ = nullptr;
+    bool riskShown_ = false;
     QLabel* advice_ = nullptr;
     QWidget* mistakesPage_ = nullptr;
     QLabel* grade_ = nullptr;

@@ -341,6 +341,42 @@ TEST_F(CoachRecordTest, RecordsEveryHoldWorseThanTheBestWithItsCostGradeAndChart
     EXPECT_EQ(C().OpenedMistake, -1);
 }
 
+// ---- the chance that the game ends
+
+TEST_F(CoachRecordTest, AsksTheRiskBetweenHandsForTheTablesCreditBetAndPool) {
+    EXPECT_TRUE(engine.riskAsked.empty()) << "nobody watches yet";
+    coach.SetWatching(true);
+    ASSERT_EQ(engine.riskAsked.size(), 1u);
+    EXPECT_EQ(engine.riskAsked.back(), (RiskAsk{3, 100, 1, 0}));
+    coach.SetWatching(true);
+    EXPECT_EQ(engine.riskAsked.size(), 1u) << "the same question is not asked twice";
+    table.StepBet();
+    ASSERT_EQ(engine.riskAsked.size(), 2u);
+    EXPECT_EQ(engine.riskAsked.back(), (RiskAsk{3, 100, 2, 0}));
+
+    RiskAnswer answer;
+    answer.ask = engine.riskAsked.back();
+    for (Points bet = 1; bet <= 20; ++bet) answer.bets.push_back({bet, 0.001 * bet, 0.01 * bet});
+    engine.AnswerRisk(answer);
+    ASSERT_TRUE(C().Risk);
+    EXPECT_EQ(*C().Risk, answer);
+    EXPECT_EQ(C().Risk->Current().bet, 2);
+
+    // Nothing is asked while a hand is under way; its settling asks again.
+    Next("AC EQ HF MP JC");
+    table.DealHand();
+    Wait(610);
+    table.StepBet();
+    EXPECT_EQ(engine.riskAsked.size(), 2u);
+    Next("BC GQ IF LP NC");
+    table.DrawCards();
+    Wait(620);
+    RunOut();
+    ASSERT_EQ(engine.riskAsked.size(), 3u);
+    EXPECT_EQ(engine.riskAsked.back(), (RiskAsk{3, 98, 2, 0}));
+    EXPECT_EQ(*C().Risk, answer) << "the last answer stays until the next comes";
+}
+
 // ---- the credit series
 
 TEST(CreditSeries, KeepsEveryDipAndPeakInAFixedRoomHoweverLongTheSession) {

@@ -277,6 +277,10 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
     choosing.Session.HandsPlayed = 1;
     choosing.Session.Credit = {100, 99};
     choosing.WarningOn = true;
+    // The widest risk line: bet 20, a large credit, figures to two decimals.
+    RiskAnswer& risk = choosing.Risk.emplace();
+    risk.ask = {3, 999999, 20, 0};
+    for (Points bet = 1; bet <= 20; ++bet) risk.bets.push_back({bet, 0.8888, 0.8888});
     CoachView warned = choosing;
     warned.WarningShown = true;
     CoachView drawn = choosing;
@@ -315,7 +319,8 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
                                       {"detail", coach.Element<QLabel>("Detail")},         {"figures", coach.Element<QLabel>("JackpotsPaid")},
                                       {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")},
                                       {"chart tier", coach.Element<QWidget>("ChartTier")},          {"per bet", coach.Element<QWidget>("PerBet")},
-                                      {"mistakes button", coach.Element<QWidget>("MistakesButton")}};
+                                      {"mistakes button", coach.Element<QWidget>("MistakesButton")},
+                                      {"risk line", coach.Element<QLabel>("RiskLine")}};
         std::vector<std::pair<const char*, QRect>> placed;
         for (const Part& part : parts) {
             SCOPED_TRACE(part.name);
