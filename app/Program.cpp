@@ -180,6 +180,12 @@ void Program::ToggleCoach() {
         CoachWindow& window = *coachWindow_;
         wiring_.push_back(window.WarningSwitched.Connect([this](bool on) { coach_->SetWarning(on); }));
         wiring_.push_back(window.ShownChanged.Connect([this](bool shown) { coach_->SetWatching(shown); }));
+        wiring_.push_back(window.HoldChosen.Connect([this](unsigned mask) { coach_->ChooseHold(mask); }));
+        wiring_.push_back(window.TierChosen.Connect([this](int lines) { coach_->SetChartTier(lines); }));
+        wiring_.push_back(window.MistakeOpened.Connect([this](int index) {
+            if (index < 0) coach_->CloseMistake();
+            else coach_->OpenMistake(index);
+        }));
         window.Keep(coach_->Changed.Connect([&window, this] {
             if (window.isVisible()) window.Show(coach_->View());
         }));

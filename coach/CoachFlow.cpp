@@ -27,25 +27,93 @@ CoachCall CallFigures(const DoubleUpState& d, DoubleCall call, const std::vector
     return c;
 }
 
-// The committed chart's line for the hand, judged by the engine's figures of
-// the same hand (the ranked holds made from them, and the exact comparison).
-std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const HandFigures& figures) {
-    const odds::Chart* chart = odds::CommittedChart(hand.MagicNumber);
+HoldQuestion QuestionOf(const CoachHand& hand) {
+    HoldQuestion q;
+    q.cards = hand.Cards;
+    q.magicNumber = hand.MagicNumber;
+    q.bet = hand.Bet;
+    q.jackpot = hand.JackpotAtDraw;
+    return q;
+}
+
+// The line of the chosen chart for the hand, judged by the engine's figures
+// of the same hand (the ranked holds made from them, and the exact
+// comparison). Where the line's hold is not the best, the same hand with an
+// empty pool says whether the jackpot is the cause.
+std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const HandFigures& figures, int lines,
+                                          const OddsEngine& engine) {
+    const odds::Chart* chart = odds::CommittedChart(hand.MagicNumber, lines);
     if (!chart) return std::nullopt;
     const odds::ChartAdvice advice = odds::Follow(*chart, hand.Cards, hand.MagicNumber);
     const auto hold = std::ranges::find(hand.Holds, advice.held, &CoachHold::Mask);
     if (advice.number == 0 || hold == hand.Holds.end()) return std::nullopt;
     CoachChartLine line;
+    line.Lines = lines;
     line.Number = advice.number;
     line.Name = advice.name;
     line.Mask = advice.held;
     line.Rank = hold->Rank;
     line.Cost = hold->Cost;
     line.Agrees = figures.Of(advice.held).asGoodAsBest;
+    if (!line.Agrees) {
+        line.Cause = ChartCause::Chart;
+        if (hand.JackpotAtDraw > 0) {
+            HoldQuestion empty = QuestionOf(hand);
+            empty.jackpot = 0;
+            const std::optional<HandFigures> without = engine.Figures(empty);
+            if (without && without->Of(advice.held).asGoodAsBest) line.Cause = ChartCause::Jackpot;
+        }
+    }
     return line;
 }
 
+// The 32 holds of a hand ranked, with the chosen chart's line.
+CoachHand HandOf(const HoldQuestion& q, const HandFigures& figures, int lines, const OddsEngine& engine) {
+    CoachHand h;
+    h.Cards = q.cards;
+    h.MagicNumber = q.magicNumber;
+    h.Bet = q.bet;
+    h.JackpotAtDraw = q.jackpot;
+    const HoldFigures& best = figures.Best();
+    int rank = 0;
+    for (const HoldFigures& hold : figures.ranked) {
+        CoachHold line;
+        line.Mask = hold.mask;
+        line.Rank = ++rank;
+        line.Expected = hold.expected;
+        line.Cost = hold.asGoodAsBest ? 0 : best.expected - hold.expected;
+        line.LineChance = hold.lineChance;
+        h.Holds.push_back(line);
+    }
+    h.Chart = ChartLineOf(h, figures, lines, engine);
+    h.CurrentMask = h.Best().Mask;
+    h.CurrentRank = 1;
+    return h;
+}
+
 }  // namespace
+
+CoachDoubleUp DoubleUpFigures(const DoubleUpState& d) {
+    CoachDoubleUp up;
+    up.Stake = d.Stake;
+    up.Credit = d.Credit;
+    up.Jackpot = d.Jackpot;
+    for (int k = 0; k < kDoublePositions; ++k)
+        if (d.Revealed[k]) up.Turned.push_back(d.DoubleCard[k]);
+    up.CanCall = d.Phase == DoublePhase::Open && d.NextPosition().has_value();
+    if (up.CanCall) {
+        up.Low = CallFigures(d, DoubleCall::Low, up.Turned);
+        up.High = CallFigures(d, DoubleCall::High, up.Turned);
+        up.LowGain = odds::OddsOfCall(d.Stake, d.Credit, DoubleCall::Low, up.Turned).ExpectedGain(d.Stake);
+        up.HighGain = odds::OddsOfCall(d.Stake, d.Credit, DoubleCall::High, up.Turned).ExpectedGain(d.Stake);
+        // Take unless a call gains; on equal gains, Low.
+        up.Advice = up.LowGain <= 0 && up.HighGain <= 0 ? CoachDoubleUp::Move::Take
+                    : up.HighGain > up.LowGain          ? CoachDoubleUp::Move::High
+                                                        : CoachDoubleUp::Move::Low;
+        up.HalfLosesAPoint = d.Stake % 2 == 1;
+    }
+    return up;
+}
 
 CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
     : table_(table), engine_(engine), alive_(std::make_shared<bool>(true)) {
@@ -60,6 +128,7 @@ CoachFlow::CoachFlow(Clock& clock, TableFlow& table, OddsEngine& engine)
     following_.push_back(table_.JackpotStarted.Connect([this](Points pool) { JackpotStarted(pool); }));
     following_.push_back(table_.HandSettled.Connect([this] { HandSettled(); }));
     following_.push_back(table_.GameEnded.Connect([this] { GameEnded(); }));
+    following_.push_back(table_.BetStepped.Connect([this] { AskRisk(); }));
 }
 
 CoachFlow::~CoachFlow() = default;
@@ -88,6 +157,7 @@ void CoachFlow::SetWarning(bool on) {
 
 void CoachFlow::SetWatching(bool watching) {
     watching_ = watching;
+    AskRisk();
     if (!watching_ || pending_.empty()) return;
     if (EngineReady())
         Prepared();
@@ -126,7 +196,27 @@ void CoachFlow::WarmUp() {
 void CoachFlow::Prepared() {
     if (!EngineReady()) return;  // ready for another number than the table's
     Catch();
+    AskRisk();
     Notify();
+}
+
+// Between hands, with the window open: the table's credit, bet and pool. A
+// question already asked is not asked again.
+void CoachFlow::AskRisk() {
+    const TableState& s = table_.State();
+    if (!watching_ || !EngineReady() || table_.GameIsOver() || !s.DealEnabled || s.Credit < 1) return;
+    RiskAsk ask;
+    ask.magicNumber = s.ChosenMagicNumber;
+    ask.credit = s.Credit;
+    ask.bet = std::clamp<Points>(s.Bet(), 1, kMaxBet);
+    ask.jackpot = s.Jackpot;
+    if (riskAsked_ == ask) return;
+    riskAsked_ = ask;
+    engine_.AskRisk(ask, [this, alive = std::weak_ptr<bool>(alive_)](const RiskAnswer& answer) {
+        if (!alive.lock() || view_.Risk == answer) return;
+        view_.Risk = answer;
+        Notify();
+    });
 }
 
 // Analyses and judges whatever waited for the engine, oldest first.
@@ -145,13 +235,13 @@ void CoachFlow::Catch() {
 // ---- the table's signals
 
 void CoachFlow::TableShown() {
-    view_.Session.Credit.push_back(table_.State().Credit);
+    view_.Session.Credit.Add(table_.State().Credit);
     warmUp_->Start();
     Notify();
 }
 
 void CoachFlow::Dealt() {
-    if (!view_.Hand && !view_.Verdict && !view_.WarningShown) return;
+    view_.Dealing = true;
     view_.Hand.reset();
     view_.Verdict.reset();
     view_.WarningShown = false;
@@ -164,6 +254,7 @@ void CoachFlow::DealRevealed() {
     Pending hand;
     hand.question = table_.Question();
     pending_.push_back(std::move(hand));
+    view_.Dealing = false;
     view_.Verdict.reset();
     view_.Hand.reset();
     warned_ = false;
@@ -228,6 +319,8 @@ void CoachFlow::Drawing() {
     warmUp_->Stop();  // the hand goes on: its settling starts the wait again
     hand->drawn = true;
     hand->held = HeldMask();
+    view_.Drawing = true;
+    Notify();
 }
 
 void CoachFlow::JackpotStarted(Points pool) {
@@ -242,6 +335,7 @@ void CoachFlow::HandFinished() {
     Pending& p = pending_.back();
     const TableState& s = table_.State();
     p.finished = true;
+    view_.Drawing = false;
     p.outcome = s.LitLine;
     p.payout = (s.LitLine ? s.PayoutOf(*s.LitLine) : 0) + p.jackpot;
     p.finalCards = s.SlotCard;
@@ -252,12 +346,14 @@ void CoachFlow::HandFinished() {
 
 void CoachFlow::HandSettled() {
     if (!EngineReady()) warmUp_->Start();
-    view_.Session.Credit.push_back(table_.State().Credit);
+    view_.Session.Credit.Add(table_.State().Credit);
+    AskRisk();
     Notify();
 }
 
 void CoachFlow::GameEnded() {
     view_.GameOver = true;
+    view_.Dealing = view_.Drawing = false;
     Notify();
 }
 
@@ -270,18 +366,7 @@ void CoachFlow::DoubleUpChanged(const DoubleUpState& d, bool open) {
         Notify();
         return;
     }
-    CoachDoubleUp up;
-    up.Stake = d.Stake;
-    up.Credit = d.Credit;
-    up.Jackpot = d.Jackpot;
-    for (int k = 0; k < kDoublePositions; ++k)
-        if (d.Revealed[k]) up.Turned.push_back(d.DoubleCard[k]);
-    up.CanCall = d.Phase == DoublePhase::Open && d.NextPosition().has_value();
-    if (up.CanCall) {
-        up.Low = CallFigures(d, DoubleCall::Low, up.Turned);
-        up.High = CallFigures(d, DoubleCall::High, up.Turned);
-    }
-    view_.DoubleUp = std::move(up);
+    view_.DoubleUp = DoubleUpFigures(d);
     Notify();
 }
 
@@ -311,6 +396,29 @@ void CoachFlow::Judge(Pending& p) {
     s.PointsWon += v.Payout;
     s.PointsExpected += v.Expected;
     s.BiggestWin = std::max(s.BiggestWin, v.Payout);
+    s.PerfectExpected += best.expected;
+    if (!v.Best) {
+        CoachMistake m;
+        m.HandNumber = s.HandsPlayed;
+        m.Cards = p.question.cards;
+        m.MagicNumber = p.question.magicNumber;
+        m.Bet = p.question.bet;
+        m.Jackpot = p.question.jackpot;
+        m.HeldMask = p.held;
+        m.HeldExpected = held.expected;
+        m.BestMask = best.mask;
+        m.BestExpected = best.expected;
+        m.Cost = v.Cost;
+        m.Major = m.CostPerBet() >= kMajorMistake;
+        m.ChartLines = view_.ChartLines;
+        if (const odds::Chart* chart = odds::CommittedChart(m.MagicNumber, m.ChartLines)) {
+            const odds::ChartAdvice advice = odds::Follow(*chart, m.Cards, m.MagicNumber);
+            m.ChartNumber = advice.number;
+            m.ChartName = advice.name;
+        }
+        if (m.Major) ++s.MajorMistakes;
+        s.Mistakes.push_back(std::move(m));
+    }
     // Only the hand still on the table shows its verdict; an older one waited for the engine.
     if (&p == &pending_.back()) view_.Verdict = v;
 }
@@ -318,32 +426,64 @@ void CoachFlow::Judge(Pending& p) {
 void CoachFlow::ShowHand() {
     Pending* hand = Current();
     if (!hand || !hand->figures) return;
-    const HandFigures& figures = *hand->figures;
-    if (!view_.Hand) {
-        CoachHand h;
-        h.Cards = hand->question.cards;
-        h.MagicNumber = hand->question.magicNumber;
-        h.Bet = hand->question.bet;
-        h.JackpotAtDraw = hand->question.jackpot;
-        const HoldFigures& best = figures.Best();
-        int rank = 0;
-        for (const HoldFigures& hold : figures.ranked) {
-            CoachHold line;
-            line.Mask = hold.mask;
-            line.Rank = ++rank;
-            line.Expected = hold.expected;
-            line.Cost = hold.asGoodAsBest ? 0 : best.expected - hold.expected;
-            line.LineChance = hold.lineChance;
-            h.Holds.push_back(line);
-        }
-        h.Chart = ChartLineOf(h, figures);
-        view_.Hand = std::move(h);
-    }
+    if (!view_.Hand) view_.Hand = HandOf(hand->question, *hand->figures, view_.ChartLines, engine_);
     CoachHand& h = *view_.Hand;
     h.CurrentMask = HeldMask();
     const auto current = std::ranges::find(h.Holds, h.CurrentMask, &CoachHold::Mask);
     h.CurrentRank = current->Rank;
     h.CurrentCost = current->Cost;
+}
+
+// ---- the chart, holds from the coach, the mistakes
+
+void CoachFlow::SetChartTier(int lines) {
+    const auto tiers = odds::CommittedTiers();
+    if (lines == view_.ChartLines || std::ranges::find(tiers, lines) == tiers.end()) return;
+    view_.ChartLines = lines;
+    for (std::optional<CoachHand>* hand : {&view_.Hand, &view_.Opened}) {
+        if (!*hand) continue;
+        if (const auto figures = engine_.Figures(QuestionOf(**hand)))
+            (*hand)->Chart = ChartLineOf(**hand, *figures, lines, engine_);
+    }
+    Notify();
+}
+
+bool CoachFlow::ChooseHold(unsigned mask) {
+    const TableState& s = table_.State();
+    if (!Current() || !s.CardsEnabled || table_.GameIsOver() || table_.View().JackpotBannerShown) return false;
+    const unsigned differ = (HeldMask() ^ mask) & ((1u << kSlots) - 1);
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (differ & (1u << slot)) table_.ToggleSlot(slot);
+    table_.NotifyChanged();
+    return true;
+}
+
+void CoachFlow::OpenMistake(int index) {
+    const auto& mistakes = view_.Session.Mistakes;
+    if (index < 0 || index >= static_cast<int>(mistakes.size())) return;
+    const CoachMistake& m = mistakes[static_cast<std::size_t>(index)];
+    HoldQuestion q;
+    q.cards = m.Cards;
+    q.magicNumber = m.MagicNumber;
+    q.bet = m.Bet;
+    q.jackpot = m.Jackpot;
+    const std::optional<HandFigures> figures = engine_.Figures(q);
+    if (!figures) return;  // the engine was ready when the hand was judged; a test engine may not be
+    CoachHand h = HandOf(q, *figures, view_.ChartLines, engine_);
+    h.CurrentMask = m.HeldMask;
+    const auto held = std::ranges::find(h.Holds, m.HeldMask, &CoachHold::Mask);
+    h.CurrentRank = held->Rank;
+    h.CurrentCost = held->Cost;
+    view_.OpenedMistake = index;
+    view_.Opened = std::move(h);
+    Notify();
+}
+
+void CoachFlow::CloseMistake() {
+    if (view_.OpenedMistake < 0) return;
+    view_.OpenedMistake = -1;
+    view_.Opened.reset();
+    Notify();
 }
 
 }  // namespace quintavo

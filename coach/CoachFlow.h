@@ -14,6 +14,9 @@
 
 namespace quintavo {
 
+// The double-up's figures and advice where it stands, for the cards turned so far.
+CoachDoubleUp DoubleUpFigures(const DoubleUpState& d);
+
 // The coach without its window: follows the hand through the table's and
 // the double-up's signals and keeps a CoachView of exact figures. Nothing
 // here changes the game, except that a switched-on warning holds back the
@@ -43,6 +46,17 @@ public:
     // The window is open: its figures are wanted now, so a preparation not
     // yet begun starts at once.
     void SetWatching(bool watching);
+    // The chart the coach follows: a tier of odds::CommittedTiers(); any
+    // other length is ignored.
+    void SetChartTier(int lines);
+    // Sets the hold on the table through the card click's own operation, one
+    // slot at a time. Refused (false) while the table refuses holds the hint
+    // way: no hand to hold, after the draw, under the jackpot's banner,
+    // during the double-up, after game over.
+    bool ChooseHold(unsigned mask);
+    // A mistake of the session, its 32 holds ranked again (View().Opened).
+    void OpenMistake(int index);
+    void CloseMistake();
 
     Signal<> Changed;  // after every change of View()
 
@@ -78,6 +92,7 @@ private:
     void DoubleUpChanged(const DoubleUpState& state, bool open);
 
     bool EngineReady() const;
+    void AskRisk();
     void Prepare(bool background);
     void WarmUp();
     void Prepared();
@@ -95,6 +110,7 @@ private:
     CoachView view_;
     std::vector<Pending> pending_;
     bool watching_ = false;
+    std::optional<RiskAsk> riskAsked_;
     bool warned_ = false;  // Change was held back once for the holds as they are
     std::shared_ptr<bool> alive_;  // an engine's late call finds this gone
     std::vector<Connection> following_;  // last: gone before whatever its listeners touch

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "coach/CreditSeries.h"
+#include "interfaces/OddsEngine.h"
 #include "rules/DoubleUp.h"
 #include "rules/Paytable.h"
 #include "rules/TableState.h"
@@ -29,8 +31,15 @@ struct CoachHold {
     friend bool operator==(const CoachHold&, const CoachHold&) = default;
 };
 
-// The line of the magic number's committed strategy chart that the dealt
-// hand follows (the first that applies), against the exact best hold.
+// Why a chart's hold is not the best, where the figures show it.
+enum class ChartCause {
+    None,     // the chart's hold is the best
+    Jackpot,  // with an empty pool the chart's hold would be the best: the pool at this bet makes the difference
+    Chart,    // the chart's line does not fit this deal: no jackpot explains it
+};
+
+// The line of the chosen committed strategy chart that the dealt hand
+// follows (the first that applies), against the exact best hold.
 struct CoachChartLine {
     int Number = 0;     // 1-based line of the chart
     std::string Name;   // "4 to a flush"
@@ -38,6 +47,8 @@ struct CoachChartLine {
     int Rank = 0;       // of that hold among the 32, 1 is the best
     bool Agrees = false;  // the line's hold is worth as much as the best hold
     double Cost = 0;      // points for the bet of the hand the best hold is worth more; 0 when it agrees
+    int Lines = 60;  // the chart followed: its tier, 60, 40, 20 or 10 lines
+    ChartCause Cause = ChartCause::None;
     friend bool operator==(const CoachChartLine&, const CoachChartLine&) = default;
 };
 
@@ -95,8 +106,38 @@ struct CoachDoubleUp {
     bool CanCall = false;     // a call is possible now; the figures below are for it
     CoachCall Low{DoubleCall::Low};
     CoachCall High{DoubleCall::High};
+    // The move that leaves the most expected stake and credit together after
+    // one step, as quintavo-odds double counts it: a call's gain, or none for Take.
+    enum class Move { Take, Low, High };
+    Move Advice = Move::Take;
+    double LowGain = 0, HighGain = 0;  // points, against taking the stake now
+    bool HalfLosesAPoint = false;      // an odd stake: its half-take loses the odd point
     friend bool operator==(const CoachDoubleUp&, const CoachDoubleUp&) = default;
 };
+
+// A hand of the session drawn to a hold worse than the best.
+struct CoachMistake {
+    int HandNumber = 0;  // 1 is the session's first hand drawn
+    std::array<int, kSlots> Cards{};
+    int MagicNumber = 0;
+    Points Bet = 1;
+    Points Jackpot = 0;  // the pool at the draw
+    unsigned HeldMask = 0;
+    double HeldExpected = 0;
+    unsigned BestMask = 0;
+    double BestExpected = 0;
+    double Cost = 0;  // points for the bet of the hand
+    double CostPerBet() const { return Bet > 0 ? Cost / static_cast<double>(Bet) : Cost; }
+    bool Major = false;  // cost per point bet of kMajorMistake or more
+    int ChartLines = 0;  // the chart followed then, and its line for the hand (0: none)
+    int ChartNumber = 0;
+    std::string ChartName;
+    friend bool operator==(const CoachMistake&, const CoachMistake&) = default;
+};
+
+// A mistake is major from this cost per point bet: a quarter of the bet,
+// more than the longest charts ever cost on one deal.
+inline constexpr double kMajorMistake = 0.25;
 
 // The session, in memory only.
 struct CoachSession {
@@ -108,7 +149,12 @@ struct CoachSession {
     int JackpotsPaid = 0;
     Points JackpotPoints = 0;   // paid by those jackpots
     Points BiggestWin = 0;      // the largest payout of one draw
-    std::vector<Points> Credit;  // at the table's first showing, then after each hand is settled
+    double PerfectExpected = 0; // the best holds' expectations: perfect play
+    int MajorMistakes = 0;
+    CreditSeries Credit;  // at the table's first showing, then after each hand is settled
+    std::vector<CoachMistake> Mistakes;  // oldest first
+    // The share of perfect play's expectation the holds kept, 1 without a hand.
+    double Grade() const { return PerfectExpected > 0 ? (PerfectExpected - TotalCost) / PerfectExpected : 1; }
     friend bool operator==(const CoachSession&, const CoachSession&) = default;
 };
 
@@ -116,6 +162,8 @@ struct CoachView {
     // The figures are wanted but the engine is still being prepared: Hand and
     // Verdict come once it is ready.
     bool Preparing = false;
+    bool Dealing = false;  // a deal's cards are being shown
+    bool Drawing = false;  // the draw's cards are being shown, until the hand is judged
     std::optional<CoachHand> Hand;        // after the deal's reveal until the next deal
     std::optional<CoachVerdict> Verdict;  // after the draw until the next deal
     std::optional<CoachDoubleUp> DoubleUp;
@@ -123,6 +171,14 @@ struct CoachView {
     bool WarningOn = false;      // the switch: warn before drawing to a hold that is not the best
     bool WarningShown = false;   // the last press of Change was held back by the warning
     bool GameOver = false;
+    int ChartLines = 60;  // the tier of the committed charts the coach follows
+    // A mistake of the session opened again: the index into Session.Mistakes
+    // and its 32 holds ranked as the hand had them.
+    // The chance that the game ends at each bet, from the credit between
+    // hands; the last answer stays until the next one comes.
+    std::optional<RiskAnswer> Risk;
+    int OpenedMistake = -1;
+    std::optional<CoachHand> Opened;
     friend bool operator==(const CoachView&, const CoachView&) = default;
 };
 

@@ -3,6 +3,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
 #include <QCursor>
 #include <QSignalBlocker>
 #include <QWindow>
@@ -18,6 +23,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +31,7 @@
 #include <cmath>
 #include <utility>
 
+#include "odds/CommittedCharts.h"
 #include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
 #include "rules/Cards.h"
@@ -78,12 +85,20 @@ QFont TextFont(int pixels, bool bold = false) {
     return font;
 }
 
-QString Points2(double points) { return QString::number(points, 'f', 2); }
+// Numbers as the player's locale writes them, without group separators so a
+// figure keeps to its cell; in English exactly as QString::number.
+QLocale Numbers() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString Points2(double points) { return Numbers().toString(points, 'f', 2); }
 
 // "−0.42" with a true minus sign, "+8.77", "0.00".
 QString Signed2(double points) {
-    const QString figure = QString::number(std::abs(points), 'f', 2);
-    if (figure == QLatin1String("0.00")) return figure;
+    const QString figure = Points2(std::abs(points));
+    if (std::abs(points) < 0.005) return figure;
     return (points < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + figure;
 }
 
@@ -98,8 +113,8 @@ QString WholePoints(Points n) { return n == 1 ? QStringLiteral("1 point") : QStr
 QString Percent(double chance) {
     const double percent = chance * 100;
     if (percent == 0) return QStringLiteral("0");
-    if (percent >= 0.1) return QString::number(percent, 'f', 1);
-    return QString::number(percent, 'g', 2);
+    if (percent >= 0.1) return Numbers().toString(percent, 'f', 1);
+    return Numbers().toString(percent, 'g', 2);
 }
 
 QString LineCaption(Line line) { return QString::fromLatin1(InfoOf(line).caption.data(), InfoOf(line).caption.size()); }
@@ -217,32 +232,125 @@ void CoachWindow::Build() {
     setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSideMargin, 6, kSideMargin, 6);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
 
     auto* top = new QHBoxLayout;
     QLabel* title = MakeLabel(this, "Title", kTitlePixels, true);
     title->setText(QStringLiteral("Coach"));
     status_ = MakeLabel(this, "Status");
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sizeButton_ = new QPushButton(this);
+    sizeButton_->setObjectName(QStringLiteral("SizeButton"));
+    sizeButton_->setFont(TextFont(kTextPixels));
+    sizeButton_->setFocusPolicy(Qt::StrongFocus);
+    sizeButton_->setText(tr("Compact"));
+    sizeButton_->setAccessibleName(tr("Compact coach or full coach"));
+    sizeButton_->setToolTip(tr("Switch between the full coach and a compact one over the table's title picture"));
+    connect(sizeButton_, &QPushButton::clicked, this, [this] { ChooseCompact(!compact_); });
     top->addWidget(title);
     top->addWidget(status_, 1);
+    top->addWidget(sizeButton_);
     layout->addLayout(top);
 
     current_ = MakeLabel(this, "Current", kTextPixels, true);
     current_->setWordWrap(true);
     layout->addWidget(current_);
 
-    // The holds of the dealt hand, or the double-up's calls.
+    // The chart followed, points per bet, the mistake record.
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(8);
+    tier_ = new QComboBox(this);
+    tier_->setObjectName(QStringLiteral("ChartTier"));
+    tier_->setFont(TextFont(kTextPixels));
+    for (const int lines : odds::CommittedTiers())
+        tier_->addItem(tr("Chart of %1 lines").arg(Numbers().toString(lines)), lines);
+    tier_->setAccessibleName(tr("Strategy chart the coach follows"));
+    tier_->setToolTip(tr("The strategy chart whose line the coach shows: the longer, the closer to the best hold"));
+    perBet_ = new QCheckBox(tr("per point bet"), this);
+    perBet_->setObjectName(QStringLiteral("PerBet"));
+    perBet_->setFont(TextFont(kTextPixels));
+    perBet_->setToolTip(tr("Show the points of the holds per point bet instead of for the bet of the hand"));
+    mistakesButton_ = new QPushButton(tr("Mistakes"), this);
+    mistakesButton_->setObjectName(QStringLiteral("MistakesButton"));
+    mistakesButton_->setFont(TextFont(kTextPixels));
+    mistakesButton_->setCheckable(true);
+    mistakesButton_->setAccessibleName(tr("Mistake record"));
+    for (QWidget* w : std::initializer_list<QWidget*>{tier_, perBet_, mistakesButton_}) w->setFocusPolicy(Qt::StrongFocus);
+    {
+        QPalette boxPalette = colours;  // a light box, so the switch shows on the black window
+        boxPalette.setColor(QPalette::Base, QColor(230, 230, 230));
+        boxPalette.setColor(QPalette::Text, Qt::black);
+        perBet_->setPalette(boxPalette);
+    }
+    tools->addWidget(tier_);
+    tools->addWidget(perBet_);
+    riskButton_ = new QPushButton(tr("Risk by bet"), this);
+    riskButton_->setObjectName(QStringLiteral("RiskButton"));
+    riskButton_->setFont(TextFont(kTextPixels));
+    riskButton_->setCheckable(true);
+    riskButton_->setFocusPolicy(Qt::StrongFocus);
+    riskButton_->setAccessibleName(tr("Chance that the game ends, by bet"));
+    tools->addStretch(1);
+    tools->addWidget(riskButton_);
+    tools->addWidget(mistakesButton_);
+    layout->addLayout(tools);
+
+    // The holds of the dealt hand, the double-up's calls, or the mistakes.
     pages_ = new QStackedWidget(this);
     pages_->addWidget(MakeHandPage(colours));
     pages_->addWidget(MakeCalls());
+    pages_->addWidget(MakeMistakesPage());
+    riskTable_ = MakeTable(pages_, "RiskTable", {tr("bet"), tr("ends within 100 hands"), tr("ends before doubling")});
+    riskTable_->setAccessibleName(tr("Chance that the game ends, by bet"));
+    riskTable_->setColumnWidth(0, 60);
+    riskTable_->setColumnWidth(1, 170);
+    riskTable_->horizontalHeader()->setStretchLastSection(true);
+    riskPage_ = riskTable_;
+    pages_->addWidget(riskPage_);
     layout->addWidget(pages_);
 
     MakeFooter(*layout, colours);
+    compactLine_ = MakeLabel(this, "CompactLine");
+    compactLine_->setWordWrap(true);
+    compactLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    compactLine_->hide();
+    layout->insertWidget(2, compactLine_, 1);
+    fullOnly_ = {tier_, perBet_, riskButton_, mistakesButton_, pages_, verdict_, chart_, switch_};
+    for (QLabel* label : session_) fullOnly_.push_back(label);
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
+    // A click or Enter on a row sets that hold on the table.
+    const auto choose = [this](int row) {
+        if (!shown_ || !shown_->Hand || row < 0 || row >= static_cast<int>(shown_->Hand->Holds.size())) return;
+        HoldChosen.Emit(shown_->Hand->Holds[static_cast<std::size_t>(row)].Mask);
+    };
+    connect(holds_, &QTableWidget::cellClicked, this, [choose](int row, int) { choose(row); });
+    connect(holds_, &QTableWidget::activated, this, [choose](const QModelIndex& index) { choose(index.row()); });
+    connect(tier_, &QComboBox::activated, this, [this](int index) { TierChosen.Emit(tier_->itemData(index).toInt()); });
+    connect(perBet_, &QCheckBox::toggled, this, [this] { ShowAllFigures(); });
+    connect(riskButton_, &QPushButton::toggled, this, [this](bool on) {
+        riskShown_ = on;
+        if (on && mistakesButton_->isChecked()) mistakesButton_->setChecked(false);
+        if (shown_) ShowPages(*shown_);
+    });
+    connect(mistakesButton_, &QPushButton::toggled, this, [this](bool on) {
+        mistakesShown_ = on;
+        if (on && riskButton_->isChecked()) riskButton_->setChecked(false);
+        if (!on) MistakeOpened.Emit(-1);
+        if (shown_) ShowPages(*shown_);
+    });
+    connect(mistakes_, &QListWidget::activated, this, [this](const QModelIndex& index) { MistakeOpened.Emit(index.row()); });
+    connect(mistakes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { MistakeOpened.Emit(mistakes_->row(item)); });
+    setTabOrder(sizeButton_, tier_);
+    setTabOrder(tier_, perBet_);
+    setTabOrder(perBet_, riskButton_);
+    setTabOrder(riskButton_, mistakesButton_);
+    setTabOrder(mistakesButton_, holds_);
     setTabOrder(holds_, calls_);
-    setTabOrder(calls_, switch_);
+    setTabOrder(calls_, mistakes_);
+    setTabOrder(mistakes_, mistakeHolds_);
+    setTabOrder(mistakeHolds_, riskTable_);
+    setTabOrder(riskTable_, switch_);
 
     // Escape and C close the coach wherever its keyboard is, before a list
     // takes C for a search by letter; the other keys are the lists' and the switch's.
@@ -267,8 +375,15 @@ QWidget* CoachWindow::MakeHandPage(const QPalette& colours) {
     for (const auto& [heading, width] : kColumns) headings << QString::fromUtf8(heading);
     holds_ = MakeTable(handPage, "Holds", headings);
     holds_->setAccessibleName(QStringLiteral("Holds, best first"));
-    for (int column = 0; column + 1 < static_cast<int>(std::size(kColumns)); ++column)
-        holds_->setColumnWidth(column, kColumns[column].second);
+    // The keep and points columns as wide as their widest text: five cards of
+    // ten, and five figures with two decimals.
+    const QFontMetrics metrics(holds_->font());
+    const int pad = 2 * holds_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, holds_) + 10;
+    QString widestHold;
+    for (int i = 0; i < kSlots; ++i) widestHold += (i ? QStringLiteral(" ") : QString()) + QStringLiteral("10\u2666");
+    const int widths[] = {kColumns[0].second, std::max(kColumns[1].second, metrics.horizontalAdvance(widestHold) + pad),
+                          std::max(kColumns[2].second, metrics.horizontalAdvance(Points2(888888.88)) + pad)};
+    for (int column = 0; column < 3; ++column) holds_->setColumnWidth(column, widths[column]);
     holds_->horizontalHeader()->setStretchLastSection(true);
     holds_->setFixedHeight(kRowHeight * (kVisibleHolds + 1) + 6);
     handLayout->addWidget(holds_);
@@ -287,13 +402,47 @@ QWidget* CoachWindow::MakeHandPage(const QPalette& colours) {
 }
 
 QWidget* CoachWindow::MakeCalls() {
-    calls_ = MakeTable(pages_, "Calls", {QString(), QStringLiteral("Low"), QStringLiteral("High")});
+    auto* page = new QWidget(pages_);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    calls_ = MakeTable(page, "Calls", {QString(), QStringLiteral("Low"), QStringLiteral("High")});
     calls_->setAccessibleName(QStringLiteral("Double-up calls"));
     calls_->setColumnWidth(0, 180);
     calls_->horizontalHeader()->setStretchLastSection(true);
     calls_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     calls_->setRowCount(static_cast<int>(kCallRows.size()));
-    return calls_;
+    calls_->setFixedHeight(kRowHeight * (static_cast<int>(kCallRows.size()) + 1) + 6);
+    layout->addWidget(calls_);
+    advice_ = MakeLabel(page, "Advice", kTextPixels, true);
+    advice_->setWordWrap(true);
+    layout->addWidget(advice_);
+    layout->addStretch(1);
+    return page;
+}
+
+// The session's grade, its mistakes, and the one opened with its 32 holds.
+QWidget* CoachWindow::MakeMistakesPage() {
+    mistakesPage_ = new QWidget(pages_);
+    auto* layout = new QVBoxLayout(mistakesPage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    grade_ = MakeLabel(mistakesPage_, "Grade");
+    grade_->setWordWrap(true);
+    layout->addWidget(grade_);
+    mistakes_ = new QListWidget(mistakesPage_);
+    mistakes_->setObjectName(QStringLiteral("Mistakes"));
+    mistakes_->setFont(TextFont(kTextPixels));
+    mistakes_->setAccessibleName(tr("Mistakes of the session, oldest first"));
+    mistakes_->setFixedHeight(kRowHeight * 5 + 6);
+    mistakes_->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(mistakes_);
+    mistakeHolds_ = MakeTable(mistakesPage_, "MistakeHolds", {QStringLiteral("#"), tr("keep"), tr("points"), tr("winning lines, %")});
+    mistakeHolds_->setAccessibleName(tr("Holds of the mistake opened, best first"));
+    for (int column = 0; column < 3; ++column) mistakeHolds_->setColumnWidth(column, holds_->columnWidth(column));
+    mistakeHolds_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(mistakeHolds_, 1);
+    return mistakesPage_;
 }
 
 void CoachWindow::MakeFooter(QVBoxLayout& layout, const QPalette& colours) {
@@ -320,8 +469,11 @@ void CoachWindow::MakeFooter(QVBoxLayout& layout, const QPalette& colours) {
     }
     layout.addLayout(figures);
 
+    riskLine_ = MakeLabel(this, "RiskLine");
+    layout.addWidget(riskLine_);
+
     chart_ = new CreditChart(this);
-    chart_->setFixedHeight(56);
+    chart_->setFixedHeight(32);
     layout.addWidget(chart_);
 
     switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
@@ -345,11 +497,49 @@ QPoint CoachWindow::Place(QRect table, QSize coach, QRect available) {
     return {table.right() + 1 - coach.width(), table.bottom() + 1 - coach.height()};
 }
 
+bool CoachWindow::NeedsCompact(QRect table, QSize coach, QRect available) {
+    return table.right() + 1 + kGap + coach.width() > available.right() + 1 &&
+           table.left() - kGap - coach.width() < available.left();
+}
+
+// Compact: the status, the player's hold and one line of figures (the chart's
+// line, the verdict or the double-up's advice); the rest waits for room.
+void CoachWindow::SetCompact(bool compact) {
+    EnsureBuilt();
+    if (compact == compact_) return;
+    compact_ = compact;
+    for (QWidget* w : fullOnly_) w->setVisible(!compact);
+    warning_->setVisible(!compact && shown_ && shown_->WarningShown);
+    compactLine_->setVisible(compact);
+    setFixedSize(compact ? kCompactOnTable.size() : QSize(kWidth, kHeight));
+    sizeButton_->setText(compact ? tr("Full") : tr("Compact"));
+    if (shown_) {
+        const CoachView view = *shown_;
+        shown_.reset();
+        Draw(view);
+    }
+}
+
+void CoachWindow::ChooseCompact(bool compact) {
+    compactChosen_ = compact;
+    SetCompact(compact);
+    if (!isVisible()) return;
+    QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(compact_ ? table_.geometry().topLeft() + kCompactOnTable.topLeft()
+                      : Place(table_.geometry(), size(), screen->availableGeometry()));
+}
+
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     QScreen* screen = table_.screen() ? table_.screen() : QGuiApplication::primaryScreen();
-    if (screen) move(Place(table_.geometry(), size(), screen->availableGeometry()));
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        SetCompact(compactChosen_.value_or(NeedsCompact(table_.geometry(), QSize(kWidth, kHeight), available)));
+        move(compact_ ? table_.geometry().topLeft() + kCompactOnTable.topLeft()
+                      : Place(table_.geometry(), size(), available));
+    }
     raise();
     QWindow* focus = QGuiApplication::focusWindow();
     keysBack_ = focus != windowHandle() ? focus : nullptr;
@@ -395,8 +585,10 @@ void CoachWindow::Draw(const CoachView& view) {
 
     QString status;
     if (view.GameOver) status = QStringLiteral("Game over");
-    else if (view.Preparing) status = QStringLiteral("Preparing the odds\u2026");
     else if (view.DoubleUp) status = QStringLiteral("Double-up");
+    else if (view.Dealing) status = tr("Dealing\u2026");
+    else if (view.Drawing) status = tr("Drawing\u2026");
+    else if (view.Preparing) status = QStringLiteral("Preparing the odds\u2026");
     else if (view.Verdict) status = QStringLiteral("After the draw");
     else if (view.Hand) status = QStringLiteral("Choose your holds");
     else status = QStringLiteral("Waiting for a deal");
@@ -405,12 +597,28 @@ void CoachWindow::Draw(const CoachView& view) {
         SetSpokenName(status_, QStringLiteral("Coach: ") + status);
     }
 
-    if (!old || old->Hand != view.Hand) {
+    // Back from the double-up, the line above the list is the table's again.
+    const bool doubleUpClosed = old && old->DoubleUp && !view.DoubleUp;
+    if (!old || old->Hand != view.Hand || doubleUpClosed || old->Dealing != view.Dealing) {
         const bool sameHolds = old && old->Hand && view.Hand && old->Hand->Cards == view.Hand->Cards &&
                                old->Hand->Holds == view.Hand->Holds;
         if (!sameHolds) ShowHand(view.Hand);
         if (!old || !old->Hand || !view.Hand || old->Hand->Chart != view.Hand->Chart) ShowChartLine(view.Hand);
         ShowCurrent(view.Hand);
+        if (!view.Hand && view.Dealing) {
+            current_->setText(tr("The cards are being dealt: the holds are ranked once all five are shown."));
+            SetSpokenName(current_, current_->text());
+        }
+    }
+    if (doubleUpClosed) backAtTable_ = true;
+    if (view.Dealing || view.DoubleUp) backAtTable_ = false;
+    // The table's credit once the double-up has written it back, until the next deal.
+    if (backAtTable_ && !view.DoubleUp) {
+        const QString back = tr("Back at the table: credit %1.").arg(Numbers().toString(view.Session.Credit.Last()));
+        if (current_->text() != back) {
+            current_->setText(back);
+            SetSpokenName(current_, back);
+        }
     }
     if (!old || old->Verdict != view.Verdict || old->WarningShown != view.WarningShown || old->Hand != view.Hand)
         ShowVerdict(view);
@@ -418,13 +626,41 @@ void CoachWindow::Draw(const CoachView& view) {
     // hold themselves; they take the chart line's room.
     chartLine_->setVisible(!view.Verdict && !view.WarningShown);
     if (view.DoubleUp && (!old || old->DoubleUp != view.DoubleUp)) ShowDoubleUp(*view.DoubleUp);
-    pages_->setCurrentWidget(view.DoubleUp ? static_cast<QWidget*>(calls_) : pages_->widget(0));
     if (!old || old->Session != view.Session) ShowSession(view.Session);
+    if (!old || old->Session.Mistakes != view.Session.Mistakes || old->Opened != view.Opened ||
+        old->Session.HandsPlayed != view.Session.HandsPlayed)
+        ShowMistakes(view);
+    if (!old || old->Risk != view.Risk) ShowRisk(view);
+    if (const int index = tier_->findData(view.ChartLines); index >= 0 && index != tier_->currentIndex()) {
+        const QSignalBlocker fromTheView(tier_);
+        tier_->setCurrentIndex(index);
+    }
     if (switch_->isChecked() != view.WarningOn) {
         const QSignalBlocker fromTheView(switch_);  // not the player's flip
         switch_->setChecked(view.WarningOn);
     }
     shown_ = view;
+    ShowPages(view);
+    if (compact_) {
+        QString line = view.DoubleUp ? advice_->text()
+                       : view.WarningShown ? warning_->text()
+                       : view.Verdict     ? verdict_->text()
+                                          : chartLine_->text();
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (compactLine_->text() != line) {
+            compactLine_->setText(line);
+            SetSpokenName(compactLine_, line);
+        }
+    }
+}
+
+// The double-up's calls while it is open; else the mistakes when asked; else the holds.
+void CoachWindow::ShowPages(const CoachView& view) {
+    QWidget* page = view.DoubleUp     ? calls_->parentWidget()
+                    : riskShown_      ? riskPage_
+                    : mistakesShown_  ? mistakesPage_
+                                      : pages_->widget(0);
+    if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
 }
 
 void CoachWindow::ShowHand(const std::optional<CoachHand>& hand) {
@@ -434,26 +670,49 @@ void CoachWindow::ShowHand(const std::optional<CoachHand>& hand) {
         holds_->setRowCount(0);
         return;
     }
-    holds_->setRowCount(static_cast<int>(hand->Holds.size()));
+    FillHolds(*holds_, *hand);
     holds_->scrollToTop();  // a new hand opens on its best holds
-    const double best = hand->Holds.empty() ? 0 : hand->Best().Expected;
-    for (int row = 0; row < static_cast<int>(hand->Holds.size()); ++row) {
-        const CoachHold& hold = hand->Holds[row];
-        const QString kept = CoachHoldText(hand->Cards, hold.Mask);
-        const QString words = CoachHoldWords(hand->Cards, hold.Mask);
+}
+
+// The 32 holds ranked: rank, cards kept, points (for the bet, or per point
+// bet with the switch), the lines each may end on.
+void CoachWindow::FillHolds(QTableWidget& table, const CoachHand& hand) const {
+    table.setRowCount(static_cast<int>(hand.Holds.size()));
+    const bool perBet = perBet_ && perBet_->isChecked();
+    const double scale = perBet && hand.Bet > 0 ? 1.0 / static_cast<double>(hand.Bet) : 1.0;
+    const double best = hand.Holds.empty() ? 0 : hand.Best().Expected;
+    for (int row = 0; row < static_cast<int>(hand.Holds.size()); ++row) {
+        const CoachHold& hold = hand.Holds[row];
+        const QString kept = CoachHoldText(hand.Cards, hold.Mask);
+        const QString words = CoachHoldWords(hand.Cards, hold.Mask);
         const QString cost = hold.Rank == 1 || hold.Cost <= 0
                                  ? QStringLiteral("the best")
-                                 : QStringLiteral("%1 points less than the best").arg(CostText(hold.Cost));
-        holds_->setItem(row, 0, Cell(QString::number(hold.Rank), QStringLiteral("Rank %1 of %2").arg(hold.Rank).arg(hand->Holds.size())));
-        holds_->setItem(row, 1, Cell(kept, words));
-        holds_->setItem(row, 2, Cell(Points2(hold.Expected), QStringLiteral("%1 points expected, %2").arg(Points2(hold.Expected), cost)));
-        holds_->setItem(row, 3, Cell(LinesShort(hold), LinesInWords(hold)));
-        holds_->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                                 : QStringLiteral("%1 points less than the best").arg(CostText(hold.Cost * scale));
+        const QString figure = Points2(hold.Expected * scale);
+        const QString spokenFigure = perBet ? tr("%1 points per point bet expected, %2").arg(figure, cost)
+                                            : QStringLiteral("%1 points expected, %2").arg(figure, cost);
+        table.setItem(row, 0, Cell(Numbers().toString(hold.Rank), QStringLiteral("Rank %1 of %2").arg(hold.Rank).arg(hand.Holds.size())));
+        table.setItem(row, 1, Cell(kept, words));
+        table.setItem(row, 2, Cell(figure, spokenFigure));
+        table.setItem(row, 3, Cell(LinesShort(hold), LinesInWords(hold)));
+        table.item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const bool isBest = hold.Expected >= best;
-        holds_->item(row, 0)->setData(Qt::UserRole, isBest);
-        for (int column = 0; column < holds_->columnCount(); ++column)
-            holds_->item(row, column)->setForeground(isBest ? kBest : kText);
+        table.item(row, 0)->setData(Qt::UserRole, isBest);
+        for (int column = 0; column < table.columnCount(); ++column)
+            table.item(row, column)->setForeground(isBest ? kBest : kText);
     }
+}
+
+// The points switch flipped: every figure again in the unit chosen.
+void CoachWindow::ShowAllFigures() {
+    if (!shown_) return;
+    const CoachView view = *shown_;
+    const int row = highlighted_;
+    ShowHand(view.Hand);
+    highlighted_ = -1;
+    if (view.Hand) ShowCurrent(view.Hand);
+    else Highlight(row < 0 ? -1 : row);
+    ShowMistakes(view);
 }
 
 void CoachWindow::Highlight(int row) {
@@ -486,7 +745,9 @@ void CoachWindow::Highlight(int row) {
         const int top = bar->value();
         holds_->clearSelection();
         holds_->selectionModel()->setCurrentIndex(holds_->model()->index(row, 0), QItemSelectionModel::NoUpdate);
-        bar->setValue(top);
+        // A hold among the best rows (the hint's, say) brings them back into
+        // view, red row and all; a lower one leaves the list where it was.
+        bar->setValue(row < kVisibleHolds ? 0 : top);
     }
 }
 
@@ -546,8 +807,14 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
         const CoachChartLine& line = *hand->Chart;
         const QString name = QString::fromStdString(line.Name);
         const QString kept = CoachHoldText(hand->Cards, line.Mask);
-        const QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
-                                            : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
+        QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
+                                      : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
+        // Why, where the figures show it: the same deal with an empty pool.
+        if (line.Cause == ChartCause::Jackpot)
+            verdict = tr("%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)")
+                          .arg(CostText(line.Cost), Numbers().toString(hand->JackpotAtDraw), Numbers().toString(hand->Bet));
+        else if (line.Cause == ChartCause::Chart)
+            verdict = tr("%1 points below the best hold: a deal the chart does not fit").arg(CostText(line.Cost));
         const auto compose = [&](const QString& shown) {
             return line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(shown, kept, verdict)
                                : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(shown, kept, verdict);
@@ -564,7 +831,8 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
             text = compose(words.join(QLatin1Char(' ')) + QStringLiteral("\u2026"));
             chartLine_->setText(text);
         }
-        spoken = QStringLiteral("Strategy chart, line %1: %2, %3; %4")
+        spoken = tr("Strategy chart of %1 lines, line %2: %3, %4; %5")
+                     .arg(line.Lines)
                      .arg(line.Number)
                      .arg(name, CoachHoldWords(hand->Cards, line.Mask), verdict);
     }
@@ -582,7 +850,7 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
         warning_->setText(text);
         SetSpokenName(warning_, QStringLiteral("Warning: ") + text);
     }
-    warning_->setVisible(warn);
+    warning_->setVisible(warn && !compact_);
 
     QString text;
     if (view.Verdict) {
@@ -597,7 +865,7 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
     }
     verdict_->setText(text);
     SetSpokenName(verdict_, QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    verdict_->setVisible(!text.isEmpty());
+    verdict_->setVisible(!text.isEmpty() && !compact_);
 }
 
 void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
@@ -632,6 +900,120 @@ void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
             calls_->item(r, c + 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    // The advice: the move that leaves the most expected, with what each call gains.
+    QString advice;
+    if (d.CanCall) {
+        const auto gain = [](double points) { return Signed2(points); };
+        const QString gains = tr("Low %1, High %2 points on average against taking the stake now")
+                                  .arg(gain(d.LowGain), gain(d.HighGain));
+        switch (d.Advice) {
+            case CoachDoubleUp::Move::Take: advice = tr("Best: Take. %1.").arg(gains); break;
+            case CoachDoubleUp::Move::Low: advice = tr("Best: Low. %1.").arg(gains); break;
+            case CoachDoubleUp::Move::High: advice = tr("Best: High. %1.").arg(gains); break;
+        }
+        if (d.HalfLosesAPoint)
+            advice += QLatin1Char(' ') + tr("\u00bd on the odd stake of %1 loses its odd point.").arg(Numbers().toString(d.Stake));
+    }
+    advice_->setText(advice);
+    SetSpokenName(advice_, advice);
+}
+
+namespace {
+
+// A chance of the game ending, in percent as the locale writes it.
+QString RiskPercent(double chance) {
+    const double percent = chance * 100;
+    if (percent <= 0) return QStringLiteral("0 %");
+    if (percent < 0.01) return QStringLiteral("< ") + Numbers().toString(0.01, 'f', 2) + QStringLiteral(" %");
+    return Numbers().toString(percent, 'f', 2) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+// The current bet's chances in one line; the table of bets on its page.
+void CoachWindow::ShowRisk(const CoachView& view) {
+    if (!view.Risk || view.Risk->bets.empty()) {
+        riskLine_->setText(tr("The chance that the game ends: between hands"));
+        SetSpokenName(riskLine_, riskLine_->text());
+        riskTable_->setRowCount(0);
+        return;
+    }
+    const RiskAnswer& r = *view.Risk;
+    const RiskOfBet& now = r.Current();
+    // One row: the table of bets, a click away, marks the bet that ends the game least often.
+    const QString line = tr("Bet %1: game over within %2 hands %3, before %4 %5")
+                             .arg(Numbers().toString(now.bet), Numbers().toString(r.hands), RiskPercent(now.endWithin),
+                                  Numbers().toString(2 * r.ask.credit), RiskPercent(now.endBeforeDouble));
+    const QString spoken = tr("At bet %1 the game ends within %2 hands with a chance of %3, and before the credit "
+                              "reaches %4 with a chance of %5; bet %6 ends it least often for the same growth")
+                               .arg(Numbers().toString(now.bet), Numbers().toString(r.hands), RiskPercent(now.endWithin),
+                                    Numbers().toString(2 * r.ask.credit), RiskPercent(now.endBeforeDouble),
+                                    Numbers().toString(r.safest));
+    riskLine_->setText(line);
+    riskLine_->setToolTip(spoken);
+    SetSpokenName(riskLine_, spoken);
+    riskTable_->setRowCount(static_cast<int>(r.bets.size()));
+    for (int row = 0; row < static_cast<int>(r.bets.size()); ++row) {
+        const RiskOfBet& b = r.bets[static_cast<std::size_t>(row)];
+        const bool safest = b.bet == r.safest;
+        const QString bet = Numbers().toString(b.bet) + (safest ? QStringLiteral(" *") : QString());
+        const QString spokenBet = safest ? tr("bet %1, ends the game least often for the same growth").arg(Numbers().toString(b.bet))
+                                         : tr("bet %1").arg(Numbers().toString(b.bet));
+        riskTable_->setItem(row, 0, Cell(bet, spokenBet));
+        riskTable_->setItem(row, 1, Cell(RiskPercent(b.endWithin), tr("ends within %1 hands: %2").arg(r.hands).arg(RiskPercent(b.endWithin))));
+        riskTable_->setItem(row, 2, Cell(RiskPercent(b.endBeforeDouble),
+                                         tr("ends before the credit reaches %1: %2").arg(Numbers().toString(2 * r.ask.credit), RiskPercent(b.endBeforeDouble))));
+        for (int column = 0; column < 3; ++column) {
+            riskTable_->item(row, column)->setForeground(safest ? kBest : b.bet == now.bet ? kCurrentText : kText);
+            if (b.bet == now.bet) riskTable_->item(row, column)->setBackground(kCurrentBack);
+        }
+        riskTable_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        riskTable_->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void CoachWindow::ShowMistakes(const CoachView& view) {
+    const CoachSession& s = view.Session;
+    const QString grade =
+        s.HandsPlayed == 0
+            ? tr("No hand drawn yet.")
+            : tr("%1 % of perfect play: the holds gave up %2 of %3 points expected. Mistakes: %4, major: %5 "
+                 "(costing %6 or more per point bet).")
+                  .arg(Numbers().toString(100 * s.Grade(), 'f', 2), Points2(s.TotalCost), Points2(s.PerfectExpected),
+                       Numbers().toString(static_cast<qlonglong>(s.Mistakes.size())), Numbers().toString(s.MajorMistakes),
+                       Points2(kMajorMistake));
+    grade_->setText(grade);
+    SetSpokenName(grade_, grade);
+    // Only what is new goes into the list: a long session adds one row per mistake.
+    const int count = static_cast<int>(s.Mistakes.size());
+    while (mistakes_->count() > count) delete mistakes_->takeItem(mistakes_->count() - 1);
+    // Entries never change once made: only the new ones are written.
+    for (int i = mistakes_->count(); i < count; ++i) {
+        const CoachMistake& m = s.Mistakes[static_cast<std::size_t>(i)];
+        const QString chart = m.ChartNumber > 0 ? tr("chart line %1").arg(m.ChartNumber) : tr("no chart line");
+        const QString text = tr("Hand %1 (bet %2): %3 | kept %4 = %5, best %6 = %7, cost %8 (%9 per point bet), %10, %11")
+                                 .arg(Numbers().toString(m.HandNumber), Numbers().toString(m.Bet),
+                                      CoachHoldText(m.Cards, 0b11111), CoachHoldText(m.Cards, m.HeldMask),
+                                      Points2(m.HeldExpected), CoachHoldText(m.Cards, m.BestMask), Points2(m.BestExpected),
+                                      Points2(m.Cost), Points2(m.CostPerBet()))
+                                 .arg(m.Major ? tr("major") : tr("minor"), chart);
+        auto* item = new QListWidgetItem(text, mistakes_);
+        item->setData(Qt::AccessibleTextRole, text);
+        item->setToolTip(m.ChartName.empty() ? text : text + QStringLiteral(": ") + QString::fromStdString(m.ChartName));
+        item->setForeground(m.Major ? kWarning : kText);
+    }
+    mistakeHolds_->clearContents();
+    mistakeHolds_->setRowCount(0);
+    if (view.Opened) {
+        FillHolds(*mistakeHolds_, *view.Opened);
+        const auto row = std::ranges::find(view.Opened->Holds, view.Opened->CurrentMask, &CoachHold::Mask) -
+                         view.Opened->Holds.begin();
+        for (int column = 0; column < mistakeHolds_->columnCount(); ++column)
+            if (QTableWidgetItem* item = mistakeHolds_->item(static_cast<int>(row), column)) {
+                item->setBackground(kCurrentBack);
+                item->setForeground(kCurrentText);
+            }
+    }
 }
 
 void CoachWindow::ShowSession(const CoachSession& s) {
@@ -657,26 +1039,34 @@ void CoachWindow::ShowSession(const CoachSession& s) {
 CreditChart::CreditChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CreditChart"));
     setFont(TextFont(10));
-    SetCredit({});
+    SetCredit(CreditSeries{});
 }
 
-void CreditChart::SetCredit(std::vector<Points> credit) {
-    if (credit == credit_ && !accessibleName().isEmpty()) return;
-    credit_ = std::move(credit);
-    if (credit_.empty()) {
+void CreditChart::SetCredit(const CreditSeries& credit) {
+    if (credit == credit_ && named_) return;
+    credit_ = credit;
+    named_ = true;
+    if (credit_.Empty()) {
         SetSpokenName(this, QStringLiteral("Credit over time: no hand yet"));
     } else {
-        const auto [low, high] = std::minmax_element(credit_.begin(), credit_.end());
         SetSpokenName(this, QStringLiteral("Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5")
-                                .arg(credit_.front())
-                                .arg(credit_.back())
-                                .arg(credit_.size() - 1)
-                                .arg(*low)
-                                .arg(*high));
+                                .arg(credit_.First())
+                                .arg(credit_.Last())
+                                .arg(credit_.Hands())
+                                .arg(credit_.Low())
+                                .arg(credit_.High()));
     }
     update();
 }
 
+QStringList CreditChart::AxisLabels() const {
+    if (credit_.Empty()) return {};
+    if (credit_.High() == credit_.Low()) return {Numbers().toString(credit_.High())};
+    return {Numbers().toString(credit_.High()), Numbers().toString(credit_.Low())};
+}
+
+// One stroke per bucket at most: the line through the buckets' last credits,
+// and where a bucket holds several hands, its low-to-high range under it.
 void CreditChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -684,30 +1074,42 @@ void CreditChart::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(70, 70, 70));
     painter.drawRect(frame);
     painter.setPen(kDim);
-    if (credit_.empty()) {
+    if (credit_.Empty()) {
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("credit over time"));
         return;
     }
-    const auto [lowIt, highIt] = std::minmax_element(credit_.begin(), credit_.end());
-    const double low = static_cast<double>(*lowIt), high = static_cast<double>(*highIt);
-    const QString highText = QString::number(*highIt), lowText = QString::number(*lowIt);
-    const int labelWidth = std::max(fontMetrics().horizontalAdvance(highText), fontMetrics().horizontalAdvance(lowText)) + 6;
+    const double low = static_cast<double>(credit_.Low()), high = static_cast<double>(credit_.High());
+    const QStringList labels = AxisLabels();
+    int labelWidth = 0;
+    for (const QString& label : labels) labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(label));
+    labelWidth += 6;
     const QRectF plot = QRectF(rect()).adjusted(labelWidth, 5, -5, -5);
-    painter.drawText(QRectF(2, 1, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignTop, highText);
-    painter.drawText(QRectF(2, height() - 15, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignBottom, lowText);
+    if (labels.size() == 2) {
+        painter.drawText(QRectF(2, 1, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignTop, labels[0]);
+        painter.drawText(QRectF(2, height() - 15, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignBottom, labels[1]);
+    } else {  // one credit so far: one label, at the line's height
+        painter.drawText(QRectF(2, plot.center().y() - 7, labelWidth - 4, 14), Qt::AlignRight | Qt::AlignVCenter, labels[0]);
+    }
+    const auto& buckets = credit_.Buckets();
     const double span = high > low ? high - low : 1;
-    const auto point = [&](std::size_t i) {
-        const double x = credit_.size() == 1 ? plot.center().x()
-                                             : plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(credit_.size() - 1);
-        const double y = high > low ? plot.bottom() - plot.height() * (static_cast<double>(credit_[i]) - low) / span : plot.center().y();
-        return QPointF(x, y);
+    const auto y = [&](Points credit) {
+        return high > low ? plot.bottom() - plot.height() * (static_cast<double>(credit) - low) / span : plot.center().y();
     };
-    QPainterPath path(point(0));
-    for (std::size_t i = 1; i < credit_.size(); ++i) path.lineTo(point(i));
+    const auto x = [&](std::size_t i) {
+        return buckets.size() == 1 ? plot.center().x()
+                                   : plot.left() + plot.width() * static_cast<double>(i) / static_cast<double>(buckets.size() - 1);
+    };
+    if (credit_.Width() > 1) {
+        painter.setPen(QPen(kChartLine.darker(200), 1.0));
+        for (std::size_t i = 0; i < buckets.size(); ++i)
+            if (buckets[i].High > buckets[i].Low) painter.drawLine(QPointF(x(i), y(buckets[i].Low)), QPointF(x(i), y(buckets[i].High)));
+    }
+    QPainterPath path(QPointF(x(0), y(buckets[0].Last)));
+    for (std::size_t i = 1; i < buckets.size(); ++i) path.lineTo(x(i), y(buckets[i].Last));
     painter.setPen(QPen(kChartLine, 1.5));
     painter.drawPath(path);
     painter.setBrush(kChartLine);
-    painter.drawEllipse(point(credit_.size() - 1), 2.0, 2.0);
+    painter.drawEllipse(QPointF(x(buckets.size() - 1), y(buckets.back().Last)), 2.0, 2.0);
 }
 
 }  // namespace quintavo

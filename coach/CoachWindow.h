@@ -2,6 +2,7 @@
 #pragma once
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +14,9 @@
 #include "platform/Screen.h"
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
@@ -49,10 +53,25 @@ public:
     Signal<bool> WarningSwitched;
     // The window was shown (true) or hidden (by C, Escape or the program).
     Signal<bool> ShownChanged;
+    // A click or Enter on a row of the holds list: that hold, for the table.
+    Signal<unsigned> HoldChosen;
+    // The player chose the chart to follow: its lines.
+    Signal<int> TierChosen;
+    // A mistake of the record opened (its index), or closed (-1).
+    Signal<int> MistakeOpened;
 
     // Where the coach goes: right of the table where the screen's work area
     // has room, else left of it, else over the table's lower right corner.
     static QPoint Place(QRect table, QSize coach, QRect available);
+    // Where neither side of the table has room (a 2x table on a 1600x1000
+    // screen), the coach is compact: this size, over the table's title
+    // picture, so the cards, the paytable, the credit and the buttons stay in view.
+    static constexpr QRect kCompactOnTable{188, 4, 314, 164};
+    static bool NeedsCompact(QRect table, QSize coach, QRect available);
+    bool Compact() const { return compact_; }
+    void SetCompact(bool compact);
+    // The player's choice (the size button), kept over the automatic one.
+    void ChooseCompact(bool compact);
 
     // The row of the holds list (the element Holds) that shows the player's
     // current hold, or -1.
@@ -78,6 +97,12 @@ private:
     void ShowDoubleUp(const CoachDoubleUp& d);
     void ShowSession(const CoachSession& s);
     void Highlight(int row);
+    void FillHolds(QTableWidget& table, const CoachHand& hand) const;
+    QWidget* MakeMistakesPage();
+    void ShowMistakes(const CoachView& view);
+    void ShowPages(const CoachView& view);
+    void ShowAllFigures();
+    void ShowRisk(const CoachView& view);
 
     QWidget& table_;
     QLabel* status_ = nullptr;
@@ -93,6 +118,26 @@ private:
     std::array<QLabel*, kSessionFigures> session_{};
     CreditChart* chart_ = nullptr;
     QCheckBox* switch_ = nullptr;
+    QComboBox* tier_ = nullptr;
+    QCheckBox* perBet_ = nullptr;
+    QPushButton* mistakesButton_ = nullptr;
+    QPushButton* riskButton_ = nullptr;
+    QLabel* riskLine_ = nullptr;
+    QWidget* riskPage_ = nullptr;
+    QTableWidget* riskTable_ = nullptr;
+    bool riskShown_ = false;
+    QLabel* advice_ = nullptr;
+    QWidget* mistakesPage_ = nullptr;
+    QLabel* grade_ = nullptr;
+    QListWidget* mistakes_ = nullptr;
+    QTableWidget* mistakeHolds_ = nullptr;
+    bool mistakesShown_ = false;
+    bool backAtTable_ = false;
+    bool compact_ = false;
+    std::optional<bool> compactChosen_;
+    QPushButton* sizeButton_ = nullptr;
+    QLabel* compactLine_ = nullptr;  // the compact coach's one figure line
+    std::vector<QWidget*> fullOnly_;  // hidden while compact  // the double-up has closed since the last deal
 
     std::optional<CoachView> shown_;
     std::optional<CoachView> waiting_;  // given before the parts were made
@@ -102,19 +147,24 @@ private:
     QPointer<QWindow> keysBack_;
 };
 
-// The credit over the session, painted as a line.
+// The credit over the session, painted as a line through the series'
+// buckets with each bucket's low and high: a fixed number of strokes however
+// long the session.
 class CreditChart : public QWidget {
     Q_OBJECT
 public:
     explicit CreditChart(QWidget* parent);
-    void SetCredit(std::vector<Points> credit);
-    const std::vector<Points>& Credit() const { return credit_; }
+    void SetCredit(const CreditSeries& credit);
+    const CreditSeries& Credit() const { return credit_; }
+    // The axis: the highest credit then the lowest, or one for a flat series.
+    QStringList AxisLabels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<Points> credit_;
+    CreditSeries credit_;
+    bool named_ = false;
 };
 
 // The cards a hold keeps in signs (CardInSigns), "J♠ W 9♠", or "none: draw five".

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "interfaces/HoldAdvisor.h"
 #include "rules/Paytable.h"
@@ -32,6 +33,30 @@ struct HandFigures {
     }
 };
 
+// The chance that the game ends, for a player who holds the best hold of
+// every deal and takes every win, from a credit, at each bet 1..20.
+struct RiskAsk {
+    int magicNumber = 0;
+    Points credit = 100;
+    Points bet = 1;
+    Points jackpot = 0;  // the pool as it stands; it stays so for every hand counted
+    friend bool operator==(const RiskAsk&, const RiskAsk&) = default;
+};
+struct RiskOfBet {
+    Points bet = 1;
+    double endWithin = 0;        // the game ends within RiskAnswer::hands hands
+    double endBeforeDouble = 0;  // the game ends before the credit reaches twice the credit asked about
+    friend bool operator==(const RiskOfBet&, const RiskOfBet&) = default;
+};
+struct RiskAnswer {
+    RiskAsk ask;
+    int hands = 100;
+    std::vector<RiskOfBet> bets;  // bets 1..20
+    Points safest = 1;  // the bet that ends the game least often before the credit doubles
+    const RiskOfBet& Current() const { return bets.at(static_cast<std::size_t>(ask.bet - 1)); }
+    friend bool operator==(const RiskAnswer&, const RiskAnswer&) = default;
+};
+
 // The exact-odds engine of one magic number, prepared once. Preparing takes a
 // few hundred milliseconds, so it happens away from the caller's thread; a
 // prepared engine answers a hand in microseconds, inline.
@@ -47,6 +72,14 @@ public:
     // the engine is destroyed). `background`: at the lowest priority, for a
     // preparation nobody waits for yet.
     virtual void Prepare(int magicNumber, bool background, std::function<void()> ready) = 0;
+    // The risk table for a question, computed away from the caller's thread
+    // and answered later on it; only the latest question waiting is kept, and
+    // none is answered once the engine is destroyed. Asked only of a prepared
+    // magic number. An engine without it never answers.
+    virtual void AskRisk(const RiskAsk& ask, std::function<void(const RiskAnswer&)> answer) {
+        static_cast<void>(ask);
+        static_cast<void>(answer);
+    }
 };
 
 }  // namespace quintavo

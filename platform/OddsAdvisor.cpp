@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "odds/Odds.h"
+#include "odds/Risk.h"
 #include "platform/OddsAnswers.h"
 
 namespace quintavo {
@@ -47,13 +48,25 @@ std::shared_ptr<const odds::Analyzer> OddsAdvisor::PrepareEngine(int magicNumber
     return std::make_shared<const odds::Analyzer>(std::move(categories), odds::GamePays(), magicNumber);
 }
 
+struct OddsAdvisor::RiskCache {
+    int magicNumber = 0;
+    std::unique_ptr<odds::PayoutTables> tables;
+    std::optional<Points> pool;
+    std::vector<odds::HandPayouts> payouts;
+};
+
 OddsAdvisor::OddsAdvisor(Preparation prepare)
-    : prepare_(std::move(prepare)), owner_(std::make_shared<Owner>(this)) {}
+    : prepare_(std::move(prepare)), owner_(std::make_shared<Owner>(this)), riskCache_(std::make_shared<RiskCache>()) {}
 
 OddsAdvisor::~OddsAdvisor() {
     {
         const std::lock_guard gone(owner_->mutex);
         owner_->advisor = nullptr;
+    }
+    if (riskWorker_.joinable()) {
+        riskWorker_.request_stop();
+        RaiseThread(riskWorker_);
+        riskWorker_.join();
     }
     if (!worker_.joinable()) return;
     worker_.request_stop();
@@ -124,6 +137,71 @@ void OddsAdvisor::Prepared(std::shared_ptr<const odds::Analyzer> analyzer) {
     auto [question, answer] = std::move(*waiting_);
     waiting_.reset();
     Advise(question, std::move(answer));
+}
+
+void OddsAdvisor::AskRisk(const RiskAsk& ask, std::function<void(const RiskAnswer&)> answer) {
+    if (!Ready(ask.magicNumber)) return;
+    if (riskBusy_) {
+        riskWaiting_.emplace(ask, std::move(answer));
+        return;
+    }
+    riskAnswer_ = std::move(answer);
+    StartRisk(ask);
+}
+
+// Tables of one magic number and payouts of one pool are kept for the next
+// question: most questions differ from the last only in credit or bet.
+void OddsAdvisor::StartRisk(const RiskAsk& ask) {
+    riskBusy_ = true;
+    if (riskWorker_.joinable()) riskWorker_.join();  // a finished one
+    riskWorker_ = std::jthread([owner = owner_, cache = riskCache_, analyzer = analyzer_, ask](std::stop_token stop) {
+        LowerThisThread();
+        std::optional<RiskAnswer> answer;
+        try {
+            if (!cache->tables || cache->magicNumber != ask.magicNumber) {
+                cache->tables.reset();
+                cache->pool.reset();
+                cache->tables = std::make_unique<odds::PayoutTables>(analyzer);
+                cache->magicNumber = ask.magicNumber;
+            }
+            if (cache->pool != ask.jackpot && !stop.stop_requested()) {
+                if (auto payouts = cache->tables->ForBets(odds::kRiskBets, ask.jackpot, stop)) {
+                    cache->payouts = std::move(*payouts);
+                    cache->pool = ask.jackpot;
+                }
+            }
+            if (cache->pool == ask.jackpot && !stop.stop_requested()) {
+                odds::RiskQuestion q;
+                q.credit = ask.credit;
+                q.bet = ask.bet;
+                if (const auto table = odds::RiskOfBets(cache->payouts, q, stop)) {
+                    RiskAnswer a;
+                    a.ask = ask;
+                    a.hands = q.hands;
+                    a.safest = table->safest;
+                    for (const odds::BetRisk& r : table->bets)
+                        a.bets.push_back({r.bet, r.endWithin.Figure(), r.endBeforeDouble.Figure()});
+                    answer = std::move(a);
+                }
+            }
+        } catch (const std::exception&) {
+            // No figures: the coach leaves the line as it was.
+        }
+        const std::lock_guard alive(owner->mutex);
+        if (OddsAdvisor* advisor = owner->advisor)
+            QMetaObject::invokeMethod(advisor, [advisor, answer] { advisor->RiskDone(answer); }, Qt::QueuedConnection);
+    });
+}
+
+void OddsAdvisor::RiskDone(std::optional<RiskAnswer> answer) {
+    riskBusy_ = false;
+    auto call = std::exchange(riskAnswer_, {});
+    if (answer && call) call(*answer);
+    if (!riskWaiting_) return;
+    auto [ask, next] = std::move(*riskWaiting_);
+    riskWaiting_.reset();
+    riskAnswer_ = std::move(next);
+    StartRisk(ask);
 }
 
 }  // namespace quintavo

@@ -43,6 +43,8 @@ public:
     std::optional<HandFigures> Figures(const HoldQuestion& hand) const override;
     void Prepare(int magicNumber, bool background, std::function<void()> ready) override;
 
+    void AskRisk(const RiskAsk& ask, std::function<void(const RiskAnswer&)> answer) override;
+
     bool Ready() const { return analyzer_ != nullptr; }
 
 private:
@@ -57,6 +59,16 @@ private:
     bool preparingInBackground_ = false;
     std::optional<std::pair<HoldQuestion, Answer>> waiting_;
     std::vector<std::function<void()>> ready_;
+
+    // The risk: its own worker at the lowest priority, one question at a time.
+    void StartRisk(const RiskAsk& ask);
+    void RiskDone(std::optional<RiskAnswer> answer);
+    struct RiskCache;  // the payout tables, touched by the risk worker only
+    std::shared_ptr<RiskCache> riskCache_;
+    std::jthread riskWorker_;
+    bool riskBusy_ = false;
+    std::function<void(const RiskAnswer&)> riskAnswer_;
+    std::optional<std::pair<RiskAsk, std::function<void(const RiskAnswer&)>>> riskWaiting_;
 };
 
 }  // namespace quintavo

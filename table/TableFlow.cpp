@@ -148,6 +148,7 @@ void TableFlow::StepBet() {
     if (!state_.BetEnabled || BottomRowBlocked()) return;
     sound_.PlayEffect(Cue::betSound);
     quintavo::StepBet(state_);
+    BetStepped.Emit();
 }
 
 void TableFlow::ToggleSlot(int slot) {

@@ -89,6 +89,7 @@ public:
     Signal<Points> JackpotStarted;  // a pay-out of this pool begins
     Signal<> HandSettled;   // the hand's money is all in the credit: deal is on again
     Signal<> GameEnded;
+    Signal<> BetStepped;    // the bet image stepped the bet
 
 private:
     enum class RevealKind { AfterDeal, AfterDraw };

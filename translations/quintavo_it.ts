@@ -39,6 +39,201 @@ esatte del gioco le calcola quintavo-odds.
     </message>
 </context>
 <context>
+    <name>quintavo::CoachWindow</name>
+    <message>
+        <source>Compact</source>
+        <translation>Compatto</translation>
+    </message>
+    <message>
+        <source>Compact coach or full coach</source>
+        <translation>Allenatore compatto o completo</translation>
+    </message>
+    <message>
+        <source>Switch between the full coach and a compact one over the table&apos;s title picture</source>
+        <translation>Passa dall’allenatore completo a uno compatto sopra l’immagine del titolo del tavolo</translation>
+    </message>
+    <message>
+        <source>Chart of %1 lines</source>
+        <translation>Tabella di %1 righe</translation>
+    </message>
+    <message>
+        <source>Strategy chart the coach follows</source>
+        <translation>Tabella di strategia seguita dall’allenatore</translation>
+    </message>
+    <message>
+        <source>The strategy chart whose line the coach shows: the longer, the closer to the best hold</source>
+        <translation>La tabella di strategia di cui l’allenatore mostra la riga: più è lunga, più si avvicina alla tenuta migliore</translation>
+    </message>
+    <message>
+        <source>per point bet</source>
+        <translation>per punto puntato</translation>
+    </message>
+    <message>
+        <source>Show the points of the holds per point bet instead of for the bet of the hand</source>
+        <translation>Mostra i punti delle tenute per punto puntato invece che per la puntata della mano</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Mistake record</source>
+        <translation>Registro degli errori</translation>
+    </message>
+    <message>
+        <source>Risk by bet</source>
+        <translation>Rischio per puntata</translation>
+    </message>
+    <message>
+        <source>Chance that the game ends, by bet</source>
+        <translation>Probabilità che la partita finisca, per puntata</translation>
+    </message>
+    <message>
+        <source>bet</source>
+        <translation>puntata</translation>
+    </message>
+    <message>
+        <source>ends within 100 hands</source>
+        <translation>finisce entro 100 mani</translation>
+    </message>
+    <message>
+        <source>ends before doubling</source>
+        <translation>finisce prima di raddoppiare</translation>
+    </message>
+    <message>
+        <source>Mistakes of the session, oldest first</source>
+        <translation>Errori della sessione, dal più vecchio</translation>
+    </message>
+    <message>
+        <source>keep</source>
+        <translation>tieni</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>winning lines, %</source>
+        <translation>combinazioni vincenti, %</translation>
+    </message>
+    <message>
+        <source>Holds of the mistake opened, best first</source>
+        <translation>Tenute dell’errore aperto, dalla migliore</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>Distribuzione…</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Cambio delle carte…</translation>
+    </message>
+    <message>
+        <source>The cards are being dealt: the holds are ranked once all five are shown.</source>
+        <translation>Si stanno distribuendo le carte: le tenute vengono classificate quando tutte e cinque sono scoperte.</translation>
+    </message>
+    <message>
+        <source>Back at the table: credit %1.</source>
+        <translation>Di nuovo al tavolo: credito %1.</translation>
+    </message>
+    <message>
+        <source>%1 points per point bet expected, %2</source>
+        <translation>%1 punti attesi per punto puntato, %2</translation>
+    </message>
+    <message>
+        <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
+        <translation>%1 punti sotto la tenuta migliore per il jackpot di %2 alla puntata %3 (senza jackpot è la migliore)</translation>
+    </message>
+    <message>
+        <source>%1 points below the best hold: a deal the chart does not fit</source>
+        <translation>%1 punti sotto la tenuta migliore: una mano che la tabella non coglie</translation>
+    </message>
+    <message>
+        <source>Strategy chart of %1 lines, line %2: %3, %4; %5</source>
+        <translation>Tabella di strategia di %1 righe, riga %2: %3, %4; %5</translation>
+    </message>
+    <message>
+        <source>Low %1, High %2 points on average against taking the stake now</source>
+        <translation>Bassa %1, Alta %2 punti in media rispetto a incassare ora la posta</translation>
+    </message>
+    <message>
+        <source>Best: Take. %1.</source>
+        <translation>Meglio: Incassa. %1.</translation>
+    </message>
+    <message>
+        <source>Best: Low. %1.</source>
+        <translation>Meglio: Bassa. %1.</translation>
+    </message>
+    <message>
+        <source>Best: High. %1.</source>
+        <translation>Meglio: Alta. %1.</translation>
+    </message>
+    <message>
+        <source>½ on the odd stake of %1 loses its odd point.</source>
+        <translation>½ sulla posta dispari di %1 perde il punto dispari.</translation>
+    </message>
+    <message>
+        <source>The chance that the game ends: between hands</source>
+        <translation>La probabilità che la partita finisca: tra una mano e l’altra</translation>
+    </message>
+    <message>
+        <source>Bet %1: game over within %2 hands %3, before %4 %5</source>
+        <translation>Puntata %1: fine entro %2 mani %3, prima di %4 %5</translation>
+    </message>
+    <message>
+        <source>At bet %1 the game ends within %2 hands with a chance of %3, and before the credit reaches %4 with a chance of %5; bet %6 ends it least often for the same growth</source>
+        <translation>Alla puntata %1 la partita finisce entro %2 mani con probabilità %3, e prima che il credito arrivi a %4 con probabilità %5; la puntata %6 la fa finire meno spesso a parità di crescita</translation>
+    </message>
+    <message>
+        <source>bet %1, ends the game least often for the same growth</source>
+        <translation>puntata %1, fa finire la partita meno spesso a parità di crescita</translation>
+    </message>
+    <message>
+        <source>bet %1</source>
+        <translation>puntata %1</translation>
+    </message>
+    <message>
+        <source>ends within %1 hands: %2</source>
+        <translation>finisce entro %1 mani: %2</translation>
+    </message>
+    <message>
+        <source>ends before the credit reaches %1: %2</source>
+        <translation>finisce prima che il credito arrivi a %1: %2</translation>
+    </message>
+    <message>
+        <source>No hand drawn yet.</source>
+        <translation>Nessuna mano ancora giocata.</translation>
+    </message>
+    <message>
+        <source>%1 % of perfect play: the holds gave up %2 of %3 points expected. Mistakes: %4, major: %5 (costing %6 or more per point bet).</source>
+        <translation>%1 % del gioco perfetto: le tenute hanno perso %2 dei %3 punti attesi. Errori: %4, gravi: %5 (che costano %6 o più per punto puntato).</translation>
+    </message>
+    <message>
+        <source>chart line %1</source>
+        <translation>riga %1 della tabella</translation>
+    </message>
+    <message>
+        <source>no chart line</source>
+        <translation>nessuna riga della tabella</translation>
+    </message>
+    <message>
+        <source>Hand %1 (bet %2): %3 | kept %4 = %5, best %6 = %7, cost %8 (%9 per point bet), %10, %11</source>
+        <translation>Mano %1 (puntata %2): %3 | tenute %4 = %5, migliore %6 = %7, costo %8 (%9 per punto puntato), %10, %11</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>grave</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>lieve</translation>
+    </message>
+</context>
+<context>
     <name>quintavo::PracticeWindow</name>
     <message>
         <source>under %1</source>

@@ -118,7 +118,7 @@ TEST_F(CoachSessionTest, CountsHandsMoneyJackpotsAndTheCreditAfterEachHand) {
     EXPECT_EQ(s.JackpotPoints, 51);
     EXPECT_EQ(s.BiggestWin, 81);
     // 100; 99 + 50 + 1 + 80; 229; 228 + the doubled 2.
-    EXPECT_EQ(s.Credit, (std::vector<Points>{100, 230, 229, 230}));
+    EXPECT_EQ(s.Credit, (CreditSeries{100, 230, 229, 230}));
     EXPECT_EQ(T().Credit, 230);
 }
 

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <sstream>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -13,10 +19,12 @@
 #include "app/TMagicNumber.h"
 #include "doubleup/DoubleUpFlow.h"
 #include "doubleup/TRADDOPPIO.h"
+#include "odds/CardNotation.h"
 #include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
 #include "rules/Cards.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FakeOddsEngine.h"
 
 namespace quintavo::testing {
 namespace {
@@ -68,7 +76,8 @@ CoachHand DealtHand() {
 
 class CoachWindowTest : public ::testing::Test {
 protected:
-    CoachWindowTest() : table(nullptr), coach(table) {}
+    // A small table: the full coach has room beside it on the test's screen.
+    CoachWindowTest() : table(nullptr), coach(table) { table.setGeometry(0, 0, 100, 100); }
     QWidget table;
     CoachWindow coach;
 };
@@ -204,16 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChartLineCase{"Agrees", CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0},
                       "Chart line 12: 4 to a flush, J\u2660 W 9\u2660 (agrees with the best hold)",
-                      "Strategy chart, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
+                      "Strategy chart of 60 lines, line 12: 4 to a flush, keep jack of spades, jolly, nine of spades; agrees with "
                       "the best hold"},
         ChartLineCase{"Costs", CoachChartLine{30, "Pair of jacks or better", 0b00001, 5, false, 0.4213},
                       "Chart line 30: Pair of jacks or better, J\u2660; the best hold is worth 0.42 points more",
-                      "Strategy chart, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
+                      "Strategy chart of 60 lines, line 30: Pair of jacks or better, keep jack of spades; the best hold is worth "
                       "0.42 points more"},
         ChartLineCase{"DrawFiveAllButAsGood", CoachChartLine{60, "Nothing: draw five new cards", 0, 2, false, 0.0004},
                       "Chart line 60: Nothing: draw five new cards, none: draw five; the best hold is worth under 0.01 "
                       "points more",
-                      "Strategy chart, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
+                      "Strategy chart of 60 lines, line 60: Nothing: draw five new cards, change all five cards; the best hold is "
                       "worth under 0.01 points more"},
         ChartLineCase{"NoChart", std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -238,7 +247,7 @@ TEST_F(CoachWindowTest, ALongChartLineNameGivesWayToTheVerdict) {
         << Text(line);
     EXPECT_LE(line->heightForWidth(line->width()), line->height()) << "the text is cut: " << Text(line);
     EXPECT_EQ(line->toolTip().toStdString(), whole);
-    EXPECT_EQ(Spoken(line), "Strategy chart, line 30: " + name +
+    EXPECT_EQ(Spoken(line), "Strategy chart of 60 lines, line 30: " + name +
                                 ", keep jack of spades, jolly, nine of spades; the best hold is worth 11.50 points more");
 
     view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
@@ -268,6 +277,10 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
     choosing.Session.HandsPlayed = 1;
     choosing.Session.Credit = {100, 99};
     choosing.WarningOn = true;
+    // The widest risk line: bet 20, a large credit, figures to two decimals.
+    RiskAnswer& risk = choosing.Risk.emplace();
+    risk.ask = {3, 999999, 20, 0};
+    for (Points bet = 1; bet <= 20; ++bet) risk.bets.push_back({bet, 0.8888, 0.8888});
     CoachView warned = choosing;
     warned.WarningShown = true;
     CoachView drawn = choosing;
@@ -304,7 +317,10 @@ TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
         const std::vector<Part> parts{{"status", coach.Element<QLabel>("Status")},         {"current", coach.Element<QLabel>("Current")},
                                       {"holds", coach.Element<QTableWidget>("Holds")},           state.shown,
                                       {"detail", coach.Element<QLabel>("Detail")},         {"figures", coach.Element<QLabel>("JackpotsPaid")},
-                                      {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")}};
+                                      {"credit chart", coach.Element<CreditChart>("CreditChart")},    {"switch", coach.Element<QCheckBox>("WarningSwitch")},
+                                      {"chart tier", coach.Element<QWidget>("ChartTier")},          {"per bet", coach.Element<QWidget>("PerBet")},
+                                      {"mistakes button", coach.Element<QWidget>("MistakesButton")},
+                                      {"risk line", coach.Element<QLabel>("RiskLine")}};
         std::vector<std::pair<const char*, QRect>> placed;
         for (const Part& part : parts) {
             SCOPED_TRACE(part.name);
@@ -529,6 +545,272 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the coach in the program, from the keyboard
 
+// Every figure and hold reads whole in its cell: the real figures of a table
+// of hands at bets 1, 5 and 20, for the bet and per point bet. Run at 1x and
+// (as coach_window_tests_2x) at 2x.
+TEST_F(CoachWindowTest, FitEveryFigureAndHoldWholeAtEveryBet) {
+    const std::vector<std::pair<int, std::string>> hands = {
+        {2, "QS TS W 9S 9H"}, {7, "7D 7C 7H 9S W"}, {9, "9H 9D 9C 9S W"}, {5, "AH 9H TH JH QH"}, {3, "TD TC TH TS 2C"}};
+    coach.show();
+    for (const bool perBet : {false, true}) {
+        coach.Element<QCheckBox>("PerBet")->setChecked(perBet);
+        for (const Points bet : {Points{1}, Points{5}, Points{20}}) {
+            for (const auto& [magic, text] : hands) {
+                SCOPED_TRACE(text + " bet " + std::to_string(bet) + (perBet ? " per bet" : ""));
+                HoldQuestion q;
+                std::istringstream words(text);
+                for (int& card : q.cards) {
+                    std::string word;
+                    words >> word;
+                    card = odds::ParseCard(word).value();
+                }
+                q.magicNumber = magic;
+                q.bet = bet;
+                q.jackpot = 300;
+                const HandFigures figures = FiguresOf(*RealEngine(magic), q);
+                CoachView view;
+                CoachHand& h = view.Hand.emplace();
+                h.Cards = q.cards;
+                h.Bet = bet;
+                int rank = 0;
+                for (const HoldFigures& f : figures.ranked) {
+                    CoachHold hold;
+                    hold.Mask = f.mask;
+                    hold.Rank = ++rank;
+                    hold.Expected = f.expected;
+                    hold.LineChance = f.lineChance;
+                    h.Holds.push_back(hold);
+                }
+                h.CurrentMask = 0b11111;
+                h.CurrentRank = std::ranges::find(h.Holds, 0b11111u, &CoachHold::Mask)->Rank;
+                coach.Show(view);
+                QTableWidget* table = coach.Element<QTableWidget>("Holds");
+                ASSERT_EQ(table->rowCount(), 32);
+                for (int row = 0; row < 32; ++row)
+                    for (const int column : {0, 1, 2}) {
+                        QTableWidgetItem* item = table->item(row, column);
+                        const int needed = QFontMetrics(table->font()).horizontalAdvance(item->text()) + 6;
+                        EXPECT_LE(needed, table->columnWidth(column)) << "cut: " << item->text().toStdString();
+                    }
+            }
+        }
+    }
+}
+
+TEST_F(CoachWindowTest, EachStateOfTheHandHasItsOwnLine) {
+    coach.show();
+    CoachView view;
+    view.Session.Credit = {100};
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Waiting for a deal");
+    EXPECT_EQ(coach.Element<CreditChart>("CreditChart")->AxisLabels(), QStringList{QStringLiteral("100")})
+        << "one credit, one label";
+    view.Dealing = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Dealing\u2026");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "The cards are being dealt: the holds are ranked once all five are shown.");
+    view.Dealing = false;
+    view.Hand = DealtHand();
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Choose your holds");
+    view.Drawing = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Drawing\u2026");
+    view.Drawing = false;
+    CoachDoubleUp d;
+    d.Stake = 2;
+    d.Credit = 97;
+    d.CanCall = true;
+    d.Advice = CoachDoubleUp::Move::High;
+    d.LowGain = -0.1;
+    d.HighGain = 0.25;
+    d.HalfLosesAPoint = false;
+    view.DoubleUp = d;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Stake 2, credit 97, jackpot 0");
+    EXPECT_EQ(Text(coach.Element<QLabel>("Advice")),
+              "Best: High. Low \u22120.10, High +0.25 points on average against taking the stake now.");
+    view.DoubleUp->Stake = 3;
+    view.DoubleUp->Advice = CoachDoubleUp::Move::Take;
+    view.DoubleUp->HalfLosesAPoint = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Advice")),
+              "Best: Take. Low \u22120.10, High +0.25 points on average against taking the stake now. "
+              "\u00bd on the odd stake of 3 loses its odd point.");
+    // Back at the table: the table's credit, not the double-up's.
+    view.DoubleUp.reset();
+    view.Session.Credit = {100, 99};
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Back at the table: credit 99.");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("Current")), "Back at the table: credit 99.");
+    EXPECT_EQ(coach.Element<CreditChart>("CreditChart")->AxisLabels(), (QStringList{QStringLiteral("100"), QStringLiteral("99")}));
+    view.GameOver = true;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Status")), "Game over");
+}
+
+// After H the best row comes back into view with the red row on it.
+TEST_F(CoachWindowTest, AHoldAmongTheBestBringsThemBackIntoView) {
+    CoachView view;
+    view.Hand = DealtHand();
+    while (view.Hand->Holds.size() < 32) {
+        CoachHold h = view.Hand->Holds.back();
+        h.Rank += 1;
+        h.Mask = static_cast<unsigned>(view.Hand->Holds.size()) | 0b100000u;  // masks only for the rows' sake
+        view.Hand->Holds.push_back(h);
+    }
+    coach.show();
+    coach.Show(view);
+    QTableWidget* holds = coach.Element<QTableWidget>("Holds");
+    holds->verticalScrollBar()->setValue(holds->verticalScrollBar()->maximum());
+    view.Hand->CurrentMask = view.Hand->Holds[0].Mask;
+    view.Hand->CurrentRank = 1;
+    coach.Show(view);
+    EXPECT_EQ(coach.HighlightedRow(), 0);
+    EXPECT_EQ(holds->verticalScrollBar()->value(), 0) << "the red row is in view";
+}
+
+TEST_F(CoachWindowTest, RowsClickedOrEnteredChooseTheirHold) {
+    CoachView view;
+    view.Hand = DealtHand();
+    coach.show();
+    coach.Show(view);
+    std::vector<unsigned> chosen;
+    const Connection listening = coach.HoldChosen.Connect([&](unsigned mask) { chosen.push_back(mask); });
+    QTableWidget* holds = coach.Element<QTableWidget>("Holds");
+    QTest::mouseClick(holds->viewport(), Qt::LeftButton, {}, holds->visualRect(holds->model()->index(1, 2)).center());
+    holds->setFocus();
+    holds->setCurrentCell(3, 0);
+    QTest::keyClick(holds, Qt::Key_Return);
+    EXPECT_EQ(chosen, (std::vector<unsigned>{0b00011, 0b00000}));
+}
+
+TEST_F(CoachWindowTest, TheChartChosenAndItsCauseLine) {
+    coach.show();
+    QComboBox* tier = coach.Element<QComboBox>("ChartTier");
+    ASSERT_EQ(tier->count(), static_cast<int>(odds::CommittedTiers().size()));
+    EXPECT_EQ(tier->itemText(0), "Chart of 60 lines");
+    EXPECT_FALSE(Spoken(tier).empty());
+    std::vector<int> chosen;
+    const Connection listening = coach.TierChosen.Connect([&](int lines) { chosen.push_back(lines); });
+    tier->setFocus();
+    QTest::keyClick(tier, Qt::Key_Down);
+    EXPECT_EQ(chosen, std::vector<int>{odds::CommittedTiers()[1]});
+
+    CoachView view;
+    view.ChartLines = 20;
+    view.Hand = DealtHand();
+    view.Hand->Bet = 20;
+    view.Hand->JackpotAtDraw = 300;
+    view.Hand->Chart = CoachChartLine{18, "4 to a straight flush", 0b00111, 2, false, 3.19, 20, ChartCause::Jackpot};
+    coach.Show(view);
+    EXPECT_EQ(tier->currentData().toInt(), 20) << "the view's tier shows";
+    EXPECT_EQ(Text(coach.Element<QLabel>("ChartLine")),
+              "Chart line 18: 4 to a straight flush, J\u2660 W 9\u2660; 3.19 points below the best hold for the jackpot "
+              "of 300 at bet 20 (with none, it is the best)");
+    EXPECT_EQ(Spoken(coach.Element<QLabel>("ChartLine")).rfind("Strategy chart of 20 lines, line 18:", 0), 0u);
+    view.Hand->Chart->Cause = ChartCause::Chart;
+    coach.Show(view);
+    EXPECT_EQ(Text(coach.Element<QLabel>("ChartLine")),
+              "Chart line 18: 4 to a straight flush, J\u2660 W 9\u2660; 3.19 points below the best hold: a deal the "
+              "chart does not fit");
+}
+
+TEST_F(CoachWindowTest, MistakesListedGradedAndOpenedAgain) {
+    coach.show();
+    CoachView view;
+    view.Session.HandsPlayed = 3;
+    view.Session.PerfectExpected = 4;
+    view.Session.TotalCost = 1;
+    view.Session.MajorMistakes = 1;
+    CoachMistake small;
+    small.HandNumber = 2;
+    small.Cards = DealtHand().Cards;
+    small.Bet = 1;
+    small.HeldMask = 0b00010;
+    small.HeldExpected = 0.81;
+    small.BestMask = 0b00111;
+    small.BestExpected = 1.23;
+    small.Cost = 0.42;
+    small.Major = true;
+    small.ChartNumber = 30;
+    CoachMistake tiny = small;
+    tiny.HandNumber = 3;
+    tiny.Cost = 0.1;
+    tiny.Major = false;
+    tiny.ChartNumber = 0;
+    view.Session.Mistakes = {small, tiny};
+    coach.Show(view);
+    QPushButton* button = coach.Element<QPushButton>("MistakesButton");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    QListWidget* list = coach.Element<QListWidget>("Mistakes");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(coach.Element<QTableWidget>("Holds")->isVisible());
+    EXPECT_EQ(Text(coach.Element<QLabel>("Grade")),
+              "75.00 % of perfect play: the holds gave up 1.00 of 4.00 points expected. Mistakes: 2, major: 1 (costing "
+              "0.25 or more per point bet).");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().toStdString(),
+              "Hand 2 (bet 1): J\u2660 W 9\u2660 2\u2665 5\u2666 | kept W = 0.81, best J\u2660 W 9\u2660 = 1.23, cost "
+              "0.42 (0.42 per point bet), major, chart line 30");
+    EXPECT_EQ(list->item(1)->text().toStdString().substr(list->item(1)->text().toStdString().size() - 20),
+              "minor, no chart line");
+    std::vector<int> opened;
+    const Connection listening = coach.MistakeOpened.Connect([&](int index) { opened.push_back(index); });
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<int>{1});
+    view.OpenedMistake = 1;
+    view.Opened = DealtHand();
+    coach.Show(view);
+    QTableWidget* holds = coach.Element<QTableWidget>("MistakeHolds");
+    ASSERT_EQ(holds->rowCount(), 4);
+    EXPECT_EQ(Text(holds, 2, 1), "W");
+    EXPECT_EQ(holds->item(2, 1)->background().color(), QColor(122, 0, 0)) << "the hold kept, in red";
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(opened, (std::vector<int>{1, -1})) << "closing the record closes the entry";
+    EXPECT_TRUE(coach.Element<QTableWidget>("Holds")->isVisible());
+}
+
+TEST(CoachCompact, OnlyWhereNeitherSideOfTheTableHasRoom) {
+    const QSize coach(CoachWindow::kWidth, CoachWindow::kHeight);
+    EXPECT_FALSE(CoachWindow::NeedsCompact({614, 303, 692, 473}, coach, {0, 0, 1920, 1080}));
+    EXPECT_FALSE(CoachWindow::NeedsCompact({449, 63, 692, 473}, coach, {0, 0, 1588, 600})) << "left has room";
+    // 2x on 1600x1000: 800x500 logical, the table in the middle.
+    EXPECT_TRUE(CoachWindow::NeedsCompact({54, 13, 692, 473}, coach, {0, 0, 800, 500}));
+}
+
+// Compact, the coach keeps to the title picture: the status, the hold and
+// one line of figures, each whole.
+TEST_F(CoachWindowTest, CompactShowsTheHoldAndOneLineOfFigures) {
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
+    coach.show();
+    coach.Show(view);
+    coach.SetCompact(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coach.size(), CoachWindow::kCompactOnTable.size());
+    EXPECT_FALSE(coach.Element<QTableWidget>("Holds")->isVisible());
+    EXPECT_FALSE(coach.Element<CreditChart>("CreditChart")->isVisible());
+    QLabel* line = coach.Element<QLabel>("CompactLine");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(Text(line), Text(coach.Element<QLabel>("ChartLine")));
+    for (QLabel* label : {coach.Element<QLabel>("Status"), coach.Element<QLabel>("Current"), line}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(coach.rect().contains(QRect(label->mapTo(&coach, QPoint(0, 0)), label->size())));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "cut: " << Text(label);
+    }
+    coach.SetCompact(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coach.size(), QSize(CoachWindow::kWidth, CoachWindow::kHeight));
+    EXPECT_TRUE(coach.Element<QTableWidget>("Holds")->isVisible());
+    EXPECT_FALSE(line->isVisible());
+}
+
 class CoachKeysTest : public ProgramTest {
 protected:
     static QWindow* Focused() {
@@ -573,6 +855,21 @@ TEST_F(CoachKeysTest, COnTheTableOpensTheCoachBesideItAndTheTableKeepsTheKeys) {
     EXPECT_TRUE(CoachShown());
 }
 
+// Where the compact coach lies on the table, nothing the player plays with is.
+TEST_F(CoachKeysTest, TheCompactCoachLeavesCardsPaytableCreditAndButtonsInView) {
+    OpenTable();
+    const QRect compact = CoachWindow::kCompactOnTable;
+    int checked = 0;
+    for (const char* name : {"IMAGE1", "Image2", "Image3", "Image4", "Image5", "Image29", "Label11", "Label22", "Label28",
+                             "Label29", "Button2", "Button7", "TAKE", "Button4", "Button1", "Label21", "Label12"}) {
+        QWidget* element = program->PRINCIPALE().findChild<QWidget*>(QLatin1String(name));
+        if (!element) continue;
+        ++checked;
+        EXPECT_FALSE(compact.intersects(element->geometry())) << name;
+    }
+    EXPECT_GE(checked, 12);
+}
+
 TEST_F(CoachKeysTest, COnTheDoubleUpOpensAndClosesTheCoach) {
     OpenTable();
     PlayWinningHand();
@@ -609,6 +906,7 @@ TEST_F(CoachKeysTest, EscapeAndCCloseTheCoachFromAnyOfItsParts) {
         {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_Escape},
         {"switch", coach.Element<QCheckBox>("WarningSwitch"), Qt::Key_C},
     };
+    coach.ChooseCompact(false);  // the test's screen is too small for the full coach beside the table
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key).toString().toStdString());
         if (!CoachShown()) Type(Qt::Key_C);
@@ -655,6 +953,17 @@ TEST_F(CoachKeysTest, TheOpenCoachFollowsTheHandOnTheTable) {
     EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Your hold: A♥ A♦ — rank 1 of 32, the best");
     Type(Qt::Key_2);
     EXPECT_EQ(Text(coach.Element<QTableWidget>("Holds"), coach.HighlightedRow(), 1), "A♥");
+
+    // A click on a row, and Enter on another, set that hold on the table.
+    QTableWidget* holds = coach.Element<QTableWidget>("Holds");
+    QTest::mouseClick(holds->viewport(), Qt::LeftButton, {}, holds->visualRect(holds->model()->index(noHold, 1)).center());
+    EXPECT_EQ(coach.HighlightedRow(), noHold);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")).rfind("Your hold: none: draw five", 0), 0u);
+    holds->setFocus();
+    holds->setCurrentCell(0, 0);
+    QTest::keyClick(holds, Qt::Key_Return);
+    EXPECT_EQ(coach.HighlightedRow(), 0);
+    EXPECT_EQ(Text(coach.Element<QLabel>("Current")), "Your hold: A♥ A♦ — rank 1 of 32, the best");
 }
 
 }  // namespace

@@ -102,6 +102,20 @@ private:
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    // A row of the coach's holds, as a click on it: the table holds exactly
+    // that hold where the coach takes it, and nothing changes where it refuses.
+    void ChooseCoachRow() {
+        const auto& hand = game_->coach.View().Hand;
+        const unsigned mask = hand && !hand->Holds.empty() ? hand->Holds[static_cast<std::size_t>(Pick(static_cast<int>(hand->Holds.size())))].Mask
+                                                           : static_cast<unsigned>(Pick(32));
+        const auto before = game_->table.State().SlotHeld;
+        if (game_->coach.ChooseHold(mask)) {
+            for (int slot = 0; slot < kSlots; ++slot)
+                if (game_->table.State().SlotHeld[slot] != static_cast<bool>((mask >> slot) & 1u)) Fail("coach row", "the table holds another hold than the row's");
+        } else if (game_->table.State().SlotHeld != before) {
+            Fail("coach row", "a refused row changed the holds");
+        }
+    }
 
     std::string Where(const std::string& what) const {
         std::ostringstream out;
@@ -133,7 +147,7 @@ private:
             what = "end of media " + std::to_string(static_cast<int>(cue));
             game_->sound.FinishMedia(cue);
         } else {
-            const int click = Pick(22);
+            const int click = Pick(25);
             what = "click " + std::to_string(click);
             switch (click) {
                 case 0: case 1: table.DealHand(); break;
@@ -153,6 +167,10 @@ private:
                 case 19: game_->coach.SetWarning(!game_->coach.View().WarningOn); break;
                 case 20: game_->coach.SetWatching(Pick(2) == 0); break;
                 case 21: if (!game_->engine.Prepared()) game_->engine.Finish(); break;
+                // The coach's rows set holds as card clicks do; mistakes open and close.
+                case 22: ChooseCoachRow(); break;
+                case 23: game_->coach.OpenMistake(Pick(1 + static_cast<int>(game_->coach.View().Session.Mistakes.size()))); break;
+                case 24: game_->coach.CloseMistake(); break;
             }
         }
         Check(what);

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "odds/Odds.h"
+#include "odds/Risk.h"
 #include "platform/OddsAdvisor.h"
 
 namespace quintavo {
@@ -95,6 +96,47 @@ TEST(OddsAdvisor, PreparesForTheCoachAndAnswersTheHintFromTheSameEngine) {
     advisor.Prepare(7, true, [&] { ++ready; });  // ready already: nothing to do, nobody to tell
     QCoreApplication::processEvents();
     EXPECT_EQ(ready, 1);
+}
+
+// The risk comes on the GUI thread with the figures of odds/Risk.h for the
+// same question; of two asked while the worker is busy, the later is answered.
+TEST(OddsAdvisor, AnswersTheRiskWithTheEnginesFiguresOnTheGuiThread) {
+    OddsAdvisor advisor;
+    std::optional<RiskAnswer> ignored;
+    advisor.AskRisk({7, 10, 2, 0}, [&](const RiskAnswer& a) { ignored = a; });
+    EXPECT_FALSE(ignored) << "not asked of an engine that is not prepared";
+    bool ready = false;
+    advisor.Prepare(7, false, [&] { ready = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }, 120'000));
+
+    std::vector<RiskAnswer> answers;
+    const auto keep = [&](const RiskAnswer& a) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        answers.push_back(a);
+    };
+    advisor.AskRisk({7, 10, 2, 0}, keep);
+    advisor.AskRisk({7, 10, 3, 0}, keep);  // waits
+    advisor.AskRisk({7, 12, 3, 0}, keep);  // takes the waiting one's place
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 300'000));
+    EXPECT_EQ(answers[0].ask, (RiskAsk{7, 10, 2, 0}));
+    EXPECT_EQ(answers[1].ask, (RiskAsk{7, 12, 3, 0}));
+
+    const odds::PayoutTables tables(std::make_shared<const odds::Analyzer>(odds::GameDeck(), odds::GamePays(), 7));
+    const std::vector<odds::HandPayouts> payouts = *tables.ForBets(odds::kRiskBets, Points{0});
+    for (const RiskAnswer& a : answers) {
+        odds::RiskQuestion q;
+        q.credit = a.ask.credit;
+        q.bet = a.ask.bet;
+        const odds::RiskTable t = *odds::RiskOfBets(payouts, q);
+        EXPECT_EQ(a.hands, q.hands);
+        EXPECT_EQ(a.safest, t.safest);
+        ASSERT_EQ(a.bets.size(), t.bets.size());
+        for (std::size_t i = 0; i < t.bets.size(); ++i) {
+            EXPECT_EQ(a.bets[i].bet, t.bets[i].bet);
+            EXPECT_EQ(a.bets[i].endWithin, t.bets[i].endWithin.Figure()) << i;
+            EXPECT_EQ(a.bets[i].endBeforeDouble, t.bets[i].endBeforeDouble.Figure()) << i;
+        }
+    }
 }
 
 // Gone while preparing, for a hint or in the background: the preparation

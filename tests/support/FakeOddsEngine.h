@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "interfaces/HoldAdvisor.h"
@@ -45,6 +46,16 @@ public:
         }
         answer(BestHoldOf(*RealEngine(q.magicNumber), q));
     }
+    void AskRisk(const RiskAsk& ask, std::function<void(const RiskAnswer&)> answer) override {
+        riskAsked.push_back(ask);
+        riskAnswer_ = std::move(answer);
+    }
+    // The risk worker is done: the last caller hears `answer`.
+    void AnswerRisk(const RiskAnswer& answer) {
+        if (riskAnswer_) std::exchange(riskAnswer_, {})(answer);
+    }
+    std::vector<RiskAsk> riskAsked;
+
     // The preparation is over: every caller waiting hears of it, in order.
     void Finish() {
         prepared_ = true;
@@ -63,6 +74,7 @@ private:
     bool prepared_;
     std::vector<std::function<void()>> ready_;
     std::vector<std::function<void()>> waiting_;
+    std::function<void(const RiskAnswer&)> riskAnswer_;
 };
 
 }  // namespace quintavo::testing
