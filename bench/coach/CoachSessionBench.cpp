@@ -136,11 +136,11 @@ public:
     }
 
     // One hand: dealt, held (the best hold, or now and then another), drawn,
-    // a win taken; the credit topped up before it runs out, so the session
-    // never ends. False where the table stops.
+    // a win taken; the credit set back to 500 before it runs out or grows
+    // past 5000 (a win's count-up grows with it), so the session never ends. False where the table stops.
     bool PlayHand(bool paint) {
         TableFlow& table = program->Table();
-        if (table.State().Credit < 10) table.State().Credit = 500;
+        if (table.State().Credit < 10 || table.State().Credit > 5000) table.State().Credit = 500;
         table.DealHand();
         clock_->Advance(Millis(700));
         // a jackpot dealt holds the draw back while its banner shows
@@ -168,7 +168,7 @@ public:
     // The hand's end: a win taken, until the table deals again.
     void Settle() {
         TableFlow& table = program->Table();
-        for (int wait = 0; wait < 200 && !table.View().DealEnabled; ++wait) {
+        for (int wait = 0; wait < 3000 && !table.View().DealEnabled; ++wait) {
             if (table.View().TakeEnabled) table.TakeWin();
             clock_->Advance(Millis(100));
         }
