@@ -65,7 +65,6 @@ OddsAdvisor::~OddsAdvisor() {
     }
     if (riskWorker_.joinable()) {
         riskWorker_.request_stop();
-        RaiseThread(riskWorker_);
         riskWorker_.join();
     }
     if (!worker_.joinable()) return;
@@ -155,7 +154,6 @@ void OddsAdvisor::StartRisk(const RiskAsk& ask) {
     riskBusy_ = true;
     if (riskWorker_.joinable()) riskWorker_.join();  // a finished one
     riskWorker_ = std::jthread([owner = owner_, cache = riskCache_, analyzer = analyzer_, ask](std::stop_token stop) {
-        LowerThisThread();
         std::optional<RiskAnswer> answer;
         try {
             if (!cache->tables || cache->magicNumber != ask.magicNumber) {

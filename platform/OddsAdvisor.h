@@ -60,7 +60,8 @@ private:
     std::optional<std::pair<HoldQuestion, Answer>> waiting_;
     std::vector<std::function<void()>> ready_;
 
-    // The risk: its own worker at the lowest priority, one question at a time.
+    // The risk: its own worker, one question at a time. The player who opened
+    // the coach waits for it, so it is not left to idle time as a preparation is.
     void StartRisk(const RiskAsk& ask);
     void RiskDone(std::optional<RiskAnswer> answer);
     struct RiskCache;  // the payout tables, touched by the risk worker only
