@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <span>
-#include <string>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
@@ -25,19 +27,20 @@ public:
     struct LabelSpec {
         const char* name;
         QRect box;
-        std::string text;  // its figures from the rules
+        QString text;  // in the game's language, its figures from the rules
         Colour colour;
         int height = 13;   // pixels of the font
     };
     struct HeadingSpec {
         const char* name;
         QRect box;
-        const char* text;
+        QString text;
         Colour colour;
         Colour shadow;  // one pixel to the text's upper left
     };
-    static std::span<const LabelSpec> Labels();
-    static std::span<const HeadingSpec> Headings();
+    // In the game's language.
+    static std::vector<LabelSpec> Labels();
+    static std::vector<HeadingSpec> Headings();
 
     void FormShow();
     void Image2Click();
@@ -51,6 +54,8 @@ private:
     static const Row kJollies[];
 
     void Build() override;
+    void MakeRoomForNames();
+    std::pair<int, int> ColumnOf(QRect designed) const;
 
     const TRISORSE& store_;
     PictureBox* image2_ = nullptr;

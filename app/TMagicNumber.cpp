@@ -53,11 +53,11 @@ TMagicNumber::TMagicNumber(QWidget* parent) : Screen("MagicNumber", QSize(442, 1
 const TMagicNumber::Row TMagicNumber::kTitles[] = {
     {.name = "Image1", .box = {72, 16, 300, 65}, .resource = ":/chooser/Image1.jpg", .spoken = "Quintavo"},
     {.name = "Image13", .box = {8, 96, 430, 50}, .resource = ":/chooser/Image13.jpg", .fit = Fit::KeepAspectCentred,
-     .spoken = "Choose your magic number"},
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TMagicNumber", "Choose your magic number")},
 };
 
 void TMagicNumber::Build() {
-    setAccessibleName("Quintavo: choose a magic number");
+    setAccessibleName(tr("Quintavo: choose a magic number"));
     MakeRows<TMagicNumber>(kTitles);
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
         const int i = n - kFirstNumber;
@@ -65,7 +65,7 @@ void TMagicNumber::Build() {
                                     QRect(i * kBallStep, kBallTop, kBallSize, kBallSize));
         ball->SetPicture(ScreenPicture(QString::fromStdString(MagicNumberPicture(n))));
         Clickable(ball, [this, n] { ChooseMagicNumber(n); });
-        ball->setAccessibleName(QString("Magic number %1").arg(n));
+        ball->setAccessibleName(tr("Magic number %1").arg(n));
         numbers_[i] = ball;
     }
     ring_ = new HighlightRing(this);
@@ -123,7 +123,7 @@ void TMagicNumber::Highlight(int n) {
     ring_->move(ball->pos());
     ring_->show();
     ring_->raise();
-    ball->setAccessibleDescription("highlighted: Enter picks it");
+    ball->setAccessibleDescription(tr("highlighted: Enter picks it"));
     QAccessibleEvent moved(ball, QAccessible::Focus);
     QAccessible::updateAccessibility(&moved);
 }

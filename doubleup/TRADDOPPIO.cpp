@@ -5,6 +5,8 @@
 #include <QMovie>
 #include <QShowEvent>
 
+#include "platform/GameWords.h"
+#include "platform/Language.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
@@ -16,9 +18,9 @@ namespace {
 
 QString Spoken(Mood mood) {
     switch (mood) {
-    case Mood::Anxious: return QStringLiteral("Anxious boy");
-    case Mood::Cheering: return QStringLiteral("Cheering boy");
-    case Mood::Angry: return QStringLiteral("Angry boy");
+    case Mood::Anxious: return TRADDOPPIO::tr("Anxious boy");
+    case Mood::Cheering: return TRADDOPPIO::tr("Cheering boy");
+    case Mood::Angry: return TRADDOPPIO::tr("Angry boy");
     }
     return {};
 }
@@ -33,8 +35,8 @@ void ShowAnimation(GifAnimator* gif, const Animation& wanted) {
 
 TRADDOPPIO::TRADDOPPIO(DoubleUpFlow& flow, const TRISORSE& store, Elements elements, QWidget* parent)
     : Screen("RADDOPPIO", kTableSize, parent), flow_(flow), store_(store) {
-    setWindowTitle(QStringLiteral("RADDOPPIO"));
-    setAccessibleName(QStringLiteral("Double up"));
+    setWindowTitle(tr("RADDOPPIO"));
+    setAccessibleName(tr("Double up"));
 
     following_[0] = flow_.Changed.Connect([this] { Refresh(); });
     following_[1] = flow_.Close.Connect([this] { hide(); });
@@ -51,29 +53,38 @@ const TRADDOPPIO::Row TRADDOPPIO::kStake[] = {
 
 const TRADDOPPIO::Row TRADDOPPIO::kButtonsAndDisplays[] = {
     {.name = "Image11", .box = {0, 392, 160, 80}, .picture = &TRADDOPPIO::image11_,
-     .resource = ":/doubleup/Image11.jpg", .click = &TRADDOPPIO::Image11Click, .spoken = "Low"},
+     .resource = ":/doubleup/Image11.jpg", .click = &TRADDOPPIO::Image11Click,
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "Low")},
     {.name = "Image12", .box = {320, 392, 160, 80}, .picture = &TRADDOPPIO::image12_,
-     .resource = ":/doubleup/Image12.jpg", .click = &TRADDOPPIO::Image12Click, .spoken = "High"},
+     .resource = ":/doubleup/Image12.jpg", .click = &TRADDOPPIO::Image12Click,
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "High")},
     {.name = "Image29", .box = {480, 392, 160, 80}, .picture = &TRADDOPPIO::image29_,
-     .click = &TRADDOPPIO::Image29Click, .spoken = "Take"},
-    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TRADDOPPIO::label11_, .text = "CREDIT"},
+     .click = &TRADDOPPIO::Image29Click, .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "Take")},
+    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TRADDOPPIO::label11_,
+     .text = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "CREDIT")},
     {.name = "Label22", .box = {448, 168, 0, 16}, .label = &TRADDOPPIO::label22_, .colour = Colour::Red,
      .autoWidth = true},
     {.name = "YOUWIN", .box = {200, 24, 300, 80}, .animation = &TRADDOPPIO::youwin_,
-     .resource = ":/doubleup/YOUWIN.gif", .spoken = "You win", .hidden = true},
+     .resource = ":/doubleup/YOUWIN.gif", .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "You win"),
+     .hidden = true},
     {.name = "youlost", .box = {264, 8, 169, 145}, .animation = &TRADDOPPIO::youlost_,
-     .resource = ":/doubleup/youlost.gif", .spoken = "You lost", .hidden = true},
+     .resource = ":/doubleup/youlost.gif", .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "You lost"),
+     .hidden = true},
     {.name = "Image13", .box = {160, 392, 160, 80}, .picture = &TRADDOPPIO::image13_,
-     .resource = ":/doubleup/Image13.jpg", .click = &TRADDOPPIO::Image13Click, .spoken = "Half"},
+     .resource = ":/doubleup/Image13.jpg", .click = &TRADDOPPIO::Image13Click,
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "Half")},
     {.name = "Image14", .box = {8, 336, 680, 40}, .picture = &TRADDOPPIO::image14_,
-     .resource = ":/doubleup/Image14.jpg", .fit = Fit::KeepAspectCentred, .spoken = "Card suits"},
+     .resource = ":/doubleup/Image14.jpg", .fit = Fit::KeepAspectCentred,
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "Card suits")},
     {.name = "jollywin", .box = {552, 40, 100, 100}, .animation = &TRADDOPPIO::jollywin_,
-     .resource = ":/doubleup/jollywin.gif", .spoken = "Jolly: stake times three", .hidden = true},
+     .resource = ":/doubleup/jollywin.gif", .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO",
+         "Jolly: stake times three"), .hidden = true},
     {.name = "DOUBLELIGHT", .box = {200, 24, 300, 80}, .picture = &TRADDOPPIO::doublelight_,
-     .resource = ":/doubleup/DOUBLELIGHT.jpg", .spoken = "Low or High?"},
+     .resource = ":/doubleup/DOUBLELIGHT.jpg", .spoken = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "Low or High?")},
     {.name = "Image15", .box = {8, 8, 180, 160}, .picture = &TRADDOPPIO::image15_},
     {.name = "Image16", .box = {504, 8, 180, 160}, .picture = &TRADDOPPIO::image16_, .fit = Fit::Centre},
-    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TRADDOPPIO::label28_, .text = "JACKPOT"},
+    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TRADDOPPIO::label28_,
+     .text = QT_TRANSLATE_NOOP("quintavo::TRADDOPPIO", "JACKPOT")},
     {.name = "Label29", .box = {255, 168, 0, 16}, .label = &TRADDOPPIO::label29_, .colour = Colour::Aqua,
      .autoWidth = true},
 };
@@ -86,9 +97,10 @@ void TRADDOPPIO::Build() {
     MakeRows<TRADDOPPIO>(kStake);
     for (int k = 0; k < kDoublePositions; ++k) {
         backs_[k] = new PictureBox(this, QStringLiteral("Image%1").arg(k + 6), CardPlace(k));
-        backs_[k]->setAccessibleName(QStringLiteral("Card %1: face down").arg(k + 1));
+        backs_[k]->setAccessibleName(tr("Card %1: face down").arg(k + 1));
     }
     MakeRows<TRADDOPPIO>(kButtonsAndDisplays);
+    if (GameLanguage() != QLatin1String("en")) GrowLeftToText(*label11_);
     youlost_->Movie()->setScaledSize(youlost_->size());  // stretched to the element
     youlost_->setAutoFillBackground(true);                 // opaque
 
@@ -137,9 +149,9 @@ void TRADDOPPIO::Image29Click() {
 void TRADDOPPIO::Refresh() {
     if (!ElementsReady()) return;
     const DoubleUpView& v = flow_.View();
-    ShowFigure(stake_, *label1_, v.Stake, "Stake");
-    ShowFigure(credit_, *label22_, v.Credit, "Credit");
-    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
+    ShowFigure(stake_, *label1_, v.Stake, QT_TRANSLATE_NOOP("Figure", "Stake"));
+    ShowFigure(credit_, *label22_, v.Credit, QT_TRANSLATE_NOOP("Figure", "Credit"));
+    ShowFigure(jackpot_, *label29_, v.Jackpot, QT_TRANSLATE_NOOP("Figure", "Jackpot"));
     ShowCards(v);
     for (PictureBox* button : {image11_, image12_, image13_, image29_}) button->setEnabled(v.ButtonsEnabled);
     ShowDisplays(v);
@@ -162,9 +174,8 @@ void TRADDOPPIO::ShowCards(const DoubleUpView& v) {
         // A card is named once turned: the faces wait hidden from the opening,
         // and a reader must not tell what a sighted player cannot see.
         if (dealt || turned) {
-            SetSpokenName(faces_[k], up && card != kNoCard ? QStringLiteral("Card %1: %2").arg(k + 1).arg(
-                                                                 QString::fromStdString(CardInWords(card)))
-                                                           : QString());
+            SetSpokenName(faces_[k],
+                up && card != kNoCard ? tr("Card %1: %2").arg(k + 1).arg(CardName(card)) : QString());
         }
     }
 }

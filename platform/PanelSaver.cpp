@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FilePanelSaver.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 
@@ -114,14 +116,14 @@ std::optional<std::string> FilePanelSaver::Save(std::string_view pictureName, st
         return std::optional<std::string>(
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
     };
-    if (name.isEmpty()) return failure(QStringLiteral("no file name"));
+    if (name.isEmpty()) return failure(QCoreApplication::translate("Error", "no file name"));
 
     const std::filesystem::path nativeFolder(QFile::encodeName(folder.path()).toStdString());
     std::error_code ec;
     if (!std::filesystem::is_directory(nativeFolder, ec)) {
         std::filesystem::create_directories(nativeFolder, ec);
         if (ec)
-            return failure(QStringLiteral("the folder %1 cannot be created: %2")
+            return failure(QCoreApplication::translate("Error", "the folder %1 cannot be created: %2")
                                .arg(QDir::toNativeSeparators(folder.path()), QString::fromLocal8Bit(ec.message())));
     }
     const auto error = WriteFileWhole(nativeFolder / QFile::encodeName(name).toStdString(),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtErrorBox.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -13,6 +15,11 @@ QtErrorBox::QtErrorBox() = default;
 QtErrorBox::~QtErrorBox() {
     StopWaiting();
     if (box_) delete box_.data();
+}
+
+void QtErrorBox::ShowErrorFrom(const std::string& title, const char* messageTemplate,
+                               const std::vector<std::string>& args) {
+    ShowError(title, Fill(QCoreApplication::translate("Error", messageTemplate).toStdString(), args));
 }
 
 void QtErrorBox::ShowError(const std::string& title, const std::string& message) {

@@ -29,6 +29,8 @@ public:
     QtErrorBox();
     ~QtErrorBox() override;
     void ShowError(const std::string& title, const std::string& message) override;
+    void ShowErrorFrom(const std::string& title, const char* messageTemplate,
+                       const std::vector<std::string>& args) override;
 
     // Asks for the window in front, as the program knows it: a listener that
     // knows sets it. Without one the box takes the active window, or else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Screen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -82,7 +83,10 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
 void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name) {
     if (!shown.Changed(figure)) return;
     label.setText(QString::number(figure));
-    SetSpokenName(&label, QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(figure));
+    //: A figure for a screen reader: "Credit: 105".
+    SetSpokenName(&label, QCoreApplication::translate("Figure", "%1: %2")
+                              .arg(QCoreApplication::translate("Figure", name))
+                              .arg(figure));
 }
 
 namespace {

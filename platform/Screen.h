@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QCoreApplication>
 #include <QSize>
 #include <QWidget>
 
@@ -47,8 +48,9 @@ struct KeyBinding {
 // One element of a screen as data, a row of the screen's table of elements.
 // The member the form keeps it in says what it is: the one of `picture`,
 // `label` and `animation` that is set; a label kept nowhere has a text, and
-// a row with neither is a picture. The texts are the game's English,
-// turned into a QString in one place (Screen::MakeRows).
+// a row with neither is a picture. The texts are the game's English, marked
+// with QT_TRANSLATE_NOOP in the form's context ("quintavo::TPRINCIPALE") and
+// translated in one place (Screen::MakeRows).
 template <class Form>
 struct ElementRow {
     const char* name;
@@ -155,6 +157,8 @@ private:
 template <class Form>
 void Screen::MakeRows(std::span<const ElementRow<Form>> rows) {
     Form& form = static_cast<Form&>(*this);
+    const char* context = Form::staticMetaObject.className();
+    const auto words = [context](const char* text) { return QCoreApplication::translate(context, text); };
     for (const ElementRow<Form>& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QWidget* made = nullptr;
@@ -162,7 +166,7 @@ void Screen::MakeRows(std::span<const ElementRow<Form>> rows) {
             auto* label =
                 new TextLabel(this, name, row.box, row.pixels, ToQColor(row.colour), row.align, row.autoWidth);
             if (!row.bold) label->setFont(GameFont(row.pixels, false));
-            if (row.text) label->setText(QString::fromUtf8(row.text));
+            if (row.text) label->setText(words(row.text));
             if (row.click) Clickable(label, row.click);
             if (row.label) form.*row.label = label;
             made = label;
@@ -172,11 +176,11 @@ void Screen::MakeRows(std::span<const ElementRow<Form>> rows) {
             auto* picture = new PictureBox(this, name, row.box, row.fit);
             if (row.resource) picture->SetPictureResource(QString::fromLatin1(row.resource));
             if (row.click) Clickable(picture, row.click);
-            if (row.hint) picture->SetHint(QString::fromUtf8(row.hint));
+            if (row.hint) picture->SetHint(words(row.hint));
             if (row.picture) form.*row.picture = picture;
             made = picture;
         }
-        if (row.spoken) made->setAccessibleName(QString::fromUtf8(row.spoken));
+        if (row.spoken) made->setAccessibleName(words(row.spoken));
         if (row.hidden) made->hide();
     }
 }
@@ -199,7 +203,7 @@ private:
 };
 
 // Shows a figure in its label and names it for a screen reader ("Credit: 105"),
-// when it changed.
+// when it changed; the name is marked in the context "Figure".
 void ShowFigure(Shown<Points>& shown, TextLabel& label, Points figure, const char* name);
 
 // Runs then once window has painted for the first time and that paint has

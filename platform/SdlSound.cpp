@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SdlSound.h"
 
+#include <QCoreApplication>
+
 #include <QMetaObject>
 #include <QtEndian>
 #include <QtGlobal>
@@ -31,6 +33,10 @@
 
 namespace quintavo {
 namespace {
+
+// The sound board's messages, in the game's language.
+QString SoundWords(const char* text) { return QCoreApplication::translate("Sound", text); }
+
 
 constexpr int kEffectChannel = 0;
 
@@ -71,17 +77,19 @@ MixerFormat OpenMixerFormat() {
 
 QString Duration(double seconds) {
     const auto whole = static_cast<long long>(seconds + 0.5);
-    if (whole >= 3600) return QStringLiteral("%1 hours %2 minutes").arg(whole / 3600).arg(whole / 60 % 60);
-    if (whole >= 60) return QStringLiteral("%1 minutes %2 seconds").arg(whole / 60).arg(whole % 60);
-    return QStringLiteral("%1 seconds").arg(whole);
+    if (whole >= 3600) return SoundWords(QT_TRANSLATE_NOOP("Sound",
+        "%1 hours %2 minutes")).arg(whole / 3600).arg(whole / 60 % 60);
+    if (whole >= 60) return SoundWords(QT_TRANSLATE_NOOP("Sound",
+        "%1 minutes %2 seconds")).arg(whole / 60).arg(whole % 60);
+    return SoundWords(QT_TRANSLATE_NOOP("Sound", "%1 seconds")).arg(whole);
 }
 
 // Checks, from the WAV header alone, that the file is a sound the game can
 // play and that decoding it stays within the limits; the reason if not.
 QString CheckWavHeader(int fd, long long fileBytes, const MixerFormat& mixer) {
     const QString notWav =
-        QStringLiteral("It is not a WAV sound; the game's sounds are WAV files, whatever their extension.");
-    if (fileBytes == 0) return QStringLiteral("The file is empty: it holds no sound.");
+        SoundWords(QT_TRANSLATE_NOOP("Sound", "It is not a WAV sound; the game's sounds are WAV files, whatever their extension."));
+    if (fileBytes == 0) return SoundWords(QT_TRANSLATE_NOOP("Sound", "The file is empty: it holds no sound."));
     auto readAt = [&](long long at, char* into, std::size_t n) {
         return at >= 0 && at + static_cast<long long>(n) <= fileBytes &&
                ::pread(fd, into, n, static_cast<off_t>(at)) == static_cast<ssize_t>(n);
@@ -90,7 +98,7 @@ QString CheckWavHeader(int fd, long long fileBytes, const MixerFormat& mixer) {
     if (!readAt(0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
         return notWav;
 
-    const QString damaged = QStringLiteral("Its WAV header is damaged, so it cannot be played.");
+    const QString damaged = SoundWords(QT_TRANSLATE_NOOP("Sound", "Its WAV header is damaged, so it cannot be played."));
     std::array<char, 40> fmt{};
     bool haveFormat = false;
     unsigned long long dataBytes = 0;
@@ -110,7 +118,8 @@ QString CheckWavHeader(int fd, long long fileBytes, const MixerFormat& mixer) {
         at += 8 + static_cast<long long>(size) + (size & 1);
     }
     if (!haveFormat || !haveData)
-        return QStringLiteral("It holds no sound: the WAV file ends before its format or its data.");
+        return SoundWords(QT_TRANSLATE_NOOP("Sound",
+            "It holds no sound: the WAV file ends before its format or its data."));
 
     int tag = qFromLittleEndian<quint16>(fmt.data());
     const int channels = qFromLittleEndian<quint16>(fmt.data() + 2);
@@ -139,16 +148,18 @@ QString CheckWavHeader(int fd, long long fileBytes, const MixerFormat& mixer) {
             break;
         }
         default:
-            return QStringLiteral("Its sound is stored in a form the game cannot play (WAV encoding %1).").arg(tag);
+            return SoundWords(QT_TRANSLATE_NOOP("Sound",
+                "Its sound is stored in a form the game cannot play (WAV encoding %1).")).arg(tag);
     }
     const double seconds = static_cast<double>(frames) / static_cast<double>(rate);
     const double held = seconds * static_cast<double>(mixer.rate * mixer.channels * mixer.bytesPerSample);
     if (held > static_cast<double>(kMaxDecodedSoundBytes))
-        return QStringLiteral("Its header says it lasts %1, longer than the %2 minutes a sound of the game may last.")
+        return SoundWords(QT_TRANSLATE_NOOP("Sound", "Its header says it lasts %1, longer than the %2 minutes a sound of the game may last."))
             .arg(Duration(seconds))
             .arg(kMaxSoundSeconds / 60);
     if (static_cast<double>(frames) * channels * decodedBytesPerSample > static_cast<double>(kMaxSoundFileBytes))
-        return QStringLiteral("It holds more samples than a sound of the game may have (%1 channels at %2 Hz).")
+        return SoundWords(QT_TRANSLATE_NOOP("Sound",
+            "It holds more samples than a sound of the game may have (%1 channels at %2 Hz)."))
             .arg(channels)
             .arg(rate);
     return {};
@@ -167,17 +178,19 @@ SoundFile ReadSoundFile(const std::filesystem::path& path, const MixerFormat& mi
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        out.error = error == ENOENT ? QStringLiteral("The file does not exist (%1).").arg(SystemError(error))
-                                    : QStringLiteral("The file cannot be read: %1.").arg(SystemError(error));
+        out.error = error == ENOENT ? SoundWords(QT_TRANSLATE_NOOP("Sound",
+            "The file does not exist (%1).")).arg(SystemError(error))
+                                    : SoundWords(QT_TRANSLATE_NOOP("Sound",
+                                        "The file cannot be read: %1.")).arg(SystemError(error));
         return out;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        out.error = QStringLiteral("The file cannot be read: %1.").arg(SystemError(errno));
+        out.error = SoundWords(QT_TRANSLATE_NOOP("Sound", "The file cannot be read: %1.")).arg(SystemError(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        out.error = QStringLiteral("It is not a regular file, so it cannot be a sound.");
+        out.error = SoundWords(QT_TRANSLATE_NOOP("Sound", "It is not a regular file, so it cannot be a sound."));
     } else if (st.st_size > kMaxSoundFileBytes) {
-        out.error = QStringLiteral("The file is %1 bytes long, more than the %2 MB a sound of the game may have.")
+        out.error = SoundWords(QT_TRANSLATE_NOOP("Sound", "The file is %1 bytes long, more than the %2 MB a sound of the game may have."))
                         .arg(static_cast<qint64>(st.st_size))
                         .arg(kMaxSoundFileBytes / (1024 * 1024));
     } else {
@@ -190,7 +203,8 @@ SoundFile ReadSoundFile(const std::filesystem::path& path, const MixerFormat& mi
             const ssize_t n = ::read(fd, out.bytes.data() + done, static_cast<size_t>(out.bytes.size() - done));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                out.error = QStringLiteral("The file cannot be read: %1.").arg(SystemError(errno));
+                out.error = SoundWords(QT_TRANSLATE_NOOP("Sound",
+                    "The file cannot be read: %1.")).arg(SystemError(errno));
                 break;
             }
             if (n == 0) break;  // shorter than it was: take what is there
@@ -209,8 +223,10 @@ Mix_Chunk* Decode(const QByteArray& bytes, QString* reason) {
     Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
         const QString detail = QString::fromUtf8(SDL_GetError()).trimmed();
-        *reason = detail.isEmpty() ? QStringLiteral("Its sound is damaged and cannot be decoded.")
-                                   : QStringLiteral("Its sound is damaged and cannot be decoded (%1).").arg(detail);
+        *reason = detail.isEmpty() ? SoundWords(QT_TRANSLATE_NOOP("Sound",
+            "Its sound is damaged and cannot be decoded."))
+                                   : SoundWords(QT_TRANSLATE_NOOP("Sound",
+                                       "Its sound is damaged and cannot be decoded (%1).")).arg(detail);
     }
     return chunk;
 }
@@ -457,7 +473,8 @@ void SdlSound::Collect() {
         if (!r.error.isEmpty()) {
             m->state = Impl::State::Closed;
             m->wanted = false;
-            d.errors.ShowError("Quintavo", QStringLiteral("The sound file %1 cannot be opened.\n%2")
+            d.errors.ShowError("Quintavo", SoundWords(QT_TRANSLATE_NOOP("Sound",
+                "The sound file %1 cannot be opened.\n%2"))
                                                .arg(m->path, r.error)
                                                .toStdString());
             continue;
@@ -535,7 +552,8 @@ bool SdlSound::Open(Cue media) {
     const MixerFormat format = impl_->audio ? OpenMixerFormat() : MixerFormat{};
     const QString reason = ReadSoundFile(path, format, false).error;
     if (!reason.isEmpty()) {
-        impl_->errors.ShowError("Quintavo", QStringLiteral("The sound file %1 cannot be opened.\n%2")
+        impl_->errors.ShowError("Quintavo", SoundWords(QT_TRANSLATE_NOOP("Sound",
+            "The sound file %1 cannot be opened.\n%2"))
                                                 .arg(m->path, reason)
                                                 .toStdString());
         return false;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Widgets.h"
+
+#include <QFontMetrics>
 #include "platform/PictureStore.h"
 
 #include <QAccessible>
@@ -436,6 +438,22 @@ QPixmap ScreenPicture(const QString& resource) {
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(scale);
     return picture;
+}
+
+void GrowLeftToText(TextLabel& label) {
+    const int needed = label.fontMetrics().horizontalAdvance(label.text());
+    if (needed <= label.width()) return;
+    QRect box = label.geometry();
+    box.setLeft(box.right() + 1 - needed);
+    label.setGeometry(box);
+}
+
+QFont FittingFont(QFont font, const QString& text, int width, int minPixels) {
+    const auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+    if (fits()) return font;
+    font.setStretch(QFont::Condensed);
+    while (!fits() && font.pixelSize() > minPixels) font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 }  // namespace quintavo

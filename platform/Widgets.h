@@ -166,6 +166,14 @@ private:
     QColor shadowColour_;
 };
 
+// Room for a translation, which the English layout never needs. A label
+// whose text is wider than its box grows on its left, keeping its right
+// edge, where the figure beside it starts.
+void GrowLeftToText(TextLabel& label);
+// The font that fits text into width: font itself, else its condensed face,
+// then a pixel smaller at a time down to minPixels.
+QFont FittingFont(QFont font, const QString& text, int width, int minPixels);
+
 // The modifiers that make a key another command (Ctrl, Alt, Meta). Shift, the
 // keypad and AltGr only choose which character a key gives: "?" and "/" need
 // Shift on many layouts.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cards.h"
 
+#include "Translatable.h"
+
 namespace quintavo {
 
 namespace {
@@ -64,14 +66,44 @@ int CardOfPicture(std::string_view picture) {
     return card >= 1 && card <= 52 && PictureOf(card) == picture ? card : kNoCard;
 }
 
-std::string CardInWords(int card) {
-    static constexpr std::array<std::string_view, 13> kRanks{
-        "ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "jack", "queen", "king"};
-    static constexpr std::array<std::string_view, 4> kSuits{"hearts", "diamonds", "clubs", "spades"};
-    if (card == kJolly) return "jolly";
-    if (card == kBadJolly) return "bad jolly";
+namespace {
+
+constexpr std::array<const char*, 13> kRankWords{
+    QUINTAVO_TRANSLATE_NOOP("Card", "ace"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "two"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "three"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "four"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "five"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "six"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "seven"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "eight"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "nine"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "ten"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "jack"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "queen"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "king"),
+};
+constexpr std::array<const char*, 4> kSuitWords{
+    QUINTAVO_TRANSLATE_NOOP("Card", "hearts"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "diamonds"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "clubs"),
+    QUINTAVO_TRANSLATE_NOOP("Card", "spades"),
+};
+
+}  // namespace
+
+CardWords CardWordsOf(int card) {
+    if (card == kJolly) return {QUINTAVO_TRANSLATE_NOOP("Card", "jolly"), nullptr};
+    if (card == kBadJolly) return {QUINTAVO_TRANSLATE_NOOP("Card", "bad jolly"), nullptr};
     if (card < 1 || card > 52) return {};
-    return std::string(kRanks[RankIndex(card)]) + " of " + std::string(kSuits[SuitIndex(card)]);
+    return {kRankWords[RankIndex(card)], kSuitWords[SuitIndex(card)]};
+}
+
+std::string CardInWords(int card) {
+    const CardWords words = CardWordsOf(card);
+    if (!words.rank) return {};
+    if (!words.suit) return words.rank;
+    return std::string(words.rank) + " of " + words.suit;
 }
 
 std::string CardInSigns(int card) {

@@ -73,6 +73,14 @@ int CardOfPicture(std::string_view picture);
 // A card in words, as a screen reader says it: "queen of diamonds", "jolly",
 // "bad jolly"; empty for kNoCard.
 std::string CardInWords(int card);
+// The English words of a card, each marked for the translators in the
+// context "Card": its rank and suit ("queen", "diamonds"), or the jolly's
+// name alone (suit null); both null for kNoCard.
+struct CardWords {
+    const char* rank = nullptr;
+    const char* suit = nullptr;
+};
+CardWords CardWordsOf(int card);
 
 // A card in its rank and suit sign, as a screen shows it in short (UTF-8):
 // "J♠", "10♥", "W" for the jolly, "BJ" for the bad jolly; empty for kNoCard.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "Translatable.h"
 #include "Types.h"
 
 namespace quintavo {
@@ -27,22 +28,22 @@ constexpr int Index(Line line) { return static_cast<int>(line); }
 constexpr Line LineAt(int index) { return static_cast<Line>(index); }
 
 struct LineInfo {
-    std::string_view caption;  // "Five of a Kind" ...
+    std::string_view caption;  // "Five of a Kind" ...; the screens translate it in the context "Paytable"
     Points multiplier;         // 1100 ...
 };
 
 // Indexed by Index(line).
 inline constexpr std::array<LineInfo, kLineCount> kPaytable{{
-    {"Five of a Kind", 1100},
-    {"Royal Flush", 500},
-    {"Straight Flush", 100},
-    {"Four of a Kind", 40},
-    {"Full House", 10},
-    {"Flush", 7},
-    {"Straight", 5},
-    {"Three of a Kind", 3},
-    {"Two Pairs", 2},
-    {"Jacks or Better", 1},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Five of a Kind"), 1100},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Royal Flush"), 500},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Straight Flush"), 100},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Four of a Kind"), 40},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Full House"), 10},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Flush"), 7},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Straight"), 5},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Three of a Kind"), 3},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Two Pairs"), 2},
+    {QUINTAVO_TRANSLATE_NOOP("Paytable", "Jacks or Better"), 1},
 }};
 
 constexpr const LineInfo& InfoOf(Line line) { return kPaytable[Index(line)]; }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableState.h"
 
+#include "Translatable.h"
+
 namespace quintavo {
 
 std::string_view CaptionText(SlotWord word) {
     switch (word) {
-    case SlotWord::Draw: return "DRAW";
-    case SlotWord::Change: return "CHANGE";
-    case SlotWord::Hold: return "HOLD";
+    case SlotWord::Draw: return QUINTAVO_TRANSLATE_NOOP("SlotCaption", "DRAW");
+    case SlotWord::Change: return QUINTAVO_TRANSLATE_NOOP("SlotCaption", "CHANGE");
+    case SlotWord::Hold: return QUINTAVO_TRANSLATE_NOOP("SlotCaption", "HOLD");
     }
-    return "DRAW";
+    return QUINTAVO_TRANSLATE_NOOP("SlotCaption", "DRAW");
 }
 
 void RecoverBet(TableState& s) { s.Bet() = RecoveredBet(s); }

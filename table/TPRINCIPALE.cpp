@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TPRINCIPALE.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPalette>
 #include <QShowEvent>
 
 #include "platform/DataPaths.h"
+#include "platform/GameWords.h"
+#include "platform/Language.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "rules/Cards.h"
@@ -34,13 +38,19 @@ constexpr int kRowTop(int line) { return 4 + 17 * line; }
 const QRect kPanel1(188, 5, 315, 163);
 const QRect kPanelPicture(1, 1, 313, 161);
 
+// The smallest face a paytable name may take to fit a translation.
+constexpr int kNarrowestName = 12;
+
 QString Label(int number) { return QStringLiteral("Label%1").arg(number); }
 
+QString Tr(const char* text) { return QCoreApplication::translate("quintavo::TPRINCIPALE", text); }
+
 QString SlotSpoken(int slot, const SlotView& shown) {
-    QString text = QStringLiteral("Card %1: ").arg(slot + 1);
-    text += shown.Card == kNoCard ? QStringLiteral("face down") : QString::fromStdString(CardInWords(shown.Card));
-    if (shown.Word == SlotWord::Hold) text += QStringLiteral(", held");
-    return text;
+    const QString card =
+        shown.Card == kNoCard ? Tr(QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "face down")) : CardName(shown.Card);
+    const char* spoken = shown.Word == SlotWord::Hold ? QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Card %1: %2, held")
+                                                      : QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Card %1: %2");
+    return Tr(spoken).arg(slot + 1).arg(card);
 }
 
 QString DefaultFolderShown() {
@@ -65,19 +75,20 @@ TPRINCIPALE::~TPRINCIPALE() = default;
 
 void TPRINCIPALE::SetPictureFolder(const QString& folderShown) {
     pictureFolder_ = folderShown;
-    if (pannello_) pannello_->SetHint(QStringLiteral("SAVE THIS PICTURE TO ") + folderShown);
+    if (pannello_) pannello_->SetHint(tr("SAVE THIS PICTURE TO %1").arg(folderShown));
 }
 
 // Elements are made in drawing order: a later one lies above an earlier one.
 const TPRINCIPALE::Row TPRINCIPALE::kButtons[] = {
     {.name = "Button2", .box = {0, 392, 160, 80}, .picture = &TPRINCIPALE::button2_, .resource = ":/table/Button2.jpg",
-     .click = &TPRINCIPALE::Image25Click, .spoken = "Draw"},
+     .click = &TPRINCIPALE::Image25Click, .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Draw")},
     {.name = "Button7", .box = {0, 392, 160, 80}, .picture = &TPRINCIPALE::button7_, .resource = ":/table/Button7.jpg",
-     .click = &TPRINCIPALE::Image26Click, .spoken = "Change"},
+     .click = &TPRINCIPALE::Image26Click, .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Change")},
     {.name = "TAKE", .box = {480, 392, 160, 80}, .picture = &TPRINCIPALE::take_, .click = &TPRINCIPALE::Image27Click,
-     .spoken = "Take"},
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Take")},
     {.name = "Button4", .box = {248, 392, 160, 80}, .picture = &TPRINCIPALE::button4_,
-     .resource = ":/table/Button4.jpg", .click = &TPRINCIPALE::Image28Click, .spoken = "Double"},
+     .resource = ":/table/Button4.jpg", .click = &TPRINCIPALE::Image28Click,
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Double")},
     {.name = "Button1", .box = {635, 392, 50, 80}, .picture = &TPRINCIPALE::button1_, .resource = ":/table/Button1.jpg",
      .click = &TPRINCIPALE::Image29Click},
     {.name = "Image29", .box = {506, 0, 185, 177}, .picture = &TPRINCIPALE::image29_,
@@ -85,31 +96,39 @@ const TPRINCIPALE::Row TPRINCIPALE::kButtons[] = {
 };
 
 const TPRINCIPALE::Row TPRINCIPALE::kCreditAndClover[] = {
-    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TPRINCIPALE::label11_, .text = "CREDIT"},
+    {.name = "Label11", .box = {392, 168, 52, 16}, .label = &TPRINCIPALE::label11_,
+     .text = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "CREDIT")},
     {.name = "Label22", .box = {448, 168, 8, 16}, .label = &TPRINCIPALE::label22_, .colour = Colour::Red,
      .autoWidth = true},
     {.name = "QUADRIFOGLIO", .box = {0, 0, 185, 177}, .animation = &TPRINCIPALE::quadrifoglio_,
-     .resource = ":/table/QUADRIFOGLIO.gif", .spoken = "Clover"},
+     .resource = ":/table/QUADRIFOGLIO.gif", .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Clover")},
 };
 
 const TPRINCIPALE::Row TPRINCIPALE::kToolsAndBanner[] = {
     {.name = "Image7", .box = {68, 62, 50, 50}, .picture = &TPRINCIPALE::image7_},
     {.name = "Image6", .box = {8, 8, 40, 40}, .picture = &TPRINCIPALE::image6_, .resource = ":/table/Image6.jpg",
-     .click = &TPRINCIPALE::Image6Click, .hint = "EXIT GAME", .spoken = "Exit game"},
+     .click = &TPRINCIPALE::Image6Click, .hint = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "EXIT GAME"),
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Exit game")},
     {.name = "Image13", .box = {152, 8, 29, 40}, .picture = &TPRINCIPALE::image13_, .resource = ":/table/Image13.jpg",
-     .click = &TPRINCIPALE::Image13Click, .hint = "SEXY/NORMAL", .spoken = "Swap picture and title"},
+     .click = &TPRINCIPALE::Image13Click, .hint = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "SEXY/NORMAL"),
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Swap picture and title")},
     {.name = "Image14", .box = {8, 144, 25, 25}, .picture = &TPRINCIPALE::image14_, .resource = ":/table/Image14.jpg",
-     .click = &TPRINCIPALE::Image14Click, .hint = "INFO", .spoken = "Rules"},
+     .click = &TPRINCIPALE::Image14Click, .hint = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "INFO"),
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Rules")},
     {.name = "Image15", .box = {152, 144, 25, 25}, .picture = &TPRINCIPALE::image15_, .resource = ":/table/Image15.jpg",
-     .click = &TPRINCIPALE::Image15Click, .hint = "AMBIENT ON/OFF", .spoken = "Music on or off"},
-    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TPRINCIPALE::label28_, .text = "JACKPOT"},
+     .click = &TPRINCIPALE::Image15Click, .hint = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "AMBIENT ON/OFF"),
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Music on or off")},
+    {.name = "Label28", .box = {188, 168, 64, 16}, .label = &TPRINCIPALE::label28_,
+     .text = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "JACKPOT")},
     {.name = "Label29", .box = {255, 168, 8, 16}, .label = &TPRINCIPALE::label29_, .colour = Colour::Aqua,
      .autoWidth = true},
     // Shown, the banner lies over the whole bottom row and swallows its clicks.
     {.name = "JACKIMG", .box = {0, 392, 690, 80}, .picture = &TPRINCIPALE::jackimg_, .resource = ":/table/JACKIMG.jpg",
-     .fit = Fit::KeepAspectCentred, .spoken = "Jackpot paid out", .hidden = true},
+     .fit = Fit::KeepAspectCentred, .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Jackpot paid out"),
+     .hidden = true},
     {.name = "Image16", .box = {152, 144, 25, 25}, .picture = &TPRINCIPALE::image16_, .resource = ":/table/Image15.jpg",
-     .click = &TPRINCIPALE::Image15Click, .hint = "AMBIENT ON/OFF", .spoken = "Music on or off", .hidden = true},
+     .click = &TPRINCIPALE::Image15Click, .hint = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "AMBIENT ON/OFF"),
+     .spoken = QT_TRANSLATE_NOOP("quintavo::TPRINCIPALE", "Music on or off"), .hidden = true},
 };
 
 const TPRINCIPALE::Control TPRINCIPALE::kControls[kControlCount] = {
@@ -127,6 +146,7 @@ void TPRINCIPALE::Build() {
     MakeMarks();
     MakeRows<TPRINCIPALE>(kToolsAndBanner);
     MakePanel();
+    if (GameLanguage() != QLatin1String("en")) GrowLeftToText(*label11_);
     SetKeys(Keys());
 }
 
@@ -156,7 +176,17 @@ void TPRINCIPALE::MakePaytable() {
         lineNames_[line] = new TextLabel(this, Label(kLineNameLabel[line]), QRect(512, kRowTop(line), 113, 16), 13,
                                          kLime, Qt::AlignLeft | Qt::AlignVCenter);
         lineNames_[line]->SetBackground(kBlack);
-        lineNames_[line]->setText(QString::fromStdString(flow_.View().Paytable[line].Caption));
+        lineNames_[line]->setText(PaytableName(LineAt(line)));
+    }
+    // A translation's longer names take a narrower face, the same for the
+    // whole column; the English names fit as they are.
+    if (GameLanguage() != QLatin1String("en")) {
+        QString widest;
+        for (const TextLabel* name : lineNames_)
+            if (name->fontMetrics().horizontalAdvance(name->text()) > name->fontMetrics().horizontalAdvance(widest))
+                widest = name->text();
+        const QFont narrow = FittingFont(lineNames_[0]->font(), widest, lineNames_[0]->width(), kNarrowestName);
+        for (TextLabel* name : lineNames_) name->setFont(narrow);
     }
     for (int line = 0; line < kLineCount; ++line) {
         payouts_[line] = new TextLabel(this, Label(kPayoutLabel(line)), QRect(627, kRowTop(line), 58, 16), 13,
@@ -188,7 +218,7 @@ void TPRINCIPALE::MakePanel() {
     pannello_->hide();
     logo_ = new PictureBox(panel1_, QStringLiteral("LOGO"), kPanelPicture);
     logo_->SetPictureResource(QStringLiteral(":/table/LOGO.jpg"));
-    logo_->setAccessibleName(QStringLiteral("Quintavo title picture"));
+    logo_->setAccessibleName(tr("Quintavo title picture"));
     SetPictureFolder(pictureFolder_);
 }
 
@@ -244,7 +274,8 @@ void TPRINCIPALE::FormShow() {
     Refresh();
 }
 
-void TPRINCIPALE::ShowPicture(PictureBox* box, std::string_view storeName) { box->SetPicture(store_.Picture(storeName)); }
+void TPRINCIPALE::ShowPicture(PictureBox* box,
+    std::string_view storeName) { box->SetPicture(store_.Picture(storeName)); }
 
 // Each element is touched only when its part of the view differs from what it
 // shows, and so is the name a screen reader reads for it.
@@ -261,11 +292,11 @@ void TPRINCIPALE::Refresh() {
     }
     ShowSlots(v);
     ShowPaytable(v);
-    ShowFigure(credit_, *label22_, v.Credit, "Credit");
-    ShowFigure(jackpot_, *label29_, v.Jackpot, "Jackpot");
+    ShowFigure(credit_, *label22_, v.Credit, QT_TRANSLATE_NOOP("Figure", "Credit"));
+    ShowFigure(jackpot_, *label29_, v.Jackpot, QT_TRANSLATE_NOOP("Figure", "Jackpot"));
     if (betStaked_.Changed(v.BetStaked)) {
         const Points bet = v.BetStaked;
-        SetSpokenName(button1_, bet == 1 ? QStringLiteral("Bet, 1 point") : QStringLiteral("Bet, %1 points").arg(bet));
+        SetSpokenName(button1_, bet == 1 ? tr("Bet, %n point", nullptr, 1) : tr("Bet, %n points", nullptr, int(bet)));
     }
     ShowControls(v);
     ShowMarks(v);
@@ -281,13 +312,11 @@ void TPRINCIPALE::ShowSlots(const TableView& v) {
         const bool turned = cardShown_[slot].Changed(now.Card);
         if (turned) ShowPicture(cards_[slot], now.Picture());
         const bool worded = wordShown_[slot].Changed(now.Word);
-        if (worded) captions_[slot]->setText(QString::fromStdString(now.Caption()));
+        if (worded) captions_[slot]->setText(SlotCaption(now.Word));
         if (captionColour_[slot].Changed(now.CaptionColour())) captions_[slot]->SetColour(ToQColor(now.CaptionColour()));
         if (turned || worded) {
             SetSpokenName(cards_[slot], SlotSpoken(slot, now));
-            SetSpokenName(captions_[slot], QStringLiteral("Card %1 caption: %2")
-                                               .arg(slot + 1)
-                                               .arg(QString::fromStdString(now.Caption())));
+            SetSpokenName(captions_[slot], tr("Card %1 caption: %2").arg(slot + 1).arg(SlotCaption(now.Word)));
         }
     }
     if (cardsEnabled_.Changed(v.CardsEnabled)) {
@@ -309,11 +338,11 @@ void TPRINCIPALE::ShowPaytable(const TableView& v) {
             payouts_[line]->SetBackground(ToQColor(now.Background));
         }
         if (paid || lit) {
-            const QString caption = QString::fromStdString(now.Caption);
-            QString row = caption + QStringLiteral(" pays %1").arg(now.Payout);
-            if (now.Background == Colour::Red) row += QStringLiteral(", lit");
-            SetSpokenName(lineNames_[line], row);
-            SetSpokenName(payouts_[line], caption + QStringLiteral(" payout: %1").arg(now.Payout));
+            const QString caption = PaytableName(LineAt(line));
+            SetSpokenName(lineNames_[line], now.Background == Colour::Red
+                                                ? tr("%1 pays %2, lit").arg(caption).arg(now.Payout)
+                                                : tr("%1 pays %2").arg(caption).arg(now.Payout));
+            SetSpokenName(payouts_[line], tr("%1 payout: %2").arg(caption).arg(now.Payout));
         }
     }
 }
@@ -335,10 +364,10 @@ void TPRINCIPALE::ShowControls(const TableView& v) {
 void TPRINCIPALE::ShowMarks(const TableView& v) {
     for (int mark = 0; mark < kMarks; ++mark) {
         if (!markShown_[mark].Changed(v.Marks[mark])) continue;
-        QString name = QStringLiteral("Magic mark %1").arg(mark + 1);
-        if (v.Marks[mark] == MarkState::Running) {
+        const bool running = v.Marks[mark] == MarkState::Running;
+        const QString name = (running ? tr("Magic mark %1, flickering") : tr("Magic mark %1")).arg(mark + 1);
+        if (running) {
             marks_[mark]->Start();
-            name += QStringLiteral(", flickering");
         } else {
             marks_[mark]->Stop();
             marks_[mark]->SetFrame(0);
@@ -350,7 +379,7 @@ void TPRINCIPALE::ShowMarks(const TableView& v) {
 void TPRINCIPALE::ShowPanel(const TableView& v) {
     if (panelPicture_.Changed(v.PanelPicture())) ShowPicture(pannello_, v.PanelPicture());
     if (gameOver_.Changed(v.GameOver))
-        SetSpokenName(pannello_, v.GameOver ? QStringLiteral("Game over") : QStringLiteral("Reward picture"));
+        SetSpokenName(pannello_, v.GameOver ? tr("Game over") : tr("Reward picture"));
     if (panelShown_.Changed(v.PanelShown)) {
         pannello_->setVisible(v.PanelShown);
         logo_->setVisible(v.LogoShown());
@@ -367,7 +396,7 @@ void TPRINCIPALE::ShowMagicNumber(const TableView& v) {
         image7_->ClearPicture();
     else
         image7_->SetPicture(ScreenPicture(QString::fromStdString(v.MagicNumberPicture())));
-    SetSpokenName(image7_, v.MagicNumber ? QStringLiteral("Magic number %1").arg(v.MagicNumber) : QString());
+    SetSpokenName(image7_, v.MagicNumber ? tr("Magic number %1").arg(v.MagicNumber) : QString());
 }
 
 // ---- click handlers: the flow's operation, then its data

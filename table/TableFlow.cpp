@@ -9,6 +9,7 @@
 #include "rules/Hand.h"
 #include "rules/Jackpot.h"
 #include "rules/Magic.h"
+#include "rules/Translatable.h"
 #include "table/TableCues.h"
 #include "table/TableTimings.h"
 
@@ -441,7 +442,9 @@ void TableFlow::SavePanelPicture() {
     sound_.PlayEffect(Cue::foto);
     const std::string fileName = PanelFileName(state_.Credit);
     if (const auto error = saver_.Save(kBandPicture[panelBand_ - 1], fileName))
-        errors_.ShowError("Quintavo", "The picture could not be saved as " + fileName + ".\n" + *error);
+        errors_.ShowErrorFrom("Quintavo",
+                              QUINTAVO_TRANSLATE_NOOP("Error", "The picture could not be saved as %1.\n%2"),
+                              {fileName, *error});
 }
 
 // ---- music

@@ -2,7 +2,399 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Card</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card in words: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;diamonds&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>jolly</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>comodín malo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPhrase</name>
+    <message>
+        <source>Nothing: draw five new cards</source>
+        <translation>Nada: cambia las cinco cartas</translation>
+    </message>
+    <message>
+        <source>Jolly alone</source>
+        <translation>Solo el comodín</translation>
+    </message>
+    <message>
+        <source>Magic cards alone</source>
+        <translation>Solo las cartas mágicas</translation>
+    </message>
+    <message>
+        <source>Jolly + magic cards</source>
+        <translation>Comodín + cartas mágicas</translation>
+    </message>
+    <message>
+        <source>Magic cards if any, else draw five</source>
+        <translation>Las cartas mágicas si hay, si no cambia las cinco</translation>
+    </message>
+    <message>
+        <source>Jolly + magic cards if any</source>
+        <translation>Comodín + cartas mágicas si hay</translation>
+    </message>
+    <message>
+        <source>Dealt {line}: hold all five</source>
+        <translation>{line} servido: mantén las cinco</translation>
+    </message>
+    <message>
+        <source>Dealt {line} with the jolly: hold all five</source>
+        <translation>{line} servido con el comodín: mantén las cinco</translation>
+    </message>
+    <message>
+        <source>Dealt straight or better: hold all five</source>
+        <translation>Escalera o mejor servida: mantén las cinco</translation>
+    </message>
+    <message>
+        <source>Dealt straight or better with the jolly: hold all five</source>
+        <translation>Escalera o mejor servida con el comodín: mantén las cinco</translation>
+    </message>
+    <message>
+        <source>Dealt {line} or better: hold the cards that pay</source>
+        <translation>{line} o mejor servido: mantén las cartas que pagan</translation>
+    </message>
+    <message>
+        <source>Any dealt paying hand: hold the cards that pay</source>
+        <translation>Cualquier mano ganadora servida: mantén las cartas que pagan</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Any pair</source>
+        <translation>Cualquier pareja</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Póker</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Repóker</translation>
+    </message>
+    <message>
+        <source>Two pairs</source>
+        <translation>Doble pareja</translation>
+    </message>
+    <message>
+        <source>{ranks} alone</source>
+        <translation>Solo {ranks}</translation>
+    </message>
+    <message>
+        <source>{ranks}, suited</source>
+        <translation>{ranks} del mismo palo</translation>
+    </message>
+    <message>
+        <source>{ranks}, unsuited</source>
+        <translation>{ranks} de distinto palo</translation>
+    </message>
+    <message>
+        <source>1 high card</source>
+        <translation>1 carta alta</translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} high cards, suited</source>
+        <translation>
+            <numerusform>{n} carta alta del mismo palo</numerusform>
+            <numerusform>{n} cartas altas del mismo palo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} high cards, unsuited</source>
+        <translation>
+            <numerusform>{n} carta alta de distinto palo</numerusform>
+            <numerusform>{n} cartas altas de distinto palo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a royal flush</source>
+        <translation>
+            <numerusform>{n} carta para escalera real</numerusform>
+            <numerusform>{n} cartas para escalera real</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a straight flush</source>
+        <translation>
+            <numerusform>{n} carta para escalera de color</numerusform>
+            <numerusform>{n} cartas para escalera de color</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a flush</source>
+        <translation>
+            <numerusform>{n} carta para color</numerusform>
+            <numerusform>{n} cartas para color</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a straight</source>
+        <translation>
+            <numerusform>{n} carta para escalera</numerusform>
+            <numerusform>{n} cartas para escalera</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> of jacks or better</source>
+        <translation> de jotas o mejor</translation>
+    </message>
+    <message>
+        <source> of tens or lower</source>
+        <translation> de dieces o menos</translation>
+    </message>
+    <message>
+        <source> of the magic rank</source>
+        <translation> del número mágico</translation>
+    </message>
+    <message>
+        <source>, with the jolly</source>
+        <translation>, con el comodín</translation>
+    </message>
+    <message>
+        <source>, 1 way to fill</source>
+        <translation>, 1 forma de completarla</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} ways to fill</source>
+        <translation>
+            <numerusform>, {n} forma de completarla</numerusform>
+            <numerusform>, {n} formas de completarla</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, needing a magic card</source>
+        <translation>, hace falta una carta mágica</translation>
+    </message>
+    <message>
+        <source>, needing no magic card</source>
+        <translation>, no hace falta carta mágica</translation>
+    </message>
+    <message>
+        <source>, all needing a magic card</source>
+        <translation>, todas con una carta mágica</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} needing a magic card</source>
+        <translation>
+            <numerusform>, {n} con una carta mágica</numerusform>
+            <numerusform>, {n} con una carta mágica</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, none needing a magic card</source>
+        <translation>, ninguna con una carta mágica</translation>
+    </message>
+    <message>
+        <source>, no high card</source>
+        <translation>, ninguna carta alta</translation>
+    </message>
+    <message>
+        <source>, 1 high card</source>
+        <translation>, 1 carta alta</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} high cards</source>
+        <translation>
+            <numerusform>, {n} carta alta</numerusform>
+            <numerusform>, {n} cartas altas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> + magic cards</source>
+        <translation> + cartas mágicas</translation>
+    </message>
+    <message>
+        <source> + magic cards if any</source>
+        <translation> + cartas mágicas si hay</translation>
+    </message>
+    <message>
+        <source> (no magic card held)</source>
+        <translation> (ninguna carta mágica mantenida)</translation>
+    </message>
+    <message>
+        <source> (1 magic card held)</source>
+        <translation> (1 carta mágica mantenida)</translation>
+    </message>
+    <message numerus="yes">
+        <source> ({n} magic cards held)</source>
+        <translation>
+            <numerusform> ({n} carta mágica mantenida)</numerusform>
+            <numerusform> ({n} cartas mágicas mantenidas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (no magic card in the hand)</source>
+        <translation> (ninguna carta mágica en la mano)</translation>
+    </message>
+    <message>
+        <source> (1 magic card held, no other in the hand)</source>
+        <translation> (1 carta mágica mantenida, ninguna otra en la mano)</translation>
+    </message>
+    <message numerus="yes">
+        <source> ({n} magic cards held, no other in the hand)</source>
+        <translation>
+            <numerusform> ({n} carta mágica mantenida, ninguna otra en la mano)</numerusform>
+            <numerusform> ({n} cartas mágicas mantenidas, ninguna otra en la mano)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>repóker</translation>
+    </message>
+    <message>
+        <source>royal flush</source>
+        <translation>escalera real</translation>
+    </message>
+    <message>
+        <source>straight flush</source>
+        <translation>escalera de color</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>póker</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>escalera</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>trío</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>doble pareja</translation>
+    </message>
+    <message>
+        <source>jacks or better</source>
+        <translation>jotas o mejor</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
+    <message>
+        <source>quintavo: unexpected argument %1; see quintavo --help</source>
+        <translation>quintavo: argumento inesperado %1; consulte quintavo --help</translation>
+    </message>
     <message>
         <source>Usage: quintavo [OPTION]
 Quintavo, a video poker game with a jolly, a magic number, a jackpot and a
@@ -33,9 +425,173 @@ memoria o un hilo (un límite como ulimit -v), con estado 1. Las probabilidades
 exactas del juego las calcula quintavo-odds.
 </translation>
     </message>
+</context>
+<context>
+    <name>Error</name>
     <message>
-        <source>quintavo: unexpected argument %1; see quintavo --help</source>
-        <translation>quintavo: argumento inesperado %1; consulte quintavo --help</translation>
+        <source>no file name</source>
+        <translation>ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.
+%2</source>
+        <translation>No se pudo guardar la imagen como %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Figure</name>
+    <message>
+        <source>Stake</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure for a screen reader: &quot;Credit: 105&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Paytable</name>
+    <message>
+        <source>Five of a Kind</source>
+        <translation>Repóker</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Escalera real</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Escalera de color</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Póker</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Doble pareja</translation>
+    </message>
+    <message>
+        <source>Jacks or Better</source>
+        <translation>Jotas o mejor</translation>
+    </message>
+</context>
+<context>
+    <name>SlotCaption</name>
+    <message>
+        <source>DRAW</source>
+        <translation>REPARTIR</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>CAMBIAR</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>MANTENER</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 hours %2 minutes</source>
+        <translation>%1 horas %2 minutos</translation>
+    </message>
+    <message>
+        <source>%1 minutes %2 seconds</source>
+        <translation>%1 minutos %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>It is not a WAV sound; the game&apos;s sounds are WAV files, whatever their extension.</source>
+        <translation>No es un sonido WAV; los sonidos del juego son archivos WAV, tengan la extensión que tengan.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it holds no sound.</source>
+        <translation>El archivo está vacío: no contiene ningún sonido.</translation>
+    </message>
+    <message>
+        <source>Its WAV header is damaged, so it cannot be played.</source>
+        <translation>Su cabecera WAV está dañada, así que no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>It holds no sound: the WAV file ends before its format or its data.</source>
+        <translation>No contiene ningún sonido: el archivo WAV termina antes de su formato o de sus datos.</translation>
+    </message>
+    <message>
+        <source>Its sound is stored in a form the game cannot play (WAV encoding %1).</source>
+        <translation>El sonido está guardado en una forma que el juego no puede reproducir (codificación WAV %1).</translation>
+    </message>
+    <message>
+        <source>Its header says it lasts %1, longer than the %2 minutes a sound of the game may last.</source>
+        <translation>Su cabecera dice que dura %1, más de los %2 minutos que puede durar un sonido del juego.</translation>
+    </message>
+    <message>
+        <source>It holds more samples than a sound of the game may have (%1 channels at %2 Hz).</source>
+        <translation>Contiene más muestras de las que puede tener un sonido del juego (%1 canales a %2 Hz).</translation>
+    </message>
+    <message>
+        <source>The file does not exist (%1).</source>
+        <translation>El archivo no existe (%1).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file, so it cannot be a sound.</source>
+        <translation>No es un archivo normal, así que no puede ser un sonido.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 MB a sound of the game may have.</source>
+        <translation>El archivo ocupa %1 bytes, más de los %2 MB que puede tener un sonido del juego.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged and cannot be decoded.</source>
+        <translation>El sonido está dañado y no se puede decodificar.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged and cannot be decoded (%1).</source>
+        <translation>El sonido está dañado y no se puede decodificar (%1).</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be opened.
+%2</source>
+        <translation>No se puede abrir el archivo de sonido %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -771,6 +1327,360 @@ exactas del juego las calcula quintavo-odds.
     <message>
         <source>Lines still missed: %1</source>
         <translation>Líneas aún falladas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TINFO</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>CERRAR</translation>
+    </message>
+    <message>
+        <source>Close the rules</source>
+        <translation>Cerrar las reglas</translation>
+    </message>
+    <message>
+        <source>Jolly card</source>
+        <translation>Carta comodín</translation>
+    </message>
+    <message>
+        <source>Bad jolly card</source>
+        <translation>Carta comodín malo</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>For best play set screen at 800x600</source>
+        <translation>Mejor con pantalla a 800x600</translation>
+    </message>
+    <message>
+        <source>All above plus </source>
+        <translation>Todas más</translation>
+    </message>
+    <message>
+        <source>Every Jolly, Jackpot increases %1 Points.</source>
+        <translation>Cada comodín suma %1 puntos al jackpot.</translation>
+    </message>
+    <message>
+        <source>You win Jackpot when you get a Poker.</source>
+        <translation>Ganas el jackpot al conseguir un póker.</translation>
+    </message>
+    <message>
+        <source>1 Magic Number</source>
+        <translation>1 número mágico</translation>
+    </message>
+    <message>
+        <source>2 Magic Numbers</source>
+        <translation>2 números mágicos</translation>
+    </message>
+    <message>
+        <source>3 Magic Numbers</source>
+        <translation>3 números mágicos</translation>
+    </message>
+    <message>
+        <source>4 Magic Numbers</source>
+        <translation>4 números mágicos</translation>
+    </message>
+    <message>
+        <source>A to 6 =</source>
+        <translation>De A a 6 =</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJA</translation>
+    </message>
+    <message>
+        <source>8 to K =</source>
+        <translation>De 8 a K =</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>7 =</source>
+        <translation>7 =</translation>
+    </message>
+    <message>
+        <source>NEUTRAL</source>
+        <translation>NEUTRAL</translation>
+    </message>
+    <message>
+        <source>win %1</source>
+        <translation>premio %1</translation>
+    </message>
+    <message>
+        <source>Loose %1% of</source>
+        <translation>¡Pierdes el %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>your credit !!!</source>
+        <translation>del crédito!!!</translation>
+    </message>
+    <message>
+        <source>WINNING HANDS</source>
+        <translation>MANOS GANADORAS</translation>
+    </message>
+    <message>
+        <source>Normal Points</source>
+        <translation>Puntos normales</translation>
+    </message>
+    <message>
+        <source>Joker Points</source>
+        <translation>Puntos comodín</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>MAGIC NUMBERS</source>
+        <translation>NÚMEROS MÁGICOS</translation>
+    </message>
+    <message>
+        <source>Normal Points plus:</source>
+        <translation>Puntos normales más:</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOBLE O NADA</translation>
+    </message>
+    <message>
+        <source>Bad Jolly</source>
+        <translation>Comodín malo</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TMagicNumber</name>
+    <message>
+        <source>Choose your magic number</source>
+        <translation>Elige tu número mágico</translation>
+    </message>
+    <message>
+        <source>Quintavo: choose a magic number</source>
+        <translation>Quintavo: elige un número mágico</translation>
+    </message>
+    <message>
+        <source>Magic number %1</source>
+        <translation>Número mágico %1</translation>
+    </message>
+    <message>
+        <source>highlighted: Enter picks it</source>
+        <translation>resaltado: Intro lo elige</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TPRINCIPALE</name>
+    <message>
+        <source>SAVE THIS PICTURE TO %1</source>
+        <translation>GUARDAR ESTA IMAGEN EN %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doblar</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CRÉDITO</translation>
+    </message>
+    <message>
+        <source>Clover</source>
+        <translation>Trébol de cuatro hojas</translation>
+    </message>
+    <message>
+        <source>EXIT GAME</source>
+        <translation>SALIR DEL JUEGO</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Salir del juego</translation>
+    </message>
+    <message>
+        <source>SEXY/NORMAL</source>
+        <translation>SEXY/NORMAL</translation>
+    </message>
+    <message>
+        <source>Swap picture and title</source>
+        <translation>Cambiar imagen y título</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>AMBIENT ON/OFF</source>
+        <translation>MÚSICA SÍ/NO</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Música sí o no</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>Jackpot paid out</source>
+        <translation>Jackpot pagado</translation>
+    </message>
+    <message>
+        <source>Quintavo title picture</source>
+        <translation>Imagen del título de Quintavo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bet, %n point</source>
+        <translation>
+            <numerusform>Apuesta, %n punto</numerusform>
+            <numerusform>Apuesta, %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bet, %n points</source>
+        <translation>
+            <numerusform>Apuesta, %n punto</numerusform>
+            <numerusform>Apuesta, %n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 caption: %2</source>
+        <translation>Rótulo de la carta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pays %2, lit</source>
+        <translation>%1 paga %2, encendida</translation>
+    </message>
+    <message>
+        <source>%1 pays %2</source>
+        <translation>%1 paga %2</translation>
+    </message>
+    <message>
+        <source>%1 payout: %2</source>
+        <translation>%1, premio: %2</translation>
+    </message>
+    <message>
+        <source>Magic mark %1, flickering</source>
+        <translation>Marca mágica %1, parpadea</translation>
+    </message>
+    <message>
+        <source>Magic mark %1</source>
+        <translation>Marca mágica %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Reward picture</source>
+        <translation>Imagen de premio</translation>
+    </message>
+    <message>
+        <source>Magic number %1</source>
+        <translation>Número mágico %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, held</source>
+        <translation>Carta %1: %2, mantenida</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TRADDOPPIO</name>
+    <message>
+        <source>Anxious boy</source>
+        <translation>Chico nervioso</translation>
+    </message>
+    <message>
+        <source>Cheering boy</source>
+        <translation>Chico que celebra</translation>
+    </message>
+    <message>
+        <source>Angry boy</source>
+        <translation>Chico enfadado</translation>
+    </message>
+    <message>
+        <source>RADDOPPIO</source>
+        <translation>DOBLE O NADA</translation>
+    </message>
+    <message>
+        <source>Double up</source>
+        <translation>Doble o nada</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CRÉDITO</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Has ganado</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Has perdido</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Mitad</translation>
+    </message>
+    <message>
+        <source>Card suits</source>
+        <translation>Palos de la baraja</translation>
+    </message>
+    <message>
+        <source>Jolly: stake times three</source>
+        <translation>Comodín: apuesta por tres</translation>
+    </message>
+    <message>
+        <source>Low or High?</source>
+        <translation>¿Baja o alta?</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carta %1: boca abajo</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
     </message>
 </context>
 </TS>

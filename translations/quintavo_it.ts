@@ -2,7 +2,399 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Card</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card in words: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;diamonds&quot;).</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>asso</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>donna</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>jolly</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>jolly cattivo</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPhrase</name>
+    <message>
+        <source>Nothing: draw five new cards</source>
+        <translation>Niente: cambia tutte e cinque le carte</translation>
+    </message>
+    <message>
+        <source>Jolly alone</source>
+        <translation>Solo il jolly</translation>
+    </message>
+    <message>
+        <source>Magic cards alone</source>
+        <translation>Solo le carte magiche</translation>
+    </message>
+    <message>
+        <source>Jolly + magic cards</source>
+        <translation>Jolly + carte magiche</translation>
+    </message>
+    <message>
+        <source>Magic cards if any, else draw five</source>
+        <translation>Le carte magiche se ci sono, altrimenti cambia tutto</translation>
+    </message>
+    <message>
+        <source>Jolly + magic cards if any</source>
+        <translation>Jolly + carte magiche se ci sono</translation>
+    </message>
+    <message>
+        <source>Dealt {line}: hold all five</source>
+        <translation>{line} servito: tieni tutte e cinque</translation>
+    </message>
+    <message>
+        <source>Dealt {line} with the jolly: hold all five</source>
+        <translation>{line} servito con il jolly: tieni tutte e cinque</translation>
+    </message>
+    <message>
+        <source>Dealt straight or better: hold all five</source>
+        <translation>Scala o meglio servita: tieni tutte e cinque</translation>
+    </message>
+    <message>
+        <source>Dealt straight or better with the jolly: hold all five</source>
+        <translation>Scala o meglio servita con il jolly: tieni tutte e cinque</translation>
+    </message>
+    <message>
+        <source>Dealt {line} or better: hold the cards that pay</source>
+        <translation>{line} o meglio servito: tieni le carte che pagano</translation>
+    </message>
+    <message>
+        <source>Any dealt paying hand: hold the cards that pay</source>
+        <translation>Qualsiasi mano vincente servita: tieni le carte che pagano</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Coppia</translation>
+    </message>
+    <message>
+        <source>Any pair</source>
+        <translation>Coppia qualsiasi</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Pokerissimo</translation>
+    </message>
+    <message>
+        <source>Two pairs</source>
+        <translation>Doppia coppia</translation>
+    </message>
+    <message>
+        <source>{ranks} alone</source>
+        <translation>Solo {ranks}</translation>
+    </message>
+    <message>
+        <source>{ranks}, suited</source>
+        <translation>{ranks} dello stesso seme</translation>
+    </message>
+    <message>
+        <source>{ranks}, unsuited</source>
+        <translation>{ranks} di semi diversi</translation>
+    </message>
+    <message>
+        <source>1 high card</source>
+        <translation>1 carta alta</translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} high cards, suited</source>
+        <translation>
+            <numerusform>{n} carta alta dello stesso seme</numerusform>
+            <numerusform>{n} carte alte dello stesso seme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} high cards, unsuited</source>
+        <translation>
+            <numerusform>{n} carta alta di semi diversi</numerusform>
+            <numerusform>{n} carte alte di semi diversi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a royal flush</source>
+        <translation>
+            <numerusform>{n} carta per scala reale</numerusform>
+            <numerusform>{n} carte per scala reale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a straight flush</source>
+        <translation>
+            <numerusform>{n} carta per scala colore</numerusform>
+            <numerusform>{n} carte per scala colore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a flush</source>
+        <translation>
+            <numerusform>{n} carta per colore</numerusform>
+            <numerusform>{n} carte per colore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>{n} to a straight</source>
+        <translation>
+            <numerusform>{n} carta per scala</numerusform>
+            <numerusform>{n} carte per scala</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> of jacks or better</source>
+        <translation> di jack o meglio</translation>
+    </message>
+    <message>
+        <source> of tens or lower</source>
+        <translation> di dieci o meno</translation>
+    </message>
+    <message>
+        <source> of the magic rank</source>
+        <translation> del numero magico</translation>
+    </message>
+    <message>
+        <source>, with the jolly</source>
+        <translation>, con il jolly</translation>
+    </message>
+    <message>
+        <source>, 1 way to fill</source>
+        <translation>, 1 modo di chiuderla</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} ways to fill</source>
+        <translation>
+            <numerusform>, {n} modo di chiuderla</numerusform>
+            <numerusform>, {n} modi di chiuderla</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, needing a magic card</source>
+        <translation>, serve una carta magica</translation>
+    </message>
+    <message>
+        <source>, needing no magic card</source>
+        <translation>, non serve una carta magica</translation>
+    </message>
+    <message>
+        <source>, all needing a magic card</source>
+        <translation>, tutti con una carta magica</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} needing a magic card</source>
+        <translation>
+            <numerusform>, {n} con una carta magica</numerusform>
+            <numerusform>, {n} con una carta magica</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, none needing a magic card</source>
+        <translation>, nessuno con una carta magica</translation>
+    </message>
+    <message>
+        <source>, no high card</source>
+        <translation>, nessuna carta alta</translation>
+    </message>
+    <message>
+        <source>, 1 high card</source>
+        <translation>, 1 carta alta</translation>
+    </message>
+    <message numerus="yes">
+        <source>, {n} high cards</source>
+        <translation>
+            <numerusform>, {n} carta alta</numerusform>
+            <numerusform>, {n} carte alte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> + magic cards</source>
+        <translation> + carte magiche</translation>
+    </message>
+    <message>
+        <source> + magic cards if any</source>
+        <translation> + carte magiche se ci sono</translation>
+    </message>
+    <message>
+        <source> (no magic card held)</source>
+        <translation> (nessuna carta magica tenuta)</translation>
+    </message>
+    <message>
+        <source> (1 magic card held)</source>
+        <translation> (1 carta magica tenuta)</translation>
+    </message>
+    <message numerus="yes">
+        <source> ({n} magic cards held)</source>
+        <translation>
+            <numerusform> ({n} carta magica tenuta)</numerusform>
+            <numerusform> ({n} carte magiche tenute)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (no magic card in the hand)</source>
+        <translation> (nessuna carta magica in mano)</translation>
+    </message>
+    <message>
+        <source> (1 magic card held, no other in the hand)</source>
+        <translation> (1 carta magica tenuta, nessun&apos;altra in mano)</translation>
+    </message>
+    <message numerus="yes">
+        <source> ({n} magic cards held, no other in the hand)</source>
+        <translation>
+            <numerusform> ({n} carta magica tenuta, nessun&apos;altra in mano)</numerusform>
+            <numerusform> ({n} carte magiche tenute, nessun&apos;altra in mano)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>pokerissimo</translation>
+    </message>
+    <message>
+        <source>royal flush</source>
+        <translation>scala reale</translation>
+    </message>
+    <message>
+        <source>straight flush</source>
+        <translation>scala colore</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>poker</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>scala</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>tris</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>doppia coppia</translation>
+    </message>
+    <message>
+        <source>jacks or better</source>
+        <translation>jack o meglio</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>donna</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>asso</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
+    <message>
+        <source>quintavo: unexpected argument %1; see quintavo --help</source>
+        <translation>quintavo: argomento inatteso %1; vedi quintavo --help</translation>
+    </message>
     <message>
         <source>Usage: quintavo [OPTION]
 Quintavo, a video poker game with a jolly, a magic number, a jackpot and a
@@ -33,9 +425,173 @@ memoria o un thread (un limite come ulimit -v), con stato 1. Le probabilità
 esatte del gioco le calcola quintavo-odds.
 </translation>
     </message>
+</context>
+<context>
+    <name>Error</name>
     <message>
-        <source>quintavo: unexpected argument %1; see quintavo --help</source>
-        <translation>quintavo: argomento inatteso %1; vedi quintavo --help</translation>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine come %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Figure</name>
+    <message>
+        <source>Stake</source>
+        <translation>Puntata</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credito</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure for a screen reader: &quot;Credit: 105&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Paytable</name>
+    <message>
+        <source>Five of a Kind</source>
+        <translation>Pokerissimo</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Scala reale</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Scala colore</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Doppia coppia</translation>
+    </message>
+    <message>
+        <source>Jacks or Better</source>
+        <translation>Jack o meglio</translation>
+    </message>
+</context>
+<context>
+    <name>SlotCaption</name>
+    <message>
+        <source>DRAW</source>
+        <translation>GIOCA</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>CAMBIA</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>TIENI</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>%1 hours %2 minutes</source>
+        <translation>%1 ore %2 minuti</translation>
+    </message>
+    <message>
+        <source>%1 minutes %2 seconds</source>
+        <translation>%1 minuti %2 secondi</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>It is not a WAV sound; the game&apos;s sounds are WAV files, whatever their extension.</source>
+        <translation>Non è un suono WAV; i suoni del gioco sono file WAV, qualunque sia la loro estensione.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it holds no sound.</source>
+        <translation>Il file è vuoto: non contiene alcun suono.</translation>
+    </message>
+    <message>
+        <source>Its WAV header is damaged, so it cannot be played.</source>
+        <translation>La sua intestazione WAV è danneggiata, quindi non si può riprodurre.</translation>
+    </message>
+    <message>
+        <source>It holds no sound: the WAV file ends before its format or its data.</source>
+        <translation>Non contiene alcun suono: il file WAV finisce prima del formato o dei dati.</translation>
+    </message>
+    <message>
+        <source>Its sound is stored in a form the game cannot play (WAV encoding %1).</source>
+        <translation>Il suono è memorizzato in una forma che il gioco non sa riprodurre (codifica WAV %1).</translation>
+    </message>
+    <message>
+        <source>Its header says it lasts %1, longer than the %2 minutes a sound of the game may last.</source>
+        <translation>L&apos;intestazione dice che dura %1, più dei %2 minuti che può durare un suono del gioco.</translation>
+    </message>
+    <message>
+        <source>It holds more samples than a sound of the game may have (%1 channels at %2 Hz).</source>
+        <translation>Contiene più campioni di quanti ne possa avere un suono del gioco (%1 canali a %2 Hz).</translation>
+    </message>
+    <message>
+        <source>The file does not exist (%1).</source>
+        <translation>Il file non esiste (%1).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file, so it cannot be a sound.</source>
+        <translation>Non è un file normale, quindi non può essere un suono.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes long, more than the %2 MB a sound of the game may have.</source>
+        <translation>Il file è lungo %1 byte, più dei %2 MB che può avere un suono del gioco.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged and cannot be decoded.</source>
+        <translation>Il suono è danneggiato e non si può decodificare.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged and cannot be decoded (%1).</source>
+        <translation>Il suono è danneggiato e non si può decodificare (%1).</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be opened.
+%2</source>
+        <translation>Impossibile aprire il file audio %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -771,6 +1327,360 @@ esatte del gioco le calcola quintavo-odds.
     <message>
         <source>Lines still missed: %1</source>
         <translation>Righe ancora sbagliate: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TINFO</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>CHIUDI</translation>
+    </message>
+    <message>
+        <source>Close the rules</source>
+        <translation>Chiudi le regole</translation>
+    </message>
+    <message>
+        <source>Jolly card</source>
+        <translation>Carta jolly</translation>
+    </message>
+    <message>
+        <source>Bad jolly card</source>
+        <translation>Carta jolly cattivo</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>For best play set screen at 800x600</source>
+        <translation>Meglio con schermo a 800x600</translation>
+    </message>
+    <message>
+        <source>All above plus </source>
+        <translation>Tutte le mani più</translation>
+    </message>
+    <message>
+        <source>Every Jolly, Jackpot increases %1 Points.</source>
+        <translation>Ogni jolly aumenta il jackpot di %1 punti.</translation>
+    </message>
+    <message>
+        <source>You win Jackpot when you get a Poker.</source>
+        <translation>Vinci il jackpot quando fai poker.</translation>
+    </message>
+    <message>
+        <source>1 Magic Number</source>
+        <translation>1 numero magico</translation>
+    </message>
+    <message>
+        <source>2 Magic Numbers</source>
+        <translation>2 numeri magici</translation>
+    </message>
+    <message>
+        <source>3 Magic Numbers</source>
+        <translation>3 numeri magici</translation>
+    </message>
+    <message>
+        <source>4 Magic Numbers</source>
+        <translation>4 numeri magici</translation>
+    </message>
+    <message>
+        <source>A to 6 =</source>
+        <translation>Da A a 6 =</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BASSA</translation>
+    </message>
+    <message>
+        <source>8 to K =</source>
+        <translation>Da 8 a K =</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>7 =</source>
+        <translation>7 =</translation>
+    </message>
+    <message>
+        <source>NEUTRAL</source>
+        <translation>NEUTRO</translation>
+    </message>
+    <message>
+        <source>win %1</source>
+        <translation>vinci %1</translation>
+    </message>
+    <message>
+        <source>Loose %1% of</source>
+        <translation>Perdi il %1%</translation>
+    </message>
+    <message>
+        <source>your credit !!!</source>
+        <translation>del credito!!!</translation>
+    </message>
+    <message>
+        <source>WINNING HANDS</source>
+        <translation>MANI VINCENTI</translation>
+    </message>
+    <message>
+        <source>Normal Points</source>
+        <translation>Punti normali</translation>
+    </message>
+    <message>
+        <source>Joker Points</source>
+        <translation>Punti jolly</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>MAGIC NUMBERS</source>
+        <translation>NUMERI MAGICI</translation>
+    </message>
+    <message>
+        <source>Normal Points plus:</source>
+        <translation>Punti normali più:</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>RADDOPPIO</translation>
+    </message>
+    <message>
+        <source>Bad Jolly</source>
+        <translation>Jolly cattivo</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TMagicNumber</name>
+    <message>
+        <source>Choose your magic number</source>
+        <translation>Scegli il numero magico</translation>
+    </message>
+    <message>
+        <source>Quintavo: choose a magic number</source>
+        <translation>Quintavo: scegli un numero magico</translation>
+    </message>
+    <message>
+        <source>Magic number %1</source>
+        <translation>Numero magico %1</translation>
+    </message>
+    <message>
+        <source>highlighted: Enter picks it</source>
+        <translation>evidenziato: Invio lo sceglie</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TPRINCIPALE</name>
+    <message>
+        <source>SAVE THIS PICTURE TO %1</source>
+        <translation>SALVA QUESTA IMMAGINE IN %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Incassa</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Raddoppia</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CREDITO</translation>
+    </message>
+    <message>
+        <source>Clover</source>
+        <translation>Quadrifoglio</translation>
+    </message>
+    <message>
+        <source>EXIT GAME</source>
+        <translation>ESCI DAL GIOCO</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+    <message>
+        <source>SEXY/NORMAL</source>
+        <translation>SEXY/NORMALE</translation>
+    </message>
+    <message>
+        <source>Swap picture and title</source>
+        <translation>Scambia immagine e titolo</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>AMBIENT ON/OFF</source>
+        <translation>MUSICA SÌ/NO</translation>
+    </message>
+    <message>
+        <source>Music on or off</source>
+        <translation>Musica sì o no</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>Jackpot paid out</source>
+        <translation>Jackpot pagato</translation>
+    </message>
+    <message>
+        <source>Quintavo title picture</source>
+        <translation>Immagine del titolo di Quintavo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bet, %n point</source>
+        <translation>
+            <numerusform>Puntata, %n punto</numerusform>
+            <numerusform>Puntata, %n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bet, %n points</source>
+        <translation>
+            <numerusform>Puntata, %n punto</numerusform>
+            <numerusform>Puntata, %n punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 caption: %2</source>
+        <translation>Scritta della carta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 pays %2, lit</source>
+        <translation>%1 paga %2, accesa</translation>
+    </message>
+    <message>
+        <source>%1 pays %2</source>
+        <translation>%1 paga %2</translation>
+    </message>
+    <message>
+        <source>%1 payout: %2</source>
+        <translation>%1, vincita: %2</translation>
+    </message>
+    <message>
+        <source>Magic mark %1, flickering</source>
+        <translation>Segno magico %1, lampeggia</translation>
+    </message>
+    <message>
+        <source>Magic mark %1</source>
+        <translation>Segno magico %1</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Reward picture</source>
+        <translation>Immagine premio</translation>
+    </message>
+    <message>
+        <source>Magic number %1</source>
+        <translation>Numero magico %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, held</source>
+        <translation>Carta %1: %2, tenuta</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintavo::TRADDOPPIO</name>
+    <message>
+        <source>Anxious boy</source>
+        <translation>Ragazzo in ansia</translation>
+    </message>
+    <message>
+        <source>Cheering boy</source>
+        <translation>Ragazzo che esulta</translation>
+    </message>
+    <message>
+        <source>Angry boy</source>
+        <translation>Ragazzo arrabbiato</translation>
+    </message>
+    <message>
+        <source>RADDOPPIO</source>
+        <translation>RADDOPPIO</translation>
+    </message>
+    <message>
+        <source>Double up</source>
+        <translation>Raddoppio</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Incassa</translation>
+    </message>
+    <message>
+        <source>CREDIT</source>
+        <translation>CREDITO</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Hai vinto</translation>
+    </message>
+    <message>
+        <source>You lost</source>
+        <translation>Hai perso</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Metà</translation>
+    </message>
+    <message>
+        <source>Card suits</source>
+        <translation>Semi delle carte</translation>
+    </message>
+    <message>
+        <source>Jolly: stake times three</source>
+        <translation>Jolly: puntata per tre</translation>
+    </message>
+    <message>
+        <source>Low or High?</source>
+        <translation>Bassa o alta?</translation>
+    </message>
+    <message>
+        <source>JACKPOT</source>
+        <translation>JACKPOT</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carta %1: coperta</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
     </message>
 </context>
 </TS>

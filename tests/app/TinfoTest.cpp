@@ -30,7 +30,7 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
         SCOPED_TRACE(c.name);
         auto* label = info.Element<TextLabel>(c.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromStdString(c.text));
+        EXPECT_EQ(label->text(), c.text);
         EXPECT_EQ(label->Colour(), ToQColor(c.colour));
         EXPECT_FALSE(label->Background().has_value());  // transparent on the black window
         EXPECT_EQ(label->font().pixelSize(), c.height);
@@ -50,7 +50,7 @@ TEST_F(ProgramTest, RulesScreenShowsEveryTextAsDesigned) {
         SCOPED_TRACE(c.name);
         auto* heading = info.Element<ShadowLabel>(c.name);
         ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(heading->Text(), c.text);
         EXPECT_EQ(heading->TextColour(), ToQColor(c.colour));
         EXPECT_EQ(heading->ShadowColour(), ToQColor(c.shadow));
         EXPECT_EQ(heading->font().pixelSize(), 16);
