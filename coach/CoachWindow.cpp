@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "odds/CommittedCharts.h"
+#include "platform/GameWords.h"
 #include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
 #include "rules/Cards.h"
@@ -126,7 +127,13 @@ QString Percent(double chance) {
     return Numbers().toString(percent, 'g', 2);
 }
 
-QString LineCaption(Line line) { return QString::fromLatin1(InfoOf(line).caption.data(), InfoOf(line).caption.size()); }
+QString LineCaption(Line line) { return PaytableName(line); }
+
+// A chart line's name in the game's language, from its phrases where the
+// flow gave them.
+QString ChartName(const std::string& english, const std::vector<odds::Words>& words) {
+    return words.empty() ? QString::fromStdString(english) : ChartWordsText(words);
+}
 
 // Every line a hold can end on, lowest first: the likeliest come first.
 QString LinesShort(const CoachHold& hold) {
@@ -198,7 +205,7 @@ QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (mask & (1u << slot)) kept << QString::fromStdString(CardInWords(cards[slot]));
+        if (mask & (1u << slot)) kept << CardName(cards[slot]);
     if (kept.isEmpty()) return CoachWindow::tr("change all five cards");
     if (kept.size() == kSlots) return CoachWindow::tr("keep all five cards");
     return CoachWindow::tr("keep %1").arg(kept.join(CoachWindow::tr(", ")));
@@ -826,7 +833,7 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
     QString text, spoken, whole;
     if (hand && hand->Chart) {
         const CoachChartLine& line = *hand->Chart;
-        const QString name = QString::fromStdString(line.Name);
+        const QString name = ChartName(line.Name, line.Words);
         const QString kept = CoachHoldText(hand->Cards, line.Mask);
         QString verdict = line.Agrees ? tr("agrees with the best hold")
                                       : tr("the best hold is worth %1 points more").arg(CostText(line.Cost));
@@ -1018,7 +1025,7 @@ void CoachWindow::ShowMistakes(const CoachView& view) {
                                  .arg(m.Major ? tr("major") : tr("minor"), chart);
         auto* item = new QListWidgetItem(text, mistakes_);
         item->setData(Qt::AccessibleTextRole, text);
-        item->setToolTip(m.ChartName.empty() ? text : tr("%1: %2").arg(text, QString::fromStdString(m.ChartName)));
+        item->setToolTip(m.ChartName.empty() ? text : tr("%1: %2").arg(text, ChartName(m.ChartName, m.ChartWords)));
         item->setForeground(m.Major ? kWarning : kText);
     }
     mistakeHolds_->clearContents();

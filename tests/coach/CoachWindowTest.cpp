@@ -434,6 +434,7 @@ TEST_F(CoachWindowTest, SpeaksItalianWithItalianFigures) {
     CoachView view;
     view.Hand = DealtHand();
     view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
+    view.Hand->Chart->Words = {{odds::Phrase::ToFlush, 4}};
     window.Show(view);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle().toStdString(), "Allenatore di Quintavo");
@@ -444,6 +445,10 @@ TEST_F(CoachWindowTest, SpeaksItalianWithItalianFigures) {
     EXPECT_EQ(Text(window.Element<QLabel>("Current")).rfind("La tua tenuta: W \u2014 posizione 3 di 4, \u22120,42 punti", 0), 0u)
         << Text(window.Element<QLabel>("Current"));
     EXPECT_EQ(Text(window.Element<QLabel>("ChartLine")).rfind("Riga 12 della tabella: ", 0), 0u) << Text(window.Element<QLabel>("ChartLine"));
+    EXPECT_NE(Text(window.Element<QLabel>("ChartLine")).find(": 4 carte per colore, "), std::string::npos)
+        << Text(window.Element<QLabel>("ChartLine"));
+    EXPECT_EQ(SpokenCell(window.Element<QTableWidget>("Holds"), 2, 3), "Jack o meglio 25,0 %, Doppia coppia 5,0 %; una vincita qualsiasi 30,0 %");
+    EXPECT_EQ(SpokenCell(window.Element<QTableWidget>("Holds"), 0, 1), "tieni jack di picche, jolly, nove di picche");
     EXPECT_NE(Text(window.Element<QLabel>("ChartLine")).find("coincide con la tenuta migliore"), std::string::npos)
         << Text(window.Element<QLabel>("ChartLine"));
     EXPECT_EQ(Spoken(window.Element<QLabel>("Status")), "Allenatore: Scegli cosa tenere");
