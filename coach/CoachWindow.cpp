@@ -306,21 +306,10 @@ void CoachWindow::Build() {
     riskButton_->setCheckable(true);
     riskButton_->setFocusPolicy(Qt::StrongFocus);
     riskButton_->setAccessibleName(tr("Chance that the game ends, by bet"));
-    // Where a language's words need more than the row, the two buttons take
-    // a row of their own under the chart and the switch.
-    int needed = 3 * tools->spacing();
-    for (QWidget* w : std::initializer_list<QWidget*>{tier_, perBet_, riskButton_, mistakesButton_}) needed += w->sizeHint().width();
-    QHBoxLayout* buttons = tools;
-    if (needed > kWidth - 2 * kSideMargin) {
-        tools->addStretch(1);
-        layout->addLayout(tools);
-        buttons = new QHBoxLayout;
-        buttons->setSpacing(8);
-    }
-    buttons->addStretch(1);
-    buttons->addWidget(riskButton_);
-    buttons->addWidget(mistakesButton_);
-    layout->addLayout(buttons);
+    tools->addStretch(1);
+    tools->addWidget(riskButton_);
+    tools->addWidget(mistakesButton_);
+    layout->addLayout(tools);
 
     // The holds of the dealt hand, the double-up's calls, or the mistakes.
     pages_ = new QStackedWidget(this);

@@ -611,7 +611,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabelle mit %1 Zeilen</translation>
+        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -623,7 +623,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>pro Punkt Einsatz</translation>
+        <translation>je Punkt</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>

@@ -610,7 +610,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabla de %1 líneas</translation>
+        <translation>%1 líneas</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -622,7 +622,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>por punto apostado</translation>
+        <translation>por punto</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>

@@ -610,7 +610,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Table de %1 lignes</translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -879,7 +879,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1 %2 %</source>
-        <translation>%1 %2&#xa0;%</translation>
+        <translation>%1 %2 %</translation>
     </message>
     <message>
         <source>no winning line</source>
@@ -887,7 +887,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1; any win %2 %</source>
-        <translation>%1&#x202f;; un gain quelconque %2&#xa0;%</translation>
+        <translation>%1 ; un gain quelconque %2 %</translation>
     </message>
     <message>
         <source>, </source>
@@ -895,7 +895,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>none: draw five</source>
-        <translation>aucune&#xa0;: tout changer</translation>
+        <translation>aucune : tout changer</translation>
     </message>
     <message>
         <source>change all five cards</source>
@@ -967,7 +967,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Coach: %1</source>
-        <translation>Entraîneur&#xa0;: %1</translation>
+        <translation>Entraîneur : %1</translation>
     </message>
     <message>
         <source>the best</source>
@@ -995,11 +995,11 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Your hold: %1 — rank %2 of %3, </source>
-        <translation>Votre choix&#xa0;: %1 — rang %2 sur %3, </translation>
+        <translation>Votre choix : %1 — rang %2 sur %3, </translation>
     </message>
     <message>
         <source>Your hold: %1, rank %2 of %3, </source>
-        <translation>Votre choix&#xa0;: %1, rang %2 sur %3, </translation>
+        <translation>Votre choix : %1, rang %2 sur %3, </translation>
     </message>
     <message>
         <source>costs %1 points against the best</source>
@@ -1011,11 +1011,11 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1: %2 (%)</source>
-        <translation>%1&#xa0;: %2 (%)</translation>
+        <translation>%1 : %2 (%)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>agrees with the best hold</source>
@@ -1027,19 +1027,19 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Chart line %1: %2, %3 (%4)</source>
-        <translation>Ligne %1 de la table&#xa0;: %2, %3 (%4)</translation>
+        <translation>Ligne %1 de la table : %2, %3 (%4)</translation>
     </message>
     <message>
         <source>Chart line %1: %2, %3; %4</source>
-        <translation>Ligne %1 de la table&#xa0;: %2, %3&#x202f;; %4</translation>
+        <translation>Ligne %1 de la table : %2, %3 ; %4</translation>
     </message>
     <message>
         <source>Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.</source>
-        <translation>Ce n’est pas le meilleur choix&#xa0;: il coûte %1 points (meilleur&#xa0;: %2). Appuyez de nouveau sur Changer pour changer quand même.</translation>
+        <translation>Ce n’est pas le meilleur choix : il coûte %1 points (meilleur : %2). Appuyez de nouveau sur Changer pour changer quand même.</translation>
     </message>
     <message>
         <source>Warning: %1</source>
-        <translation>Avertissement&#xa0;: %1</translation>
+        <translation>Avertissement : %1</translation>
     </message>
     <message>
         <source>Best hold.</source>
@@ -1047,7 +1047,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Your hold cost %1 points; best was %2.</source>
-        <translation>Votre choix a coûté %1 points&#x202f;; le meilleur était %2.</translation>
+        <translation>Votre choix a coûté %1 points ; le meilleur était %2.</translation>
     </message>
     <message>
         <source>%1, paid %2</source>
@@ -1059,7 +1059,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1 against %2 expected: luck %3 points.</source>
-        <translation>%1 contre %2 espérés&#xa0;: chance %3 points.</translation>
+        <translation>%1 contre %2 espérés : chance %3 points.</translation>
     </message>
     <message>
         <source>Stake %1, credit %2, jackpot %3</source>
@@ -1067,27 +1067,27 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>; turned %1</source>
-        <translation>&#x202f;; retournées %1</translation>
+        <translation> ; retournées %1</translation>
     </message>
     <message>
         <source>%1, %2: no call now</source>
-        <translation>%1, %2&#xa0;: pas d’annonce maintenant</translation>
+        <translation>%1, %2 : pas d’annonce maintenant</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1, %2: %3 %</source>
-        <translation>%1, %2&#xa0;: %3&#xa0;%</translation>
+        <translation>%1, %2 : %3 %</translation>
     </message>
     <message>
         <source>%1, %2: %3 points</source>
-        <translation>%1, %2&#xa0;: %3 points</translation>
+        <translation>%1, %2 : %3 points</translation>
     </message>
     <message>
         <source>&lt; %1 %</source>
-        <translation>&lt;&#xa0;%1&#xa0;%</translation>
+        <translation>&lt; %1 %</translation>
     </message>
     <message>
         <source>Hands played %1</source>
@@ -1095,7 +1095,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Hands played: %1</source>
-        <translation>Mains jouées&#xa0;: %1</translation>
+        <translation>Mains jouées : %1</translation>
     </message>
     <message>
         <source>Best holds %1</source>
@@ -1103,7 +1103,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Holds equal to the best: %1 of %2</source>
-        <translation>Choix égaux au meilleur&#xa0;: %1 sur %2</translation>
+        <translation>Choix égaux au meilleur : %1 sur %2</translation>
     </message>
     <message>
         <source>Cost of the others %1</source>
@@ -1111,7 +1111,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Total cost of the other holds: %1 points</source>
-        <translation>Coût total des autres choix&#xa0;: %1 points</translation>
+        <translation>Coût total des autres choix : %1 points</translation>
     </message>
     <message>
         <source>Won %1 / expected %2</source>
@@ -1119,7 +1119,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Points won: %1, against %2 expected</source>
-        <translation>Points gagnés&#xa0;: %1, contre %2 espérés</translation>
+        <translation>Points gagnés : %1, contre %2 espérés</translation>
     </message>
     <message>
         <source>Jackpots %1 (%2 points)</source>
@@ -1127,7 +1127,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Jackpots paid: %1, %2 points</source>
-        <translation>Jackpots payés&#xa0;: %1, %2 points</translation>
+        <translation>Jackpots payés : %1, %2 points</translation>
     </message>
     <message>
         <source>Biggest win %1</source>
@@ -1135,15 +1135,15 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Biggest win: %1</source>
-        <translation>Plus gros gain&#xa0;: %1</translation>
+        <translation>Plus gros gain : %1</translation>
     </message>
     <message>
         <source>Credit over time: no hand yet</source>
-        <translation>Crédit au fil du temps&#xa0;: aucune main encore</translation>
+        <translation>Crédit au fil du temps : aucune main encore</translation>
     </message>
     <message>
         <source>Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5</source>
-        <translation>Crédit au fil du temps&#xa0;: de %1 à %2 en %3 mains, minimum %4, maximum %5</translation>
+        <translation>Crédit au fil du temps : de %1 à %2 en %3 mains, minimum %4, maximum %5</translation>
     </message>
     <message>
         <source>credit over time</source>

@@ -610,7 +610,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabella di %1 righe</translation>
+        <translation>%1 righe</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -622,7 +622,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>per punto puntato</translation>
+        <translation>per punto</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>

@@ -399,6 +399,17 @@ TEST_F(CoachWindowTest, EveryLanguageFitsItsBoxes) {
                         EXPECT_LE(button->sizeHint().width(), button->width());
                         EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())));
                     }
+                    // No part of the window covers another.
+                    for (QWidget* parent : {static_cast<QWidget*>(&window)}) {
+                        std::vector<std::pair<QString, QRect>> placed;
+                        for (QWidget* part : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                            if (!part->isVisibleTo(&window) || part->isWindow()) continue;
+                            for (const auto& [other, box] : placed)
+                                EXPECT_FALSE(part->geometry().intersects(box))
+                                    << part->objectName().toStdString() << " covers " << other.toStdString();
+                            placed.emplace_back(part->objectName(), part->geometry());
+                        }
+                    }
                     auto* tier = window.Element<QComboBox>("ChartTier");
                     for (int i = 0; i < tier->count(); ++i)
                         EXPECT_LE(tier->fontMetrics().horizontalAdvance(tier->itemText(i)) + 24, tier->width()) << tier->itemText(i).toStdString();
