@@ -703,7 +703,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 Punkte unter dem besten Halten wegen des Jackpots von %2 bei Einsatz %3 (ohne Jackpot ist es das beste)</translation>
+        <translation>%1 Punkte unter der besten Auswahl wegen Jackpot %2 bei Einsatz %3 (ohne: die beste)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>

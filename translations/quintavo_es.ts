@@ -702,7 +702,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 puntos por debajo de la mejor jugada por el jackpot de %2 con apuesta %3 (sin jackpot es la mejor)</translation>
+        <translation>%1 puntos bajo la mejor por el jackpot de %2 con apuesta %3 (sin él, la mejor)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>

@@ -702,7 +702,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 points sous le meilleur choix à cause du jackpot de %2 à la mise %3 (sans jackpot, c’est le meilleur)</translation>
+        <translation>%1 points sous le meilleur, dû au jackpot de %2 à la mise %3 (sans lui, le meilleur)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>

@@ -702,7 +702,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 punti sotto la tenuta migliore per il jackpot di %2 alla puntata %3 (senza jackpot è la migliore)</translation>
+        <translation>%1 punti sotto la migliore per il jackpot di %2 a puntata %3 (senza, è la migliore)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>
