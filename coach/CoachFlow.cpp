@@ -51,6 +51,7 @@ std::optional<CoachChartLine> ChartLineOf(const CoachHand& hand, const HandFigur
     line.Lines = lines;
     line.Number = advice.number;
     line.Name = advice.name;
+    line.Words = odds::WordsOf((*chart)[static_cast<std::size_t>(advice.number - 1)]);
     line.Mask = advice.held;
     line.Rank = hold->Rank;
     line.Cost = hold->Cost;
@@ -415,6 +416,7 @@ void CoachFlow::Judge(Pending& p) {
             const odds::ChartAdvice advice = odds::Follow(*chart, m.Cards, m.MagicNumber);
             m.ChartNumber = advice.number;
             m.ChartName = advice.name;
+            if (advice.number > 0) m.ChartWords = odds::WordsOf((*chart)[static_cast<std::size_t>(advice.number - 1)]);
         }
         if (m.Major) ++s.MajorMistakes;
         s.Mistakes.push_back(std::move(m));

@@ -7,6 +7,7 @@
 
 #include "coach/CreditSeries.h"
 #include "interfaces/OddsEngine.h"
+#include "odds/Strategy.h"
 #include "rules/DoubleUp.h"
 #include "rules/Paytable.h"
 #include "rules/TableState.h"
@@ -49,6 +50,7 @@ struct CoachChartLine {
     double Cost = 0;      // points for the bet of the hand the best hold is worth more; 0 when it agrees
     int Lines = 60;  // the chart followed: its tier, 60, 40, 20 or 10 lines
     ChartCause Cause = ChartCause::None;
+    std::vector<odds::Words> Words;  // Name's phrases, for a screen that shows it in its language
     friend bool operator==(const CoachChartLine&, const CoachChartLine&) = default;
 };
 
@@ -132,6 +134,7 @@ struct CoachMistake {
     int ChartLines = 0;  // the chart followed then, and its line for the hand (0: none)
     int ChartNumber = 0;
     std::string ChartName;
+    std::vector<odds::Words> ChartWords;  // ChartName's phrases
     friend bool operator==(const CoachMistake&, const CoachMistake&) = default;
 };
 

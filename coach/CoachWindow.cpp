@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "odds/CommittedCharts.h"
+#include "platform/GameWords.h"
 #include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
 #include "rules/Cards.h"
@@ -59,7 +60,14 @@ const QColor kWarning(255, 96, 64);
 const QColor kChartLine(0, 200, 255);
 
 // Short names of the lines in the holds list, by Index(Line).
-constexpr std::array<const char*, kLineCount> kLineShort{"5K", "RF", "SF", "4K", "FH", "Fl", "St", "3K", "2P", "JB"};
+//: Two-letter short names of the paytable's lines in the holds list: five of a kind, royal flush, straight flush,
+//: four of a kind, full house, flush, straight, three of a kind, two pairs, jacks or better.
+constexpr std::array<const char*, kLineCount> kLineShort{
+    QT_TRANSLATE_NOOP("quintavo::CoachWindow", "5K"), QT_TRANSLATE_NOOP("quintavo::CoachWindow", "RF"),
+    QT_TRANSLATE_NOOP("quintavo::CoachWindow", "SF"), QT_TRANSLATE_NOOP("quintavo::CoachWindow", "4K"),
+    QT_TRANSLATE_NOOP("quintavo::CoachWindow", "FH"), QT_TRANSLATE_NOOP("quintavo::CoachWindow", "Fl"),
+    QT_TRANSLATE_NOOP("quintavo::CoachWindow", "St"), QT_TRANSLATE_NOOP("quintavo::CoachWindow", "3K"),
+    QT_TRANSLATE_NOOP("quintavo::CoachWindow", "2P"), QT_TRANSLATE_NOOP("quintavo::CoachWindow", "JB")};
 
 // The rows of the double-up's calls: a chance of each outcome, then what a call leaves expected.
 struct CallRow {
@@ -68,15 +76,17 @@ struct CallRow {
     bool chance;
 };
 constexpr std::array<CallRow, 8> kCallRows{{
-    {"win", &CoachCall::Win, true},
-    {"seven (neutral)", &CoachCall::Neutral, true},
-    {"loss", &CoachCall::Lose, true},
-    {"jolly (x3)", &CoachCall::Jolly, true},
-    {"bad jolly", &CoachCall::BadJolly, true},
-    {"stake after, expected", &CoachCall::ExpectedStake, false},
-    {"credit after, expected", &CoachCall::ExpectedCredit, false},
-    {"jackpot after, expected", &CoachCall::ExpectedJackpot, false},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "win"), &CoachCall::Win, true},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "seven (neutral)"), &CoachCall::Neutral, true},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "loss"), &CoachCall::Lose, true},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "jolly (x3)"), &CoachCall::Jolly, true},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "bad jolly"), &CoachCall::BadJolly, true},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "stake after, expected"), &CoachCall::ExpectedStake, false},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "credit after, expected"), &CoachCall::ExpectedCredit, false},
+    {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "jackpot after, expected"), &CoachCall::ExpectedJackpot, false},
 }};
+
+QString Tr(const char* text) { return QCoreApplication::translate("quintavo::CoachWindow", text); }
 
 QFont TextFont(int pixels, bool bold = false) {
     QFont font = QApplication::font();
@@ -104,27 +114,33 @@ QString Signed2(double points) {
 
 // A cost in points: "0.42", or "under 0.01" for a hold all but as good as the best.
 QString CostText(double points) {
-    return points < 0.005 ? QStringLiteral("under 0.01") : Points2(points);
+    return points < 0.005 ? CoachWindow::tr("under %1").arg(Points2(0.01)) : Points2(points);
 }
 
-QString WholePoints(Points n) { return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n); }
+QString WholePoints(Points n) { return n == 1 ? CoachWindow::tr("1 point") : CoachWindow::tr("%1 points").arg(Numbers().toString(n)); }
 
 // A chance as a percentage, with as many figures as a small one needs.
 QString Percent(double chance) {
     const double percent = chance * 100;
-    if (percent == 0) return QStringLiteral("0");
+    if (percent == 0) return Numbers().toString(0);
     if (percent >= 0.1) return Numbers().toString(percent, 'f', 1);
     return Numbers().toString(percent, 'g', 2);
 }
 
-QString LineCaption(Line line) { return QString::fromLatin1(InfoOf(line).caption.data(), InfoOf(line).caption.size()); }
+QString LineCaption(Line line) { return PaytableName(line); }
+
+// A chart line's name in the game's language, from its phrases where the
+// flow gave them.
+QString ChartName(const std::string& english, const std::vector<odds::Words>& words) {
+    return words.empty() ? QString::fromStdString(english) : ChartWordsText(words);
+}
 
 // Every line a hold can end on, lowest first: the likeliest come first.
 QString LinesShort(const CoachHold& hold) {
     QStringList parts;
     for (int i = kLineCount - 1; i >= 0; --i)
-        if (hold.LineChance[i] > 0) parts << QStringLiteral("%1 %2").arg(QLatin1String(kLineShort[i]), Percent(hold.LineChance[i]));
-    return parts.isEmpty() ? QStringLiteral("no win") : parts.join(QStringLiteral(" \u00b7 "));
+        if (hold.LineChance[i] > 0) parts << QStringLiteral("%1 %2").arg(Tr(kLineShort[i]), Percent(hold.LineChance[i]));
+    return parts.isEmpty() ? CoachWindow::tr("no win") : parts.join(QStringLiteral(" \u00b7 "));
 }
 
 QString LinesInWords(const CoachHold& hold) {
@@ -133,10 +149,10 @@ QString LinesInWords(const CoachHold& hold) {
     for (int i = kLineCount - 1; i >= 0; --i) {
         if (hold.LineChance[i] <= 0) continue;
         any += hold.LineChance[i];
-        parts << QStringLiteral("%1 %2 %").arg(LineCaption(LineAt(i)), Percent(hold.LineChance[i]));
+        parts << CoachWindow::tr("%1 %2 %").arg(LineCaption(LineAt(i)), Percent(hold.LineChance[i]));
     }
-    if (parts.isEmpty()) return QStringLiteral("no winning line");
-    return parts.join(QStringLiteral(", ")) + QStringLiteral("; any win %1 %").arg(Percent(any));
+    if (parts.isEmpty()) return CoachWindow::tr("no winning line");
+    return CoachWindow::tr("%1; any win %2 %").arg(parts.join(CoachWindow::tr(", ")), Percent(any));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int pixels = kTextPixels, bool bold = false) {
@@ -183,24 +199,24 @@ QString CoachHoldText(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
         if (mask & (1u << slot)) kept << QString::fromStdString(CardInSigns(cards[slot]));
-    return kept.isEmpty() ? QStringLiteral("none: draw five") : kept.join(QLatin1Char(' '));
+    return kept.isEmpty() ? CoachWindow::tr("none: draw five") : kept.join(QLatin1Char(' '));
 }
 
 QString CoachHoldWords(const std::array<int, kSlots>& cards, unsigned mask) {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (mask & (1u << slot)) kept << QString::fromStdString(CardInWords(cards[slot]));
-    if (kept.isEmpty()) return QStringLiteral("change all five cards");
-    if (kept.size() == kSlots) return QStringLiteral("keep all five cards");
-    return QStringLiteral("keep ") + kept.join(QStringLiteral(", "));
+        if (mask & (1u << slot)) kept << CardName(cards[slot]);
+    if (kept.isEmpty()) return CoachWindow::tr("change all five cards");
+    if (kept.size() == kSlots) return CoachWindow::tr("keep all five cards");
+    return CoachWindow::tr("keep %1").arg(kept.join(CoachWindow::tr(", ")));
 }
 
 // ---- the window
 
 CoachWindow::CoachWindow(QWidget& table, Elements elements)
     : Screen("COACH", QSize(kWidth, kHeight), nullptr), table_(table) {
-    setWindowTitle(QStringLiteral("Quintavo coach"));
-    setAccessibleName(QStringLiteral("Coach"));
+    setWindowTitle(tr("Quintavo coach"));
+    setAccessibleName(tr("Coach"));
     // Owned by the table, beside it: the table keeps the keys when the coach shows.
     MakeOwnedWindow(*this, table_, Owned::Beside);
     setFixedSize(kWidth, kHeight);
@@ -236,7 +252,7 @@ void CoachWindow::Build() {
 
     auto* top = new QHBoxLayout;
     QLabel* title = MakeLabel(this, "Title", kTitlePixels, true);
-    title->setText(QStringLiteral("Coach"));
+    title->setText(tr("Coach"));
     status_ = MakeLabel(this, "Status");
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sizeButton_ = new QPushButton(this);
@@ -302,7 +318,9 @@ void CoachWindow::Build() {
     pages_->addWidget(MakeMistakesPage());
     riskTable_ = MakeTable(pages_, "RiskTable", {tr("bet"), tr("ends within 100 hands"), tr("ends before doubling")});
     riskTable_->setAccessibleName(tr("Chance that the game ends, by bet"));
-    riskTable_->setColumnWidth(0, 60);
+    // The bet column as wide as its heading where a language's word is longer.
+    riskTable_->setColumnWidth(
+        0, std::max(60, QFontMetrics(riskTable_->horizontalHeader()->font()).horizontalAdvance(riskTable_->horizontalHeaderItem(0)->text()) + 12));
     riskTable_->setColumnWidth(1, 170);
     riskTable_->horizontalHeader()->setStretchLastSection(true);
     riskPage_ = riskTable_;
@@ -315,7 +333,7 @@ void CoachWindow::Build() {
     compactLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     compactLine_->hide();
     layout->insertWidget(2, compactLine_, 1);
-    fullOnly_ = {tier_, perBet_, riskButton_, mistakesButton_, pages_, verdict_, chart_, switch_};
+    fullOnly_ = {tier_, perBet_, riskButton_, mistakesButton_, pages_, verdict_, riskLine_, chart_, switch_};
     for (QLabel* label : session_) fullOnly_.push_back(label);
 
     connect(holds_, &QTableWidget::currentCellChanged, this, [this] { ShowDetail(); });
@@ -355,7 +373,7 @@ void CoachWindow::Build() {
     // Escape and C close the coach wherever its keyboard is, before a list
     // takes C for a search by letter; the other keys are the lists' and the switch's.
     const auto close = [this] { hide(); };
-    static constexpr const char* kClose = "closes the coach (when a click gave it the keys)";
+    static constexpr const char* kClose = QT_TRANSLATE_NOOP("quintavo::CoachWindow", "closes the coach (when a click gave it the keys)");
     SetKeys({
         {Qt::Key_Escape, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
         {Qt::Key_C, kClose, {}, close, Qt::NoModifier, /*repeats=*/false, /*beforeChildren=*/true},
@@ -365,16 +383,18 @@ void CoachWindow::Build() {
 
 QWidget* CoachWindow::MakeHandPage(const QPalette& colours) {
     // The holds list's columns: heading and width; the last takes the rest.
-    static const std::pair<const char*, int> kColumns[] = {{"#", 26}, {"keep", 112}, {"points", 48},
-                                                           {"winning lines, %", 0}};
+    static const std::pair<const char*, int> kColumns[] = {{"#", 26},
+                                                           {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "keep"), 112},
+                                                           {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "points"), 48},
+                                                           {QT_TRANSLATE_NOOP("quintavo::CoachWindow", "winning lines, %"), 0}};
     auto* handPage = new QWidget(pages_);
     auto* handLayout = new QVBoxLayout(handPage);
     handLayout->setContentsMargins(0, 0, 0, 0);
     handLayout->setSpacing(2);
     QStringList headings;
-    for (const auto& [heading, width] : kColumns) headings << QString::fromUtf8(heading);
+    for (const auto& [heading, width] : kColumns) headings << Tr(heading);
     holds_ = MakeTable(handPage, "Holds", headings);
-    holds_->setAccessibleName(QStringLiteral("Holds, best first"));
+    holds_->setAccessibleName(tr("Holds, best first"));
     // The keep and points columns as wide as their widest text: five cards of
     // ten, and five figures with two decimals.
     const QFontMetrics metrics(holds_->font());
@@ -406,8 +426,8 @@ QWidget* CoachWindow::MakeCalls() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    calls_ = MakeTable(page, "Calls", {QString(), QStringLiteral("Low"), QStringLiteral("High")});
-    calls_->setAccessibleName(QStringLiteral("Double-up calls"));
+    calls_ = MakeTable(page, "Calls", {QString(), tr("Low"), tr("High")});
+    calls_->setAccessibleName(tr("Double-up calls"));
     calls_->setColumnWidth(0, 180);
     calls_->horizontalHeader()->setStretchLastSection(true);
     calls_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -476,7 +496,7 @@ void CoachWindow::MakeFooter(QVBoxLayout& layout, const QPalette& colours) {
     chart_->setFixedHeight(32);
     layout.addWidget(chart_);
 
-    switch_ = new QCheckBox(QStringLiteral("Warn me before drawing to a hold that is not the best"), this);
+    switch_ = new QCheckBox(tr("Warn me before drawing to a hold that is not the best"), this);
     switch_->setObjectName(QStringLiteral("WarningSwitch"));
     switch_->setFont(TextFont(kTextPixels));
     switch_->setFocusPolicy(Qt::StrongFocus);
@@ -584,17 +604,17 @@ void CoachWindow::Draw(const CoachView& view) {
     const CoachView* old = shown_ ? &*shown_ : nullptr;
 
     QString status;
-    if (view.GameOver) status = QStringLiteral("Game over");
-    else if (view.DoubleUp) status = QStringLiteral("Double-up");
+    if (view.GameOver) status = tr("Game over");
+    else if (view.DoubleUp) status = tr("Double-up");
     else if (view.Dealing) status = tr("Dealing\u2026");
     else if (view.Drawing) status = tr("Drawing\u2026");
-    else if (view.Preparing) status = QStringLiteral("Preparing the odds\u2026");
-    else if (view.Verdict) status = QStringLiteral("After the draw");
-    else if (view.Hand) status = QStringLiteral("Choose your holds");
-    else status = QStringLiteral("Waiting for a deal");
+    else if (view.Preparing) status = tr("Preparing the odds\u2026");
+    else if (view.Verdict) status = tr("After the draw");
+    else if (view.Hand) status = tr("Choose your holds");
+    else status = tr("Waiting for a deal");
     if (status_->text() != status) {
         status_->setText(status);
-        SetSpokenName(status_, QStringLiteral("Coach: ") + status);
+        SetSpokenName(status_, tr("Coach: %1").arg(status));
     }
 
     // Back from the double-up, the line above the list is the table's again.
@@ -686,12 +706,12 @@ void CoachWindow::FillHolds(QTableWidget& table, const CoachHand& hand) const {
         const QString kept = CoachHoldText(hand.Cards, hold.Mask);
         const QString words = CoachHoldWords(hand.Cards, hold.Mask);
         const QString cost = hold.Rank == 1 || hold.Cost <= 0
-                                 ? QStringLiteral("the best")
-                                 : QStringLiteral("%1 points less than the best").arg(CostText(hold.Cost * scale));
+                                 ? tr("the best")
+                                 : tr("%1 points less than the best").arg(CostText(hold.Cost * scale));
         const QString figure = Points2(hold.Expected * scale);
         const QString spokenFigure = perBet ? tr("%1 points per point bet expected, %2").arg(figure, cost)
-                                            : QStringLiteral("%1 points expected, %2").arg(figure, cost);
-        table.setItem(row, 0, Cell(Numbers().toString(hold.Rank), QStringLiteral("Rank %1 of %2").arg(hold.Rank).arg(hand.Holds.size())));
+                                            : tr("%1 points expected, %2").arg(figure, cost);
+        table.setItem(row, 0, Cell(Numbers().toString(hold.Rank), tr("Rank %1 of %2").arg(Numbers().toString(hold.Rank), Numbers().toString(static_cast<int>(hand.Holds.size())))));
         table.setItem(row, 1, Cell(kept, words));
         table.setItem(row, 2, Cell(figure, spokenFigure));
         table.setItem(row, 3, Cell(LinesShort(hold), LinesInWords(hold)));
@@ -724,7 +744,7 @@ void CoachWindow::Highlight(int row) {
             if (!item) continue;
             item->setBackground(on ? QBrush(kCurrentBack) : QBrush());
             QString spoken = item->data(Qt::AccessibleTextRole).toString();
-            const QString mark = QStringLiteral(", your hold");
+            const QString mark = tr(", your hold");
             if (column == 0) {
                 spoken.remove(mark);
                 if (on) spoken += mark;
@@ -754,7 +774,7 @@ void CoachWindow::Highlight(int row) {
 void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
     if (!hand || hand->Holds.empty()) {
         Highlight(-1);
-        current_->setText(QStringLiteral("The holds are ranked once a deal's five cards are shown."));
+        current_->setText(tr("The holds are ranked once a deal's five cards are shown."));
         SetSpokenName(current_, current_->text());
         ShowDetail();
         return;
@@ -765,20 +785,18 @@ void CoachWindow::ShowCurrent(const std::optional<CoachHand>& hand) {
     Highlight(row);
     const int count = static_cast<int>(hand->Holds.size());
     const QString kept = CoachHoldText(hand->Cards, hand->CurrentMask);
-    QString text = QStringLiteral("Your hold: %1 \u2014 rank %2 of %3, ").arg(kept).arg(hand->CurrentRank).arg(count);
-    QString spoken = QStringLiteral("Your hold: %1, rank %2 of %3, ")
-                         .arg(CoachHoldWords(hand->Cards, hand->CurrentMask))
-                         .arg(hand->CurrentRank)
-                         .arg(count);
+    const QString rank = Numbers().toString(hand->CurrentRank), of = Numbers().toString(count);
+    QString text = tr("Your hold: %1 \u2014 rank %2 of %3, ").arg(kept, rank, of);
+    QString spoken = tr("Your hold: %1, rank %2 of %3, ").arg(CoachHoldWords(hand->Cards, hand->CurrentMask), rank, of);
     if (hand->CurrentCost >= 0.005) {
-        text += QStringLiteral("%1 points").arg(Signed2(-hand->CurrentCost));
-        spoken += QStringLiteral("costs %1 points against the best").arg(Points2(hand->CurrentCost));
+        text += tr("%1 points").arg(Signed2(-hand->CurrentCost));
+        spoken += tr("costs %1 points against the best").arg(Points2(hand->CurrentCost));
     } else if (hand->CurrentCost > 0) {
-        text += QStringLiteral("under 0.01 points less than the best");
-        spoken += QStringLiteral("under 0.01 points less than the best");
+        text += tr("under %1 points less than the best").arg(Points2(0.01));
+        spoken += tr("under %1 points less than the best").arg(Points2(0.01));
     } else {
-        text += QStringLiteral("the best");
-        spoken += QStringLiteral("the best");
+        text += tr("the best");
+        spoken += tr("the best");
     }
     current_->setText(text);
     SetSpokenName(current_, spoken);
@@ -792,9 +810,8 @@ void CoachWindow::ShowDetail() {
         QTableWidgetItem* lines = row >= 0 ? holds_->item(row, 3) : nullptr;
         QTableWidgetItem* kept = row >= 0 ? holds_->item(row, 1) : nullptr;
         if (lines && kept) {
-            text = kept->text() + QStringLiteral(": ") + lines->text() + QStringLiteral(" (%)");
-            spoken = kept->data(Qt::AccessibleTextRole).toString() + QStringLiteral(": ") +
-                     lines->data(Qt::AccessibleTextRole).toString();
+            text = tr("%1: %2 (%)").arg(kept->text(), lines->text());
+            spoken = tr("%1: %2").arg(kept->data(Qt::AccessibleTextRole).toString(), lines->data(Qt::AccessibleTextRole).toString());
         }
     }
     detail_->setText(text);
@@ -805,10 +822,10 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
     QString text, spoken, whole;
     if (hand && hand->Chart) {
         const CoachChartLine& line = *hand->Chart;
-        const QString name = QString::fromStdString(line.Name);
+        const QString name = ChartName(line.Name, line.Words);
         const QString kept = CoachHoldText(hand->Cards, line.Mask);
-        QString verdict = line.Agrees ? QStringLiteral("agrees with the best hold")
-                                      : QStringLiteral("the best hold is worth %1 points more").arg(CostText(line.Cost));
+        QString verdict = line.Agrees ? tr("agrees with the best hold")
+                                      : tr("the best hold is worth %1 points more").arg(CostText(line.Cost));
         // Why, where the figures show it: the same deal with an empty pool.
         if (line.Cause == ChartCause::Jackpot)
             verdict = tr("%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)")
@@ -816,8 +833,9 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
         else if (line.Cause == ChartCause::Chart)
             verdict = tr("%1 points below the best hold: a deal the chart does not fit").arg(CostText(line.Cost));
         const auto compose = [&](const QString& shown) {
-            return line.Agrees ? QStringLiteral("Chart line %1: %2, %3 (%4)").arg(line.Number).arg(shown, kept, verdict)
-                               : QStringLiteral("Chart line %1: %2, %3; %4").arg(line.Number).arg(shown, kept, verdict);
+            const QString number = Numbers().toString(line.Number);
+            return line.Agrees ? tr("Chart line %1: %2, %3 (%4)").arg(number, shown, kept, verdict)
+                               : tr("Chart line %1: %2, %3; %4").arg(number, shown, kept, verdict);
         };
         text = whole = compose(name);
         // The longest names of the long charts would need a third row: the
@@ -832,9 +850,8 @@ void CoachWindow::ShowChartLine(const std::optional<CoachHand>& hand) {
             chartLine_->setText(text);
         }
         spoken = tr("Strategy chart of %1 lines, line %2: %3, %4; %5")
-                     .arg(line.Lines)
-                     .arg(line.Number)
-                     .arg(name, CoachHoldWords(hand->Cards, line.Mask), verdict);
+                     .arg(Numbers().toString(line.Lines), Numbers().toString(line.Number), name,
+                          CoachHoldWords(hand->Cards, line.Mask), verdict);
     }
     chartLine_->setText(text);
     chartLine_->setToolTip(text == whole ? QString() : whole);
@@ -845,22 +862,22 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
     const bool warn = view.WarningShown && view.Hand && !view.Hand->Holds.empty();
     if (warn) {
         const CoachHand& hand = *view.Hand;
-        const QString text = QStringLiteral("Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.")
+        const QString text = tr("Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.")
                                  .arg(CostText(hand.CurrentCost), CoachHoldText(hand.Cards, hand.Best().Mask));
         warning_->setText(text);
-        SetSpokenName(warning_, QStringLiteral("Warning: ") + text);
+        SetSpokenName(warning_, tr("Warning: %1").arg(text));
     }
     warning_->setVisible(warn && !compact_);
 
     QString text;
     if (view.Verdict) {
         const CoachVerdict& v = *view.Verdict;
-        text = v.Best ? QStringLiteral("Best hold.")
-                      : QStringLiteral("Your hold cost %1 points; best was %2.")
+        text = v.Best ? tr("Best hold.")
+                      : tr("Your hold cost %1 points; best was %2.")
                             .arg(CostText(v.Cost), CoachHoldText(v.BestCards, v.BestMask));
-        const QString outcome = v.Outcome ? QStringLiteral("%1, paid %2").arg(LineCaption(*v.Outcome), WholePoints(v.Payout))
-                                          : QStringLiteral("No win");
-        text += QStringLiteral("\n%1 against %2 expected: luck %3 points.")
+        const QString outcome = v.Outcome ? tr("%1, paid %2").arg(LineCaption(*v.Outcome), WholePoints(v.Payout))
+                                          : tr("No win");
+        text += QLatin1Char('\n') + tr("%1 against %2 expected: luck %3 points.")
                     .arg(outcome, Points2(v.Expected), Signed2(v.Luck));
     }
     verdict_->setText(text);
@@ -871,30 +888,28 @@ void CoachWindow::ShowVerdict(const CoachView& view) {
 void CoachWindow::ShowDoubleUp(const CoachDoubleUp& d) {
     QStringList turned;
     for (int card : d.Turned) turned << QString::fromStdString(CardInSigns(card));
-    const QString where = QStringLiteral("Stake %1, credit %2, jackpot %3%4")
-                              .arg(d.Stake)
-                              .arg(d.Credit)
-                              .arg(d.Jackpot)
-                              .arg(turned.isEmpty() ? QString() : QStringLiteral("; turned ") + turned.join(QLatin1Char(' ')));
+    QString where = tr("Stake %1, credit %2, jackpot %3")
+                        .arg(Numbers().toString(d.Stake), Numbers().toString(d.Credit), Numbers().toString(d.Jackpot));
+    if (!turned.isEmpty()) where += tr("; turned %1").arg(turned.join(QLatin1Char(' ')));
     current_->setText(where);
     SetSpokenName(current_, where);
     for (int r = 0; r < static_cast<int>(kCallRows.size()); ++r) {
-        const QString label = QLatin1String(kCallRows[r].label);
+        const QString label = Tr(kCallRows[r].label);
         calls_->setItem(r, 0, Cell(label, label));
         for (int c = 0; c < 2; ++c) {
             const CoachCall& call = c == 0 ? d.Low : d.High;
-            const QString side = c == 0 ? QStringLiteral("Low") : QStringLiteral("High");
+            const QString side = c == 0 ? tr("Low") : tr("High");
             const double value = call.*(kCallRows[r].figure);
             QString text, spoken;
             if (!d.CanCall) {
                 text = QStringLiteral("\u2014");
-                spoken = QStringLiteral("%1, %2: no call now").arg(side, label);
+                spoken = tr("%1, %2: no call now").arg(side, label);
             } else if (kCallRows[r].chance) {
-                text = Percent(value) + QStringLiteral(" %");
-                spoken = QStringLiteral("%1, %2: %3 %").arg(side, label, Percent(value));
+                text = tr("%1 %").arg(Percent(value));
+                spoken = tr("%1, %2: %3 %").arg(side, label, Percent(value));
             } else {
                 text = Points2(value);
-                spoken = QStringLiteral("%1, %2: %3 points").arg(side, label, Points2(value));
+                spoken = tr("%1, %2: %3 points").arg(side, label, Points2(value));
             }
             calls_->setItem(r, c + 1, Cell(text, spoken));
             calls_->item(r, c + 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -923,9 +938,9 @@ namespace {
 // A chance of the game ending, in percent as the locale writes it.
 QString RiskPercent(double chance) {
     const double percent = chance * 100;
-    if (percent <= 0) return QStringLiteral("0 %");
-    if (percent < 0.01) return QStringLiteral("< ") + Numbers().toString(0.01, 'f', 2) + QStringLiteral(" %");
-    return Numbers().toString(percent, 'f', 2) + QStringLiteral(" %");
+    if (percent <= 0) return CoachWindow::tr("%1 %").arg(Numbers().toString(0));
+    if (percent < 0.01) return CoachWindow::tr("< %1 %").arg(Numbers().toString(0.01, 'f', 2));
+    return CoachWindow::tr("%1 %").arg(Numbers().toString(percent, 'f', 2));
 }
 
 }  // namespace
@@ -960,7 +975,7 @@ void CoachWindow::ShowRisk(const CoachView& view) {
         const QString spokenBet = safest ? tr("bet %1, ends the game least often for the same growth").arg(Numbers().toString(b.bet))
                                          : tr("bet %1").arg(Numbers().toString(b.bet));
         riskTable_->setItem(row, 0, Cell(bet, spokenBet));
-        riskTable_->setItem(row, 1, Cell(RiskPercent(b.endWithin), tr("ends within %1 hands: %2").arg(r.hands).arg(RiskPercent(b.endWithin))));
+        riskTable_->setItem(row, 1, Cell(RiskPercent(b.endWithin), tr("ends within %1 hands: %2").arg(Numbers().toString(r.hands), RiskPercent(b.endWithin))));
         riskTable_->setItem(row, 2, Cell(RiskPercent(b.endBeforeDouble),
                                          tr("ends before the credit reaches %1: %2").arg(Numbers().toString(2 * r.ask.credit), RiskPercent(b.endBeforeDouble))));
         for (int column = 0; column < 3; ++column) {
@@ -999,7 +1014,7 @@ void CoachWindow::ShowMistakes(const CoachView& view) {
                                  .arg(m.Major ? tr("major") : tr("minor"), chart);
         auto* item = new QListWidgetItem(text, mistakes_);
         item->setData(Qt::AccessibleTextRole, text);
-        item->setToolTip(m.ChartName.empty() ? text : text + QStringLiteral(": ") + QString::fromStdString(m.ChartName));
+        item->setToolTip(m.ChartName.empty() ? text : tr("%1: %2").arg(text, ChartName(m.ChartName, m.ChartWords)));
         item->setForeground(m.Major ? kWarning : kText);
     }
     mistakeHolds_->clearContents();
@@ -1021,16 +1036,16 @@ void CoachWindow::ShowSession(const CoachSession& s) {
         session_[i]->setText(shown);
         SetSpokenName(session_[i], spoken);
     };
-    set(0, QStringLiteral("Hands played %1").arg(s.HandsPlayed), QStringLiteral("Hands played: %1").arg(s.HandsPlayed));
-    set(1, QStringLiteral("Best holds %1").arg(s.BestHolds),
-        QStringLiteral("Holds equal to the best: %1 of %2").arg(s.BestHolds).arg(s.HandsPlayed));
-    set(2, QStringLiteral("Cost of the others %1").arg(Points2(s.TotalCost)),
-        QStringLiteral("Total cost of the other holds: %1 points").arg(Points2(s.TotalCost)));
-    set(3, QStringLiteral("Won %1 / expected %2").arg(s.PointsWon).arg(Points2(s.PointsExpected)),
-        QStringLiteral("Points won: %1, against %2 expected").arg(s.PointsWon).arg(Points2(s.PointsExpected)));
-    set(4, QStringLiteral("Jackpots %1 (%2 points)").arg(s.JackpotsPaid).arg(s.JackpotPoints),
-        QStringLiteral("Jackpots paid: %1, %2 points").arg(s.JackpotsPaid).arg(s.JackpotPoints));
-    set(5, QStringLiteral("Biggest win %1").arg(s.BiggestWin), QStringLiteral("Biggest win: %1").arg(WholePoints(s.BiggestWin)));
+    const auto n = [](qlonglong v) { return Numbers().toString(v); };
+    set(0, tr("Hands played %1").arg(n(s.HandsPlayed)), tr("Hands played: %1").arg(n(s.HandsPlayed)));
+    set(1, tr("Best holds %1").arg(n(s.BestHolds)), tr("Holds equal to the best: %1 of %2").arg(n(s.BestHolds), n(s.HandsPlayed)));
+    set(2, tr("Cost of the others %1").arg(Points2(s.TotalCost)),
+        tr("Total cost of the other holds: %1 points").arg(Points2(s.TotalCost)));
+    set(3, tr("Won %1 / expected %2").arg(n(s.PointsWon), Points2(s.PointsExpected)),
+        tr("Points won: %1, against %2 expected").arg(n(s.PointsWon), Points2(s.PointsExpected)));
+    set(4, tr("Jackpots %1 (%2 points)").arg(n(s.JackpotsPaid), n(s.JackpotPoints)),
+        tr("Jackpots paid: %1, %2 points").arg(n(s.JackpotsPaid), n(s.JackpotPoints)));
+    set(5, tr("Biggest win %1").arg(n(s.BiggestWin)), tr("Biggest win: %1").arg(WholePoints(s.BiggestWin)));
     chart_->SetCredit(s.Credit);
 }
 
@@ -1047,14 +1062,11 @@ void CreditChart::SetCredit(const CreditSeries& credit) {
     credit_ = credit;
     named_ = true;
     if (credit_.Empty()) {
-        SetSpokenName(this, QStringLiteral("Credit over time: no hand yet"));
+        SetSpokenName(this, CoachWindow::tr("Credit over time: no hand yet"));
     } else {
-        SetSpokenName(this, QStringLiteral("Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5")
-                                .arg(credit_.First())
-                                .arg(credit_.Last())
-                                .arg(credit_.Hands())
-                                .arg(credit_.Low())
-                                .arg(credit_.High()));
+        const auto n = [](qlonglong v) { return Numbers().toString(v); };
+        SetSpokenName(this, CoachWindow::tr("Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5")
+                                .arg(n(credit_.First()), n(credit_.Last()), n(credit_.Hands()), n(credit_.Low()), n(credit_.High())));
     }
     update();
 }
@@ -1075,7 +1087,7 @@ void CreditChart::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.setPen(kDim);
     if (credit_.Empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("credit over time"));
+        painter.drawText(rect(), Qt::AlignCenter, CoachWindow::tr("credit over time"));
         return;
     }
     const double low = static_cast<double>(credit_.Low()), high = static_cast<double>(credit_.High());

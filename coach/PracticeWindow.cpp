@@ -2,7 +2,6 @@
 #include "coach/PracticeWindow.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 
 #include <utility>
 
+#include "platform/GameWords.h"
 #include "platform/PictureStore.h"
 #include "platform/ScreenWindow.h"
 #include "platform/Widgets.h"
@@ -58,21 +58,6 @@ void SetColour(QWidget* widget, QColor colour) {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, colour);
     widget->setPalette(p);
-}
-
-// A chart line's name in the game's language: each of the odds' phrases
-// through the translations of context "ChartPhrase", a counted one ("{n} to
-// a flush") with its number, for the plural forms.
-QString LineName(const odds::Pattern& line) {
-    std::string name;
-    for (const odds::Words& words : odds::WordsOf(line)) {
-        name += odds::Render({words}, [&words](odds::Phrase phrase) {
-            const char* english = odds::EnglishTemplate(phrase);
-            const int n = QByteArray(english).contains("{n}") ? words.n : -1;
-            return QCoreApplication::translate("ChartPhrase", english, nullptr, n).toStdString();
-        });
-    }
-    return QString::fromStdString(name);
 }
 
 QString Figure(double points) { return QLocale().toString(points, 'f', 2); }
@@ -250,7 +235,7 @@ void PracticeWindow::FillLines() {
     lines_->clear();
     const odds::Chart& chart = flow_.Chart();
     for (int i = 0; i < static_cast<int>(chart.size()); ++i)
-        lines_->addItem(QStringLiteral("%1. %2").arg(QLocale().toString(i + 1), LineName(chart[i])));
+        lines_->addItem(QStringLiteral("%1. %2").arg(QLocale().toString(i + 1), ChartLineName(chart[i])));
 }
 
 void PracticeWindow::Confirm() {
@@ -291,7 +276,7 @@ QString PracticeWindow::HoldText(unsigned mask, bool spoken) const {
     QStringList kept;
     for (int slot = 0; slot < kSlots; ++slot)
         if (mask & (1u << slot))
-            kept << QString::fromStdString(spoken ? CardInWords(v.Cards[slot]) : CardInSigns(v.Cards[slot]));
+            kept << (spoken ? CardName(v.Cards[slot]) : QString::fromStdString(CardInSigns(v.Cards[slot])));
     if (kept.isEmpty()) return tr("none: draw five");
     if (spoken && kept.size() == kSlots) return tr("all five cards");
     return kept.join(spoken ? QStringLiteral(", ") : QStringLiteral(" "));
@@ -301,7 +286,7 @@ QString PracticeWindow::LineText(int line) const {
     const odds::Chart& chart = flow_.Chart();
     if (line < 1 || line > static_cast<int>(chart.size())) return {};
     return tr("line %1 of %2: %3")
-        .arg(QLocale().toString(line), QLocale().toString(static_cast<int>(chart.size())), LineName(chart[line - 1]));
+        .arg(QLocale().toString(line), QLocale().toString(static_cast<int>(chart.size())), ChartLineName(chart[line - 1]));
 }
 
 void PracticeWindow::Refresh() {
@@ -350,7 +335,7 @@ void PracticeWindow::ShowCards(const PracticeView& v) {
         const bool held = v.Held & (1u << slot);
         cards_[slot]->SetPicture(store_.Picture(PictureOf(v.Cards[slot])));
         captions_[slot]->setText(held ? tr("HOLD") : QString());
-        const QString card = QString::fromStdString(CardInWords(v.Cards[slot]));
+        const QString card = CardName(v.Cards[slot]);
         SetSpokenName(cards_[slot], held ? tr("Card %1: %2, held").arg(slot + 1).arg(card)
                                          : tr("Card %1: %2").arg(slot + 1).arg(card));
         SetSpokenName(captions_[slot], held ? tr("Card %1 held").arg(slot + 1) : tr("Card %1 not held").arg(slot + 1));

@@ -611,7 +611,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabelle mit %1 Zeilen</translation>
+        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -623,7 +623,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>pro Punkt Einsatz</translation>
+        <translation>je Punkt</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>
@@ -655,7 +655,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>ends before doubling</source>
-        <translation>endet vor dem Verdoppeln</translation>
+        <translation>endet vor Verdopplung</translation>
     </message>
     <message>
         <source>Mistakes of the session, oldest first</source>
@@ -671,7 +671,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>winning lines, %</source>
-        <translation>Gewinnlinien, %</translation>
+        <translation>Gewinne, %</translation>
     </message>
     <message>
         <source>Holds of the mistake opened, best first</source>
@@ -683,11 +683,11 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>Dealing…</source>
-        <translation>Karten werden gegeben…</translation>
+        <translation>Geben…</translation>
     </message>
     <message>
         <source>Drawing…</source>
-        <translation>Karten werden getauscht…</translation>
+        <translation>Tauschen…</translation>
     </message>
     <message>
         <source>The cards are being dealt: the holds are ranked once all five are shown.</source>
@@ -703,7 +703,7 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 Punkte unter dem besten Halten wegen des Jackpots von %2 bei Einsatz %3 (ohne Jackpot ist es das beste)</translation>
+        <translation>%1 Punkte unter der besten Auswahl wegen Jackpot %2 bei Einsatz %3 (ohne: die beste)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>
@@ -788,6 +788,367 @@ Die genauen Gewinnchancen des Spiels berechnet quintavo-odds.
     <message>
         <source>minor</source>
         <translation>leicht</translation>
+    </message>
+    <message>
+        <source>5K</source>
+        <extracomment>Two-letter short names of the paytable&apos;s lines in the holds list: five of a kind, royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, jacks or better.</extracomment>
+        <translation>5L</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4L</translation>
+    </message>
+    <message>
+        <source>FH</source>
+        <translation>FH</translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation>Fl</translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>3K</source>
+        <translation>DR</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>JB</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>seven (neutral)</source>
+        <translation>Sieben (neutral)</translation>
+    </message>
+    <message>
+        <source>loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>jolly (x3)</source>
+        <translation>Joker (x3)</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>böser Joker</translation>
+    </message>
+    <message>
+        <source>stake after, expected</source>
+        <translation>Einsatz danach, erwartet</translation>
+    </message>
+    <message>
+        <source>credit after, expected</source>
+        <translation>Guthaben danach, erwartet</translation>
+    </message>
+    <message>
+        <source>jackpot after, expected</source>
+        <translation>Jackpot danach, erwartet</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>no win</source>
+        <translation>kein Gewinn</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>no winning line</source>
+        <translation>keine Gewinnhand</translation>
+    </message>
+    <message>
+        <source>%1; any win %2 %</source>
+        <translation>%1; irgendein Gewinn %2 %</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>none: draw five</source>
+        <translation>keine: fünf tauschen</translation>
+    </message>
+    <message>
+        <source>change all five cards</source>
+        <translation>alle fünf Karten tauschen</translation>
+    </message>
+    <message>
+        <source>keep all five cards</source>
+        <translation>alle fünf Karten halten</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>halte %1</translation>
+    </message>
+    <message>
+        <source>Quintavo coach</source>
+        <translation>Quintavo-Trainer</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>closes the coach (when a click gave it the keys)</source>
+        <translation>schließt den Trainer (wenn ein Klick ihm die Tastatur gab)</translation>
+    </message>
+    <message>
+        <source>Holds, best first</source>
+        <translation>Auswahlen, die beste zuerst</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Double-up calls</source>
+        <translation>Ansagen beim Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Warn me before drawing to a hold that is not the best</source>
+        <translation>Warnen, wenn ich nicht mit der besten Auswahl tausche</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Double-up</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Preparing the odds…</source>
+        <translation>Berechnung läuft…</translation>
+    </message>
+    <message>
+        <source>After the draw</source>
+        <translation>Nach dem Tauschen</translation>
+    </message>
+    <message>
+        <source>Choose your holds</source>
+        <translation>Wähle deine Karten</translation>
+    </message>
+    <message>
+        <source>Waiting for a deal</source>
+        <translation>Warten auf eine Hand</translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation>Trainer: %1</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>die beste</translation>
+    </message>
+    <message>
+        <source>%1 points less than the best</source>
+        <translation>%1 Punkte weniger als die beste</translation>
+    </message>
+    <message>
+        <source>%1 points expected, %2</source>
+        <translation>%1 Punkte erwartet, %2</translation>
+    </message>
+    <message>
+        <source>Rank %1 of %2</source>
+        <translation>Rang %1 von %2</translation>
+    </message>
+    <message>
+        <source>, your hold</source>
+        <translation>, deine Auswahl</translation>
+    </message>
+    <message>
+        <source>The holds are ranked once a deal&apos;s five cards are shown.</source>
+        <translation>Die Auswahlen werden bewertet, sobald die fünf Karten einer Hand aufgedeckt sind.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1 — rank %2 of %3, </source>
+        <translation>Deine Auswahl: %1 — Rang %2 von %3, </translation>
+    </message>
+    <message>
+        <source>Your hold: %1, rank %2 of %3, </source>
+        <translation>Deine Auswahl: %1, Rang %2 von %3, </translation>
+    </message>
+    <message>
+        <source>costs %1 points against the best</source>
+        <translation>kostet %1 Punkte gegenüber der besten</translation>
+    </message>
+    <message>
+        <source>under %1 points less than the best</source>
+        <translation>weniger als %1 Punkte unter der besten</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%)</source>
+        <translation>%1: %2 (%)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>agrees with the best hold</source>
+        <translation>stimmt mit der besten Auswahl überein</translation>
+    </message>
+    <message>
+        <source>the best hold is worth %1 points more</source>
+        <translation>die beste Auswahl ist %1 Punkte mehr wert</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3 (%4)</source>
+        <translation>Tabellenzeile %1: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3; %4</source>
+        <translation>Tabellenzeile %1: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.</source>
+        <translation>Nicht die beste Auswahl: Sie kostet %1 Punkte (beste: %2). Drücke noch einmal Tauschen, um trotzdem zu tauschen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Best hold.</source>
+        <translation>Beste Auswahl.</translation>
+    </message>
+    <message>
+        <source>Your hold cost %1 points; best was %2.</source>
+        <translation>Deine Auswahl kostete %1 Punkte; die beste war %2.</translation>
+    </message>
+    <message>
+        <source>%1, paid %2</source>
+        <translation>%1, ausgezahlt %2</translation>
+    </message>
+    <message>
+        <source>No win</source>
+        <translation>Kein Gewinn</translation>
+    </message>
+    <message>
+        <source>%1 against %2 expected: luck %3 points.</source>
+        <translation>%1 gegenüber %2 erwartet: Glück %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>Stake %1, credit %2, jackpot %3</source>
+        <translation>Einsatz %1, Guthaben %2, Jackpot %3</translation>
+    </message>
+    <message>
+        <source>; turned %1</source>
+        <translation>; aufgedeckt %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: no call now</source>
+        <translation>%1, %2: jetzt keine Ansage</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation>%1, %2: %3 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points</source>
+        <translation>%1, %2: %3 Punkte</translation>
+    </message>
+    <message>
+        <source>&lt; %1 %</source>
+        <translation>&lt; %1 %</translation>
+    </message>
+    <message>
+        <source>Hands played %1</source>
+        <translation>Gespielte Hände %1</translation>
+    </message>
+    <message>
+        <source>Hands played: %1</source>
+        <translation>Gespielte Hände: %1</translation>
+    </message>
+    <message>
+        <source>Best holds %1</source>
+        <translation>Beste Auswahlen %1</translation>
+    </message>
+    <message>
+        <source>Holds equal to the best: %1 of %2</source>
+        <translation>Auswahlen so gut wie die beste: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cost of the others %1</source>
+        <translation>Kosten der übrigen %1</translation>
+    </message>
+    <message>
+        <source>Total cost of the other holds: %1 points</source>
+        <translation>Gesamtkosten der übrigen Auswahlen: %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Won %1 / expected %2</source>
+        <translation>Gewonnen %1 / erwartet %2</translation>
+    </message>
+    <message>
+        <source>Points won: %1, against %2 expected</source>
+        <translation>Gewonnene Punkte: %1, gegenüber %2 erwartet</translation>
+    </message>
+    <message>
+        <source>Jackpots %1 (%2 points)</source>
+        <translation>Jackpots %1 (%2 Punkte)</translation>
+    </message>
+    <message>
+        <source>Jackpots paid: %1, %2 points</source>
+        <translation>Ausgezahlte Jackpots: %1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Biggest win %1</source>
+        <translation>Höchster Gewinn %1</translation>
+    </message>
+    <message>
+        <source>Biggest win: %1</source>
+        <translation>Höchster Gewinn: %1</translation>
+    </message>
+    <message>
+        <source>Credit over time: no hand yet</source>
+        <translation>Guthaben im Verlauf: noch keine Hand</translation>
+    </message>
+    <message>
+        <source>Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5</source>
+        <translation>Guthaben im Verlauf: von %1 auf %2 in %3 Händen, niedrigster %4, höchster %5</translation>
+    </message>
+    <message>
+        <source>credit over time</source>
+        <translation>Guthaben im Verlauf</translation>
     </message>
 </context>
 <context>

@@ -610,7 +610,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabla de %1 líneas</translation>
+        <translation>%1 líneas</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -622,7 +622,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>por punto apostado</translation>
+        <translation>por punto</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>
@@ -670,7 +670,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>winning lines, %</source>
-        <translation>combinaciones ganadoras, %</translation>
+        <translation>premios, %</translation>
     </message>
     <message>
         <source>Holds of the mistake opened, best first</source>
@@ -686,7 +686,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>Drawing…</source>
-        <translation>Cambiando cartas…</translation>
+        <translation>Cambiando…</translation>
     </message>
     <message>
         <source>The cards are being dealt: the holds are ranked once all five are shown.</source>
@@ -702,7 +702,7 @@ exactas del juego las calcula quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 puntos por debajo de la mejor jugada por el jackpot de %2 con apuesta %3 (sin jackpot es la mejor)</translation>
+        <translation>%1 puntos bajo la mejor por el jackpot de %2 con apuesta %3 (sin él, la mejor)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>
@@ -787,6 +787,367 @@ exactas del juego las calcula quintavo-odds.
     <message>
         <source>minor</source>
         <translation>leve</translation>
+    </message>
+    <message>
+        <source>5K</source>
+        <extracomment>Two-letter short names of the paytable&apos;s lines in the holds list: five of a kind, royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, jacks or better.</extracomment>
+        <translation>RP</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>ER</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>EC</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>FH</source>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>3K</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>JB</source>
+        <translation>JM</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>premio</translation>
+    </message>
+    <message>
+        <source>seven (neutral)</source>
+        <translation>siete (neutral)</translation>
+    </message>
+    <message>
+        <source>loss</source>
+        <translation>pérdida</translation>
+    </message>
+    <message>
+        <source>jolly (x3)</source>
+        <translation>comodín (x3)</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>comodín malo</translation>
+    </message>
+    <message>
+        <source>stake after, expected</source>
+        <translation>apuesta después, esperada</translation>
+    </message>
+    <message>
+        <source>credit after, expected</source>
+        <translation>crédito después, esperado</translation>
+    </message>
+    <message>
+        <source>jackpot after, expected</source>
+        <translation>jackpot después, esperado</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>no win</source>
+        <translation>sin premio</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>no winning line</source>
+        <translation>ninguna jugada ganadora</translation>
+    </message>
+    <message>
+        <source>%1; any win %2 %</source>
+        <translation>%1; algún premio %2 %</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>none: draw five</source>
+        <translation>ninguna: cambiar cinco</translation>
+    </message>
+    <message>
+        <source>change all five cards</source>
+        <translation>cambiar las cinco cartas</translation>
+    </message>
+    <message>
+        <source>keep all five cards</source>
+        <translation>mantener las cinco cartas</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>mantener %1</translation>
+    </message>
+    <message>
+        <source>Quintavo coach</source>
+        <translation>Entrenador de Quintavo</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>closes the coach (when a click gave it the keys)</source>
+        <translation>cierra el entrenador (cuando un clic le dio el teclado)</translation>
+    </message>
+    <message>
+        <source>Holds, best first</source>
+        <translation>Jugadas, la mejor primero</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Double-up calls</source>
+        <translation>Apuestas del doble o nada</translation>
+    </message>
+    <message>
+        <source>Warn me before drawing to a hold that is not the best</source>
+        <translation>Avisarme antes de cambiar con una jugada que no es la mejor</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Double-up</source>
+        <translation>Doble o nada</translation>
+    </message>
+    <message>
+        <source>Preparing the odds…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>After the draw</source>
+        <translation>Tras el cambio</translation>
+    </message>
+    <message>
+        <source>Choose your holds</source>
+        <translation>Elige tus cartas</translation>
+    </message>
+    <message>
+        <source>Waiting for a deal</source>
+        <translation>A la espera</translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation>Entrenador: %1</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>la mejor</translation>
+    </message>
+    <message>
+        <source>%1 points less than the best</source>
+        <translation>%1 puntos menos que la mejor</translation>
+    </message>
+    <message>
+        <source>%1 points expected, %2</source>
+        <translation>%1 puntos esperados, %2</translation>
+    </message>
+    <message>
+        <source>Rank %1 of %2</source>
+        <translation>Puesto %1 de %2</translation>
+    </message>
+    <message>
+        <source>, your hold</source>
+        <translation>, tu jugada</translation>
+    </message>
+    <message>
+        <source>The holds are ranked once a deal&apos;s five cards are shown.</source>
+        <translation>Las jugadas se clasifican cuando se muestran las cinco cartas de una mano.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1 — rank %2 of %3, </source>
+        <translation>Tu jugada: %1 — puesto %2 de %3, </translation>
+    </message>
+    <message>
+        <source>Your hold: %1, rank %2 of %3, </source>
+        <translation>Tu jugada: %1, puesto %2 de %3, </translation>
+    </message>
+    <message>
+        <source>costs %1 points against the best</source>
+        <translation>cuesta %1 puntos frente a la mejor</translation>
+    </message>
+    <message>
+        <source>under %1 points less than the best</source>
+        <translation>menos de %1 puntos por debajo de la mejor</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%)</source>
+        <translation>%1: %2 (%)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>agrees with the best hold</source>
+        <translation>coincide con la mejor jugada</translation>
+    </message>
+    <message>
+        <source>the best hold is worth %1 points more</source>
+        <translation>la mejor jugada vale %1 puntos más</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3 (%4)</source>
+        <translation>Línea %1 de la tabla: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3; %4</source>
+        <translation>Línea %1 de la tabla: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.</source>
+        <translation>No es la mejor jugada: cuesta %1 puntos (mejor: %2). Pulsa Cambiar otra vez para cambiar de todos modos.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Best hold.</source>
+        <translation>Mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Your hold cost %1 points; best was %2.</source>
+        <translation>Tu jugada costó %1 puntos; la mejor era %2.</translation>
+    </message>
+    <message>
+        <source>%1, paid %2</source>
+        <translation>%1, pagado %2</translation>
+    </message>
+    <message>
+        <source>No win</source>
+        <translation>Sin premio</translation>
+    </message>
+    <message>
+        <source>%1 against %2 expected: luck %3 points.</source>
+        <translation>%1 frente a %2 esperados: suerte %3 puntos.</translation>
+    </message>
+    <message>
+        <source>Stake %1, credit %2, jackpot %3</source>
+        <translation>Apuesta %1, crédito %2, jackpot %3</translation>
+    </message>
+    <message>
+        <source>; turned %1</source>
+        <translation>; descubiertas %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: no call now</source>
+        <translation>%1, %2: ninguna apuesta ahora</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation>%1, %2: %3 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points</source>
+        <translation>%1, %2: %3 puntos</translation>
+    </message>
+    <message>
+        <source>&lt; %1 %</source>
+        <translation>&lt; %1 %</translation>
+    </message>
+    <message>
+        <source>Hands played %1</source>
+        <translation>Manos jugadas %1</translation>
+    </message>
+    <message>
+        <source>Hands played: %1</source>
+        <translation>Manos jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Best holds %1</source>
+        <translation>Mejores jugadas %1</translation>
+    </message>
+    <message>
+        <source>Holds equal to the best: %1 of %2</source>
+        <translation>Jugadas iguales a la mejor: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cost of the others %1</source>
+        <translation>Coste de las demás %1</translation>
+    </message>
+    <message>
+        <source>Total cost of the other holds: %1 points</source>
+        <translation>Coste total de las demás jugadas: %1 puntos</translation>
+    </message>
+    <message>
+        <source>Won %1 / expected %2</source>
+        <translation>Ganados %1 / esperados %2</translation>
+    </message>
+    <message>
+        <source>Points won: %1, against %2 expected</source>
+        <translation>Puntos ganados: %1, frente a %2 esperados</translation>
+    </message>
+    <message>
+        <source>Jackpots %1 (%2 points)</source>
+        <translation>Jackpots %1 (%2 puntos)</translation>
+    </message>
+    <message>
+        <source>Jackpots paid: %1, %2 points</source>
+        <translation>Jackpots pagados: %1, %2 puntos</translation>
+    </message>
+    <message>
+        <source>Biggest win %1</source>
+        <translation>Mayor premio %1</translation>
+    </message>
+    <message>
+        <source>Biggest win: %1</source>
+        <translation>Mayor premio: %1</translation>
+    </message>
+    <message>
+        <source>Credit over time: no hand yet</source>
+        <translation>Crédito a lo largo del tiempo: aún ninguna mano</translation>
+    </message>
+    <message>
+        <source>Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5</source>
+        <translation>Crédito a lo largo del tiempo: de %1 a %2 en %3 manos, mínimo %4, máximo %5</translation>
+    </message>
+    <message>
+        <source>credit over time</source>
+        <translation>crédito a lo largo del tiempo</translation>
     </message>
 </context>
 <context>

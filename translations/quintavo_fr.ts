@@ -610,7 +610,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Table de %1 lignes</translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -670,7 +670,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>winning lines, %</source>
-        <translation>combinaisons gagnantes, %</translation>
+        <translation>gains, %</translation>
     </message>
     <message>
         <source>Holds of the mistake opened, best first</source>
@@ -686,7 +686,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>Drawing…</source>
-        <translation>Changement des cartes…</translation>
+        <translation>Changement…</translation>
     </message>
     <message>
         <source>The cards are being dealt: the holds are ranked once all five are shown.</source>
@@ -702,7 +702,7 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 points sous le meilleur choix à cause du jackpot de %2 à la mise %3 (sans jackpot, c’est le meilleur)</translation>
+        <translation>%1 points sous le meilleur, dû au jackpot de %2 à la mise %3 (sans lui, le meilleur)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>
@@ -787,6 +787,367 @@ probabilités exactes du jeu sont calculées par quintavo-odds.
     <message>
         <source>minor</source>
         <translation>légère</translation>
+    </message>
+    <message>
+        <source>5K</source>
+        <extracomment>Two-letter short names of the paytable&apos;s lines in the holds list: five of a kind, royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, jacks or better.</extracomment>
+        <translation>5I</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>QR</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>QF</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>FH</source>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation>QU</translation>
+    </message>
+    <message>
+        <source>3K</source>
+        <translation>BR</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>JB</source>
+        <translation>VM</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>seven (neutral)</source>
+        <translation>sept (neutre)</translation>
+    </message>
+    <message>
+        <source>loss</source>
+        <translation>perte</translation>
+    </message>
+    <message>
+        <source>jolly (x3)</source>
+        <translation>joker (x3)</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>mauvais joker</translation>
+    </message>
+    <message>
+        <source>stake after, expected</source>
+        <translation>mise après, espérée</translation>
+    </message>
+    <message>
+        <source>credit after, expected</source>
+        <translation>crédit après, espéré</translation>
+    </message>
+    <message>
+        <source>jackpot after, expected</source>
+        <translation>jackpot après, espéré</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>moins de %1</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>no win</source>
+        <translation>aucun gain</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>no winning line</source>
+        <translation>aucune main gagnante</translation>
+    </message>
+    <message>
+        <source>%1; any win %2 %</source>
+        <translation>%1 ; un gain quelconque %2 %</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>none: draw five</source>
+        <translation>aucune : tout changer</translation>
+    </message>
+    <message>
+        <source>change all five cards</source>
+        <translation>changer les cinq cartes</translation>
+    </message>
+    <message>
+        <source>keep all five cards</source>
+        <translation>garder les cinq cartes</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>Quintavo coach</source>
+        <translation>Entraîneur Quintavo</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>closes the coach (when a click gave it the keys)</source>
+        <translation>ferme l’entraîneur (quand un clic lui a donné le clavier)</translation>
+    </message>
+    <message>
+        <source>Holds, best first</source>
+        <translation>Choix, le meilleur d’abord</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Double-up calls</source>
+        <translation>Annonces du quitte ou double</translation>
+    </message>
+    <message>
+        <source>Warn me before drawing to a hold that is not the best</source>
+        <translation>M’avertir avant de changer avec un choix qui n’est pas le meilleur</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Double-up</source>
+        <translation>Quitte ou double</translation>
+    </message>
+    <message>
+        <source>Preparing the odds…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>After the draw</source>
+        <translation>Cartes changées</translation>
+    </message>
+    <message>
+        <source>Choose your holds</source>
+        <translation>Choix des cartes</translation>
+    </message>
+    <message>
+        <source>Waiting for a deal</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation>Entraîneur : %1</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>le meilleur</translation>
+    </message>
+    <message>
+        <source>%1 points less than the best</source>
+        <translation>%1 points de moins que le meilleur</translation>
+    </message>
+    <message>
+        <source>%1 points expected, %2</source>
+        <translation>%1 points espérés, %2</translation>
+    </message>
+    <message>
+        <source>Rank %1 of %2</source>
+        <translation>Rang %1 sur %2</translation>
+    </message>
+    <message>
+        <source>, your hold</source>
+        <translation>, votre choix</translation>
+    </message>
+    <message>
+        <source>The holds are ranked once a deal&apos;s five cards are shown.</source>
+        <translation>Les choix sont classés dès que les cinq cartes d’une donne sont montrées.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1 — rank %2 of %3, </source>
+        <translation>Votre choix : %1 — rang %2 sur %3, </translation>
+    </message>
+    <message>
+        <source>Your hold: %1, rank %2 of %3, </source>
+        <translation>Votre choix : %1, rang %2 sur %3, </translation>
+    </message>
+    <message>
+        <source>costs %1 points against the best</source>
+        <translation>coûte %1 points par rapport au meilleur</translation>
+    </message>
+    <message>
+        <source>under %1 points less than the best</source>
+        <translation>moins de %1 point de moins que le meilleur</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%)</source>
+        <translation>%1 : %2 (%)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>agrees with the best hold</source>
+        <translation>identique au meilleur choix</translation>
+    </message>
+    <message>
+        <source>the best hold is worth %1 points more</source>
+        <translation>le meilleur choix vaut %1 points de plus</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3 (%4)</source>
+        <translation>Ligne %1 de la table : %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3; %4</source>
+        <translation>Ligne %1 de la table : %2, %3 ; %4</translation>
+    </message>
+    <message>
+        <source>Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.</source>
+        <translation>Ce n’est pas le meilleur choix : il coûte %1 points (meilleur : %2). Appuyez de nouveau sur Changer pour changer quand même.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Best hold.</source>
+        <translation>Meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Your hold cost %1 points; best was %2.</source>
+        <translation>Votre choix a coûté %1 points ; le meilleur était %2.</translation>
+    </message>
+    <message>
+        <source>%1, paid %2</source>
+        <translation>%1, payé %2</translation>
+    </message>
+    <message>
+        <source>No win</source>
+        <translation>Aucun gain</translation>
+    </message>
+    <message>
+        <source>%1 against %2 expected: luck %3 points.</source>
+        <translation>%1 contre %2 espérés : chance %3 points.</translation>
+    </message>
+    <message>
+        <source>Stake %1, credit %2, jackpot %3</source>
+        <translation>Mise %1, crédit %2, jackpot %3</translation>
+    </message>
+    <message>
+        <source>; turned %1</source>
+        <translation> ; retournées %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: no call now</source>
+        <translation>%1, %2 : pas d’annonce maintenant</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation>%1, %2 : %3 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points</source>
+        <translation>%1, %2 : %3 points</translation>
+    </message>
+    <message>
+        <source>&lt; %1 %</source>
+        <translation>&lt; %1 %</translation>
+    </message>
+    <message>
+        <source>Hands played %1</source>
+        <translation>Mains jouées %1</translation>
+    </message>
+    <message>
+        <source>Hands played: %1</source>
+        <translation>Mains jouées : %1</translation>
+    </message>
+    <message>
+        <source>Best holds %1</source>
+        <translation>Meilleurs choix %1</translation>
+    </message>
+    <message>
+        <source>Holds equal to the best: %1 of %2</source>
+        <translation>Choix égaux au meilleur : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cost of the others %1</source>
+        <translation>Coût des autres %1</translation>
+    </message>
+    <message>
+        <source>Total cost of the other holds: %1 points</source>
+        <translation>Coût total des autres choix : %1 points</translation>
+    </message>
+    <message>
+        <source>Won %1 / expected %2</source>
+        <translation>Gagnés %1 / espérés %2</translation>
+    </message>
+    <message>
+        <source>Points won: %1, against %2 expected</source>
+        <translation>Points gagnés : %1, contre %2 espérés</translation>
+    </message>
+    <message>
+        <source>Jackpots %1 (%2 points)</source>
+        <translation>Jackpots %1 (%2 points)</translation>
+    </message>
+    <message>
+        <source>Jackpots paid: %1, %2 points</source>
+        <translation>Jackpots payés : %1, %2 points</translation>
+    </message>
+    <message>
+        <source>Biggest win %1</source>
+        <translation>Plus gros gain %1</translation>
+    </message>
+    <message>
+        <source>Biggest win: %1</source>
+        <translation>Plus gros gain : %1</translation>
+    </message>
+    <message>
+        <source>Credit over time: no hand yet</source>
+        <translation>Crédit au fil du temps : aucune main encore</translation>
+    </message>
+    <message>
+        <source>Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5</source>
+        <translation>Crédit au fil du temps : de %1 à %2 en %3 mains, minimum %4, maximum %5</translation>
+    </message>
+    <message>
+        <source>credit over time</source>
+        <translation>crédit au fil du temps</translation>
     </message>
 </context>
 <context>

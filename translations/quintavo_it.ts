@@ -610,7 +610,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>Chart of %1 lines</source>
-        <translation>Tabella di %1 righe</translation>
+        <translation>%1 righe</translation>
     </message>
     <message>
         <source>Strategy chart the coach follows</source>
@@ -622,7 +622,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>per point bet</source>
-        <translation>per punto puntato</translation>
+        <translation>per punto</translation>
     </message>
     <message>
         <source>Show the points of the holds per point bet instead of for the bet of the hand</source>
@@ -654,7 +654,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>ends before doubling</source>
-        <translation>finisce prima di raddoppiare</translation>
+        <translation>finisce prima del doppio</translation>
     </message>
     <message>
         <source>Mistakes of the session, oldest first</source>
@@ -670,7 +670,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>winning lines, %</source>
-        <translation>combinazioni vincenti, %</translation>
+        <translation>vincite, %</translation>
     </message>
     <message>
         <source>Holds of the mistake opened, best first</source>
@@ -686,7 +686,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>Drawing…</source>
-        <translation>Cambio delle carte…</translation>
+        <translation>Cambio…</translation>
     </message>
     <message>
         <source>The cards are being dealt: the holds are ranked once all five are shown.</source>
@@ -702,7 +702,7 @@ esatte del gioco le calcola quintavo-odds.
     </message>
     <message>
         <source>%1 points below the best hold for the jackpot of %2 at bet %3 (with none, it is the best)</source>
-        <translation>%1 punti sotto la tenuta migliore per il jackpot di %2 alla puntata %3 (senza jackpot è la migliore)</translation>
+        <translation>%1 punti sotto la migliore per il jackpot di %2 a puntata %3 (senza, è la migliore)</translation>
     </message>
     <message>
         <source>%1 points below the best hold: a deal the chart does not fit</source>
@@ -787,6 +787,367 @@ esatte del gioco le calcola quintavo-odds.
     <message>
         <source>minor</source>
         <translation>lieve</translation>
+    </message>
+    <message>
+        <source>5K</source>
+        <extracomment>Two-letter short names of the paytable&apos;s lines in the holds list: five of a kind, royal flush, straight flush, four of a kind, full house, flush, straight, three of a kind, two pairs, jacks or better.</extracomment>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>RF</source>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>SC</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>FH</source>
+        <translation>FU</translation>
+    </message>
+    <message>
+        <source>Fl</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>3K</source>
+        <translation>TR</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>JB</source>
+        <translation>JM</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>vincita</translation>
+    </message>
+    <message>
+        <source>seven (neutral)</source>
+        <translation>sette (neutro)</translation>
+    </message>
+    <message>
+        <source>loss</source>
+        <translation>perdita</translation>
+    </message>
+    <message>
+        <source>jolly (x3)</source>
+        <translation>jolly (x3)</translation>
+    </message>
+    <message>
+        <source>bad jolly</source>
+        <translation>jolly cattivo</translation>
+    </message>
+    <message>
+        <source>stake after, expected</source>
+        <translation>posta dopo, attesa</translation>
+    </message>
+    <message>
+        <source>credit after, expected</source>
+        <translation>credito dopo, atteso</translation>
+    </message>
+    <message>
+        <source>jackpot after, expected</source>
+        <translation>jackpot dopo, atteso</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>meno di %1</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punti</translation>
+    </message>
+    <message>
+        <source>no win</source>
+        <translation>nessuna vincita</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>no winning line</source>
+        <translation>nessuna combinazione vincente</translation>
+    </message>
+    <message>
+        <source>%1; any win %2 %</source>
+        <translation>%1; una vincita qualsiasi %2 %</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>none: draw five</source>
+        <translation>nessuna: cambia cinque</translation>
+    </message>
+    <message>
+        <source>change all five cards</source>
+        <translation>cambia tutte e cinque le carte</translation>
+    </message>
+    <message>
+        <source>keep all five cards</source>
+        <translation>tieni tutte e cinque le carte</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>tieni %1</translation>
+    </message>
+    <message>
+        <source>Quintavo coach</source>
+        <translation>Allenatore di Quintavo</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>closes the coach (when a click gave it the keys)</source>
+        <translation>chiude l’allenatore (quando un clic gli ha dato la tastiera)</translation>
+    </message>
+    <message>
+        <source>Holds, best first</source>
+        <translation>Tenute, dalla migliore</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Double-up calls</source>
+        <translation>Chiamate del raddoppio</translation>
+    </message>
+    <message>
+        <source>Warn me before drawing to a hold that is not the best</source>
+        <translation>Avvisami prima di cambiare con una tenuta non migliore</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Double-up</source>
+        <translation>Raddoppio</translation>
+    </message>
+    <message>
+        <source>Preparing the odds…</source>
+        <translation>Calcolo in corso…</translation>
+    </message>
+    <message>
+        <source>After the draw</source>
+        <translation>Dopo il cambio</translation>
+    </message>
+    <message>
+        <source>Choose your holds</source>
+        <translation>Scegli cosa tenere</translation>
+    </message>
+    <message>
+        <source>Waiting for a deal</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Coach: %1</source>
+        <translation>Allenatore: %1</translation>
+    </message>
+    <message>
+        <source>the best</source>
+        <translation>la migliore</translation>
+    </message>
+    <message>
+        <source>%1 points less than the best</source>
+        <translation>%1 punti meno della migliore</translation>
+    </message>
+    <message>
+        <source>%1 points expected, %2</source>
+        <translation>%1 punti attesi, %2</translation>
+    </message>
+    <message>
+        <source>Rank %1 of %2</source>
+        <translation>Posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>, your hold</source>
+        <translation>, la tua tenuta</translation>
+    </message>
+    <message>
+        <source>The holds are ranked once a deal&apos;s five cards are shown.</source>
+        <translation>Le tenute vengono classificate quando le cinque carte della mano sono scoperte.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1 — rank %2 of %3, </source>
+        <translation>La tua tenuta: %1 — posizione %2 di %3, </translation>
+    </message>
+    <message>
+        <source>Your hold: %1, rank %2 of %3, </source>
+        <translation>La tua tenuta: %1, posizione %2 di %3, </translation>
+    </message>
+    <message>
+        <source>costs %1 points against the best</source>
+        <translation>costa %1 punti rispetto alla migliore</translation>
+    </message>
+    <message>
+        <source>under %1 points less than the best</source>
+        <translation>meno di %1 punti sotto la migliore</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%)</source>
+        <translation>%1: %2 (%)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>agrees with the best hold</source>
+        <translation>coincide con la tenuta migliore</translation>
+    </message>
+    <message>
+        <source>the best hold is worth %1 points more</source>
+        <translation>la tenuta migliore vale %1 punti in più</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3 (%4)</source>
+        <translation>Riga %1 della tabella: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Chart line %1: %2, %3; %4</source>
+        <translation>Riga %1 della tabella: %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>Not the best hold: it costs %1 points (best: %2). Press Change again to draw anyway.</source>
+        <translation>Non è la tenuta migliore: costa %1 punti (migliore: %2). Premi di nuovo Cambia per cambiare comunque.</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Best hold.</source>
+        <translation>Tenuta migliore.</translation>
+    </message>
+    <message>
+        <source>Your hold cost %1 points; best was %2.</source>
+        <translation>La tua tenuta è costata %1 punti; la migliore era %2.</translation>
+    </message>
+    <message>
+        <source>%1, paid %2</source>
+        <translation>%1, pagato %2</translation>
+    </message>
+    <message>
+        <source>No win</source>
+        <translation>Nessuna vincita</translation>
+    </message>
+    <message>
+        <source>%1 against %2 expected: luck %3 points.</source>
+        <translation>%1 contro %2 attesi: fortuna %3 punti.</translation>
+    </message>
+    <message>
+        <source>Stake %1, credit %2, jackpot %3</source>
+        <translation>Posta %1, credito %2, jackpot %3</translation>
+    </message>
+    <message>
+        <source>; turned %1</source>
+        <translation>; scoperte %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: no call now</source>
+        <translation>%1, %2: nessuna chiamata ora</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %</source>
+        <translation>%1, %2: %3 %</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points</source>
+        <translation>%1, %2: %3 punti</translation>
+    </message>
+    <message>
+        <source>&lt; %1 %</source>
+        <translation>&lt; %1 %</translation>
+    </message>
+    <message>
+        <source>Hands played %1</source>
+        <translation>Mani giocate %1</translation>
+    </message>
+    <message>
+        <source>Hands played: %1</source>
+        <translation>Mani giocate: %1</translation>
+    </message>
+    <message>
+        <source>Best holds %1</source>
+        <translation>Tenute migliori %1</translation>
+    </message>
+    <message>
+        <source>Holds equal to the best: %1 of %2</source>
+        <translation>Tenute pari alla migliore: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Cost of the others %1</source>
+        <translation>Costo delle altre %1</translation>
+    </message>
+    <message>
+        <source>Total cost of the other holds: %1 points</source>
+        <translation>Costo totale delle altre tenute: %1 punti</translation>
+    </message>
+    <message>
+        <source>Won %1 / expected %2</source>
+        <translation>Vinti %1 / attesi %2</translation>
+    </message>
+    <message>
+        <source>Points won: %1, against %2 expected</source>
+        <translation>Punti vinti: %1, contro %2 attesi</translation>
+    </message>
+    <message>
+        <source>Jackpots %1 (%2 points)</source>
+        <translation>Jackpot %1 (%2 punti)</translation>
+    </message>
+    <message>
+        <source>Jackpots paid: %1, %2 points</source>
+        <translation>Jackpot pagati: %1, %2 punti</translation>
+    </message>
+    <message>
+        <source>Biggest win %1</source>
+        <translation>Vincita massima %1</translation>
+    </message>
+    <message>
+        <source>Biggest win: %1</source>
+        <translation>Vincita massima: %1</translation>
+    </message>
+    <message>
+        <source>Credit over time: no hand yet</source>
+        <translation>Credito nel tempo: ancora nessuna mano</translation>
+    </message>
+    <message>
+        <source>Credit over time: from %1 to %2 over %3 hands, lowest %4, highest %5</source>
+        <translation>Credito nel tempo: da %1 a %2 in %3 mani, minimo %4, massimo %5</translation>
+    </message>
+    <message>
+        <source>credit over time</source>
+        <translation>credito nel tempo</translation>
     </message>
 </context>
 <context>

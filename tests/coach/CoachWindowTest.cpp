@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QHeaderView>
+#include <QTranslator>
 #include <QWindow>
 
 #include "coach/CoachWindow.h"
@@ -22,6 +24,7 @@
 #include "odds/CardNotation.h"
 #include "odds/CommittedCharts.h"
 #include "odds/Strategy.h"
+#include "platform/Language.h"
 #include "rules/Cards.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/FakeOddsEngine.h"
@@ -261,6 +264,211 @@ TEST_F(CoachWindowTest, ALongChartLineNameGivesWayToTheVerdict) {
 // two-line current hold, the longest chart line, the line under the list),
 // with the warning, and after the draw. The warning and the verdict name the
 // best hold themselves and take the chart line's room.
+// The game's catalogue and the locale's figures for one language, English
+// and the C locale again once gone.
+class InLanguage {
+public:
+    InLanguage(const char* language, const char* locale) {
+        installed_ = InstallTranslations(*qApp, QString::fromLatin1(language));
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    }
+    ~InLanguage() {
+        for (QTranslator* t : installed_) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+private:
+    std::vector<QTranslator*> installed_;
+};
+
+// The coach at every step a player meets, with its widest figures: the
+// holds, the verdict, the double-up, the mistakes and the risk by bet.
+std::vector<std::pair<const char*, CoachView>> EveryPage() {
+    CoachView choosing;
+    choosing.Hand = DealtHand();
+    choosing.Hand->Bet = 20;
+    choosing.Hand->JackpotAtDraw = 99999;
+    choosing.Hand->Chart = CoachChartLine{33, "4 to a flush", 0b00111, 2, false, 11.5, 60, ChartCause::Jackpot};
+    choosing.Hand->CurrentMask = 0b11111;
+    choosing.Hand->CurrentRank = 2;
+    choosing.Hand->CurrentCost = 0.0004;
+    choosing.Session.HandsPlayed = 9999;
+    choosing.Session.BestHolds = 9998;
+    choosing.Session.TotalCost = 9999.99;
+    choosing.Session.PointsWon = 99999;
+    choosing.Session.PointsExpected = 99999.99;
+    choosing.Session.JackpotsPaid = 99;
+    choosing.Session.JackpotPoints = 999999;
+    choosing.Session.BiggestWin = 99999;
+    choosing.Session.PerfectExpected = 99999.99;
+    choosing.Session.Credit = {100, 99};
+    CoachMistake m;
+    m.HandNumber = 9999;
+    m.Cards = DealtHand().Cards;
+    m.Bet = 20;
+    m.HeldMask = 0b11111;
+    m.BestMask = 0b00111;
+    m.HeldExpected = 9999.99;
+    m.BestExpected = 9999.99;
+    m.Cost = 99.99;
+    m.Major = true;
+    m.ChartLines = 60;
+    m.ChartNumber = 60;
+    choosing.Session.Mistakes.push_back(m);
+    choosing.Session.MajorMistakes = 1;
+    choosing.WarningOn = true;
+    RiskAnswer& risk = choosing.Risk.emplace();
+    risk.ask = {3, 99999, 20, 0};
+    for (Points bet = 1; bet <= 20; ++bet) risk.bets.push_back({bet, 0.8888, 0.8888});
+    CoachView warned = choosing;
+    warned.WarningShown = true;
+    CoachView drawn = choosing;
+    quintavo::CoachVerdict v;
+    v.HeldMask = 0b00010;
+    v.Cost = 11.5;
+    v.BestMask = 0b00111;
+    v.BestCards = choosing.Hand->Cards;
+    v.Outcome = Line::FiveOfAKind;
+    v.Payout = 99999;
+    v.Expected = 9999.99;
+    v.Luck = -9999.99;
+    drawn.Verdict = v;
+    CoachView doubling = drawn;
+    CoachDoubleUp& d = doubling.DoubleUp.emplace();
+    d.Stake = 99999;
+    d.Credit = 999999;
+    d.Jackpot = 99999;
+    d.Turned = {1, 2, 3, 4};
+    d.CanCall = true;
+    d.Low = {DoubleCall::Low, 0.4444, 0.0444, 0.4444, 0.0123, 0.0123, 199999.99, 999999.99, 99999.99};
+    d.High = d.Low;
+    d.Advice = CoachDoubleUp::Move::High;
+    d.LowGain = -9999.99;
+    d.HighGain = 9999.99;
+    d.HalfLosesAPoint = true;
+    CoachView over = choosing;
+    over.Hand.reset();
+    over.GameOver = true;
+    CoachView waiting, preparing, dealing, drawing = choosing;
+    preparing.Preparing = true;
+    dealing.Dealing = true;
+    drawing.Drawing = true;
+    return {{"waiting", waiting}, {"preparing", preparing}, {"dealing", dealing}, {"choosing", choosing}, {"warned", warned},
+            {"drawing", drawing}, {"drawn", drawn}, {"double-up", doubling}, {"game over", over}};
+}
+
+// Every text of the coach in each language reads whole in its box: labels
+// wrap within their height or fit their width, buttons and switches fit
+// their text, list headings fit their columns.
+TEST_F(CoachWindowTest, EveryLanguageFitsItsBoxes) {
+    struct Case {
+        const char* language;
+        const char* locale;
+    };
+    for (const Case c : {Case{"en", "C"}, Case{"it", "it_IT"}, Case{"de", "de_DE"}, Case{"fr", "fr_FR"}, Case{"es", "es_ES"}}) {
+        SCOPED_TRACE(c.language);
+        const InLanguage language(c.language, c.locale);
+        QWidget owner;
+        owner.setGeometry(0, 0, 100, 100);
+        CoachWindow window(owner);
+        window.show();
+        for (const auto& [name, view] : EveryPage()) {
+            SCOPED_TRACE(name);
+            for (const int mode : {0, 1, 2, 3}) {  // the holds, the risk, the mistakes, compact
+                    const bool risk = mode == 1, mistakes = mode == 2;
+                    window.SetCompact(mode == 3);
+                    window.Element<QPushButton>("RiskButton")->setChecked(risk);
+                    window.Element<QPushButton>("MistakesButton")->setChecked(mistakes);
+                    window.Show(view);
+                    QCoreApplication::processEvents();
+                    for (QLabel* label : window.findChildren<QLabel*>()) {
+                        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->objectName() == QLatin1String("ChartLine")) continue;
+                        SCOPED_TRACE(label->objectName().toStdString() + ": " + Text(label));
+                        EXPECT_TRUE(window.rect().contains(QRect(label->mapTo(&window, QPoint(0, 0)), label->size())));
+                        if (label->wordWrap()) EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                        else EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+                    }
+                    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+                        if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
+                        SCOPED_TRACE(button->text().toStdString());
+                        EXPECT_LE(button->sizeHint().width(), button->width());
+                        EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())));
+                    }
+                    // No part of the window covers another.
+                    for (QWidget* parent : {static_cast<QWidget*>(&window)}) {
+                        std::vector<std::pair<QString, QRect>> placed;
+                        for (QWidget* part : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                            if (!part->isVisibleTo(&window) || part->isWindow()) continue;
+                            for (const auto& [other, box] : placed)
+                                EXPECT_FALSE(part->geometry().intersects(box))
+                                    << part->objectName().toStdString() << " covers " << other.toStdString();
+                            placed.emplace_back(part->objectName(), part->geometry());
+                        }
+                    }
+                    auto* tier = window.Element<QComboBox>("ChartTier");
+                    for (int i = 0; i < tier->count(); ++i)
+                        EXPECT_LE(tier->fontMetrics().horizontalAdvance(tier->itemText(i)) + 24, tier->width()) << tier->itemText(i).toStdString();
+                    for (QTableWidget* table : window.findChildren<QTableWidget*>()) {
+                        if (!table->isVisibleTo(&window)) continue;
+                        const QFontMetrics header(table->horizontalHeader()->font());
+                        for (int column = 0; column < table->columnCount(); ++column) {
+                            const QString heading = table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text() : QString();
+                            SCOPED_TRACE(table->objectName().toStdString() + " heading " + heading.toStdString());
+                            EXPECT_LE(header.horizontalAdvance(heading) + 8, table->columnWidth(column));
+                        }
+                        const QFontMetrics cells(table->font());
+                        for (int row = 0; row < table->rowCount(); ++row)
+                            for (int column = 0; column < table->columnCount() - 1; ++column)
+                                if (QTableWidgetItem* item = table->item(row, column)) {
+                                    SCOPED_TRACE(table->objectName().toStdString() + ": " + item->text().toStdString());
+                                    EXPECT_LE(cells.horizontalAdvance(item->text()) + 6, table->columnWidth(column));
+                                }
+                    }
+                }
+        }
+    }
+}
+
+// In Italian the coach speaks Italian and writes figures with a decimal
+// comma; its English is what the other tests read.
+TEST_F(CoachWindowTest, SpeaksItalianWithItalianFigures) {
+    const InLanguage italian("it", "it_IT");
+    QWidget owner;
+    owner.setGeometry(0, 0, 100, 100);
+    CoachWindow window(owner);
+    window.show();
+    CoachView view;
+    view.Hand = DealtHand();
+    view.Hand->Chart = CoachChartLine{12, "4 to a flush", 0b00111, 1, true, 0};
+    view.Hand->Chart->Words = {{odds::Phrase::ToFlush, 4}};
+    window.Show(view);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle().toStdString(), "Allenatore di Quintavo");
+    EXPECT_EQ(Text(window.Element<QLabel>("Status")), "Scegli cosa tenere");
+    EXPECT_EQ(Text(window.Element<QTableWidget>("Holds"), 0, 2), "1,23");
+    EXPECT_EQ(Text(window.Element<QTableWidget>("Holds"), 2, 3), "JM 25,0 \u00b7 DC 5,0");
+    EXPECT_EQ(window.Element<QTableWidget>("Holds")->horizontalHeaderItem(1)->text().toStdString(), "tieni");
+    EXPECT_EQ(Text(window.Element<QLabel>("Current")).rfind("La tua tenuta: W \u2014 posizione 3 di 4, \u22120,42 punti", 0), 0u)
+        << Text(window.Element<QLabel>("Current"));
+    EXPECT_EQ(Text(window.Element<QLabel>("ChartLine")).rfind("Riga 12 della tabella: ", 0), 0u) << Text(window.Element<QLabel>("ChartLine"));
+    EXPECT_NE(Text(window.Element<QLabel>("ChartLine")).find(": 4 carte per colore, "), std::string::npos)
+        << Text(window.Element<QLabel>("ChartLine"));
+    EXPECT_EQ(SpokenCell(window.Element<QTableWidget>("Holds"), 2, 3), "Jack o meglio 25,0 %, Doppia coppia 5,0 %; una vincita qualsiasi 30,0 %");
+    EXPECT_EQ(SpokenCell(window.Element<QTableWidget>("Holds"), 0, 1), "tieni jack di picche, jolly, nove di picche");
+    EXPECT_NE(Text(window.Element<QLabel>("ChartLine")).find("coincide con la tenuta migliore"), std::string::npos)
+        << Text(window.Element<QLabel>("ChartLine"));
+    EXPECT_EQ(Spoken(window.Element<QLabel>("Status")), "Allenatore: Scegli cosa tenere");
+    EXPECT_EQ(SpokenCell(window.Element<QTableWidget>("Holds"), 2, 2), "0,81 punti attesi, 0,42 punti meno della migliore");
+    EXPECT_EQ(Text(window.Element<QLabel>("HandsPlayed")), "Mani giocate 0");
+    EXPECT_EQ(window.Element<QCheckBox>("WarningSwitch")->text().toStdString(),
+              "Avvisami prima di cambiare con una tenuta non migliore");
+}
+
 TEST_F(CoachWindowTest, EverythingShownFitsTheWindow) {
     CoachView choosing;
     choosing.Hand = DealtHand();
