@@ -102,8 +102,8 @@ if grep -q "^duplicate " <<<"$charts"; then
   sed -n 's/^duplicate \([0-9]*\) /FAIL: the chart of \1 lines names two lines /p' <<<"$charts" >&2
   status=1
 fi
-for spec in "$@"; do
-  IFS=: read -r tier ceiling bound floor <<<"$spec"
+for limits in "$@"; do
+  IFS=: read -r tier ceiling bound floor <<<"$limits"
   line=$(grep "^$tier " <<<"$charts") || { echo "FAIL: no chart of $tier lines in the document" >&2; status=1; continue; }
   read -r _ rows stated ret perfect err worst <<<"$line"
   awk -v t="$tier" -v rows="$rows" -v n="$stated" -v r="$ret" -v p="$perfect" -v e="$err" -v w="$worst" \
